@@ -1,0 +1,48 @@
+# The two commands: `make gallery` builds and runs the gallery, `make test` builds and runs
+# every test. Both install what is missing first.
+JOBS ?= $(shell nproc)
+CTEST_FLAGS ?= --output-on-failure -j $(JOBS) --timeout 600
+
+.PHONY: all deps configure build test test-linux test-asan test-windows gallery bench clean
+
+all: build
+
+deps:
+	@tools/install-deps
+
+build/linux-i386/build.ninja: | deps
+	cmake --preset linux-i386 >/dev/null
+
+build/linux-i386-asan/build.ninja: | deps
+	cmake --preset linux-i386-asan >/dev/null
+
+build/windows-i686/build.ninja: | deps
+	cmake --preset windows-i686 >/dev/null
+
+build: deps build/linux-i386/build.ninja
+	cmake --build --preset linux-i386 -j $(JOBS)
+
+test: deps test-linux test-asan test-windows
+
+test-linux: build/linux-i386/build.ninja
+	cmake --build --preset linux-i386 -j $(JOBS)
+	ctest --test-dir build/linux-i386 $(CTEST_FLAGS)
+
+test-asan: build/linux-i386-asan/build.ninja
+	cmake --build --preset linux-i386-asan -j $(JOBS)
+	ctest --test-dir build/linux-i386-asan $(CTEST_FLAGS)
+
+test-windows: build/windows-i686/build.ninja
+	cmake --build --preset windows-i686 -j $(JOBS)
+	ctest --test-dir build/linux-i386 $(CTEST_FLAGS) -L exports
+
+gallery: deps build/linux-i386/build.ninja
+	cmake --build --preset linux-i386 -j $(JOBS) --target hvgallery
+	build/linux-i386/demo/gallery/hvgallery
+
+bench: deps build/linux-i386/build.ninja
+	cmake --build --preset linux-i386 -j $(JOBS)
+	@for b in build/linux-i386/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,28 @@
+# hv_test_dir(<dir> <target> [LIBS ...]): one GoogleTest executable made of every .cpp in <dir>,
+# registered with CTest test by test. Each test directory owns its executable, so adding a test
+# file never means editing a shared list.
+function(hv_test_dir dir target)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} hv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "HVCTRL32_REGISTRY=${CMAKE_CURRENT_BINARY_DIR}/${target}.reg;ASAN_OPTIONS=detect_leaks=1")
+endfunction()
+
+# hv_subdirs(<dir> <var>): the immediate subdirectories of <dir>.
+function(hv_subdirs dir var)
+  file(GLOB children LIST_DIRECTORIES true "${dir}/*")
+  set(result "")
+  foreach(child ${children})
+    if(IS_DIRECTORY "${child}")
+      get_filename_component(name "${child}" NAME)
+      list(APPEND result "${name}")
+    endif()
+  endforeach()
+  list(SORT result)
+  set(${var} "${result}" PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,16 @@
+/* Win32 declarations: gdi. */
+#ifndef STANDIN_WIN_GDI_H
+#define STANDIN_WIN_GDI_H
+
+#include "types.h"
+
+STANDIN_BEGIN_DECLS
+
+WINGDIAPI COLORREF WINAPI GetPixel(HDC hdc, int x, int y);
+WINGDIAPI HDC WINAPI CreateCompatibleDC(HDC hdc);
+WINGDIAPI BOOL WINAPI DeleteDC(HDC hdc);
+WINGDIAPI HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h);
+
+STANDIN_END_DECLS
+
+#endif

@@ -1,0 +1,39 @@
+// What the window manager and the text module need of the GDI. Implemented by gdi/.
+#pragma once
+
+#include <windows.h>
+#include <pixman.h>
+
+namespace standin::bridge {
+
+// The region behind an HRGN, or null when `rgn` is not a live region.
+const pixman_region32_t* RegionData(HRGN rgn);
+// A new HRGN holding a copy of `data` (counted like any region; the caller deletes it).
+HRGN CreateRegionFromData(const pixman_region32_t* data);
+
+// The screen framebuffer's size; resizing clears it.
+SIZE ScreenSize();
+void ResizeScreen(int cx, int cy);
+
+// DC attributes that text output reads.
+struct TextState {
+  LOGFONTA font;        // of the selected font object
+  COLORREF textColor;
+  COLORREF bkColor;
+  int bkMode;
+  UINT textAlign;
+  POINT currentPosition;  // logical
+};
+bool GetTextState(HDC hdc, TextState* out);
+void SetCurrentPosition(HDC hdc, POINT logical);
+
+// Fills `rect` (logical coordinates) with a solid colour, clipped to the DC and, if given,
+// to `clip` (logical).
+void FillSolidRect(HDC hdc, const RECT& rect, COLORREF color, const RECT* clip);
+
+// Paints the set bits of a 1-bpp mask (MSB first, rows `stride` bytes apart) of `width` x
+// `height` with its top-left at logical (x, y) in `color`, clipped to the DC and to `clip`.
+void DrawMonoMask(HDC hdc, int x, int y, const unsigned char* bits, int stride, int width,
+                  int height, COLORREF color, const RECT* clip);
+
+}  // namespace standin::bridge
