@@ -55,7 +55,9 @@ WINBASEAPI LPCSTR StandinMisuse(int index);
 STANDIN_END_DECLS
 
 #include "standin/kernel.h"
+#include "standin/registry.h"
 #include "standin/user.h"
 #include "standin/gdi.h"
+#include "standin/text.h"
 
 #endif

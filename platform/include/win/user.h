@@ -6,8 +6,6 @@
 
 STANDIN_BEGIN_DECLS
 
-WINUSERAPI HDC WINAPI GetDC(HWND hWnd);
-WINUSERAPI int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
 WINUSERAPI BOOL WINAPI SetSysColors(int cElements, const INT *lpaElements, const COLORREF *lpaRgbValues);
 
 STANDIN_END_DECLS

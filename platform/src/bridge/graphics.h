@@ -11,6 +11,10 @@ const pixman_region32_t* RegionData(HRGN rgn);
 // A new HRGN holding a copy of `data` (counted like any region; the caller deletes it).
 HRGN CreateRegionFromData(const pixman_region32_t* data);
 
+// Called by the window manager while a window is being destroyed: its CS_OWNDC DC goes, and
+// DCs still obtained for it stop painting (releasing them later is not misuse).
+void WindowDestroyed(HWND hwnd);
+
 // The screen framebuffer's size; resizing clears it.
 SIZE ScreenSize();
 void ResizeScreen(int cx, int cy);
