@@ -22,7 +22,8 @@ build/windows-i686/build.ninja: | deps
 build: deps build/linux-i386/build.ninja
 	cmake --build --preset linux-i386 -j $(JOBS)
 
-test: deps test-linux test-asan test-windows
+# The Windows build comes first: the export check of the Linux tests reads its DLL.
+test: deps test-windows test-linux test-asan
 
 test-linux: build/linux-i386/build.ninja
 	cmake --build --preset linux-i386 -j $(JOBS)
@@ -34,7 +35,6 @@ test-asan: build/linux-i386-asan/build.ninja
 
 test-windows: build/windows-i686/build.ninja
 	cmake --build --preset windows-i686 -j $(JOBS)
-	ctest --test-dir build/linux-i386 $(CTEST_FLAGS) -L exports
 
 gallery: deps build/linux-i386/build.ninja
 	cmake --build --preset linux-i386 -j $(JOBS) --target hvgallery
