@@ -20,10 +20,6 @@ STANDIN_BEGIN_DECLS
    (returning FALSE). */
 WINBASEAPI int StandinPump(void);
 
-/* Resizes the screen (and its framebuffer, which is cleared); top-level windows keep their
-   positions. SM_CXSCREEN / SM_CYSCREEN follow. */
-WINBASEAPI void StandinSetScreenSize(int cx, int cy);
-
 /* Answers MessageBoxA. Null restores the default, which writes the caption and text to
    standard error and answers IDOK (IDYES for MB_YESNO and MB_YESNOCANCEL, IDRETRY for
    MB_RETRYCANCEL, IDABORT for MB_ABORTRETRYIGNORE). Reset to the default by StandinReset. */

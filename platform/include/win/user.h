@@ -898,10 +898,6 @@ static_assert(sizeof(MOUSEINPUT) == 24 && sizeof(KEYBDINPUT) == 16 && sizeof(INP
 #define DCX_VALIDATE 0x00200000L
 #define DCX_USESTYLE 0x00010000L
 
-/* GetGuiResources. */
-#define GR_GDIOBJECTS 0
-#define GR_USEROBJECTS 1
-
 STANDIN_BEGIN_DECLS
 
 /* ---- Rectangles ---------------------------------------------------------------------------- */
@@ -1085,7 +1081,6 @@ WINUSERAPI HBRUSH WINAPI GetSysColorBrush(int nIndex);
 WINUSERAPI int WINAPI GetSystemMetrics(int nIndex);
 WINUSERAPI int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
 WINUSERAPI BOOL WINAPI MessageBeep(UINT uType);
-WINUSERAPI DWORD WINAPI GetGuiResources(HANDLE hProcess, DWORD uiFlags);
 
 /* ---- ANSI names -------------------------------------------------------------------------- */
 
