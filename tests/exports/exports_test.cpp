@@ -54,7 +54,7 @@ std::vector<Export> ReadList()
     return list;
 }
 
-std::string Run(const std::string& command)
+std::string RunTool(const std::string& command)
 {
     std::string out;
     FILE* pipe = popen((command + " 2>&1").c_str(), "r");
@@ -121,7 +121,7 @@ TEST_F(ExportsTest, list_is_well_formed)
 TEST_F(ExportsTest, dll_exports_exactly_the_list)
 {
     ASSERT_TRUE(Exists(HV_DLL)) << HV_DLL << " is missing: build the windows-i686 preset";
-    std::string dump = Run(std::string(HV_MINGW_OBJDUMP) + " -p " + HV_DLL);
+    std::string dump = RunTool(std::string(HV_MINGW_OBJDUMP) + " -p " + HV_DLL);
     size_t table = dump.find("[Ordinal/Name Pointer] Table");
     ASSERT_NE(table, std::string::npos) << "no export table in " << HV_DLL;
     std::istringstream in(dump.substr(table));
@@ -147,7 +147,7 @@ TEST_F(ExportsTest, dll_exports_exactly_the_list)
 TEST_F(ExportsTest, dll_functions_use_the_listed_conventions)
 {
     ASSERT_TRUE(Exists(HV_DLL));
-    std::map<std::string, char> symbols = Symbols(Run(std::string(HV_MINGW_NM) + " " + HV_DLL));
+    std::map<std::string, char> symbols = Symbols(RunTool(std::string(HV_MINGW_NM) + " " + HV_DLL));
     ASSERT_FALSE(symbols.empty()) << "the DLL carries no symbol table";
     for (const Export& e : list) {
         std::string function = Plain(e.alias.empty() ? e.name : e.alias);
@@ -164,7 +164,7 @@ TEST_F(ExportsTest, dll_functions_use_the_listed_conventions)
 TEST_F(ExportsTest, import_library_and_def_carry_the_conventions)
 {
     ASSERT_TRUE(Exists(HV_IMPLIB)) << HV_IMPLIB;
-    std::map<std::string, char> symbols = Symbols(Run(std::string(HV_MINGW_NM) + " " + HV_IMPLIB));
+    std::map<std::string, char> symbols = Symbols(RunTool(std::string(HV_MINGW_NM) + " " + HV_IMPLIB));
     std::set<std::string> imports, expected;
     for (const auto& [name, type] : symbols)
         if (name.rfind("__imp_", 0) == 0)
@@ -174,7 +174,7 @@ TEST_F(ExportsTest, import_library_and_def_carry_the_conventions)
     EXPECT_EQ(imports, expected);
 
     // Each import's hint/name entry (a 16-bit hint, then the name) holds the exported name.
-    std::string dump = Run(std::string(HV_MINGW_OBJDUMP) + " -s -j .idata$6 " + HV_IMPLIB);
+    std::string dump = RunTool(std::string(HV_MINGW_OBJDUMP) + " -s -j '.idata$6' " + HV_IMPLIB);
     std::set<std::string> importNames;
     std::vector<std::string> entries;
     std::istringstream in(dump);
@@ -216,7 +216,7 @@ TEST_F(ExportsTest, import_library_and_def_carry_the_conventions)
 TEST_F(ExportsTest, so_exports_exactly_the_list)
 {
     std::map<std::string, char> symbols =
-        Symbols(Run(std::string(HV_NM) + " -D --defined-only " + HV_SO));
+        Symbols(RunTool(std::string(HV_NM) + " -D --defined-only " + HV_SO));
     std::set<std::string> exported, expected;
     for (const auto& [name, type] : symbols) {
         exported.insert(name);
@@ -231,7 +231,7 @@ TEST_F(ExportsTest, so_exports_exactly_the_list)
 // function returns with a plain "ret" (or hands over with a jump).
 TEST_F(ExportsTest, so_functions_return_as_their_convention_says)
 {
-    std::string dump = Run(std::string(HV_OBJDUMP) + " -d --no-show-raw-insn " + HV_SO);
+    std::string dump = RunTool(std::string(HV_OBJDUMP) + " -d --no-show-raw-insn " + HV_SO);
     std::map<std::string, std::vector<std::string>> returns;
     std::istringstream in(dump);
     std::string line, current;
@@ -248,8 +248,10 @@ TEST_F(ExportsTest, so_functions_return_as_their_convention_says)
             returns[current].push_back(m[1].str());
         }
     }
+    size_t seen = 0;
     for (const Export& e : list) {
         std::string function = Plain(e.alias.empty() ? e.name : e.alias);
+        seen += !returns[function].empty();
         char want[16];
         std::snprintf(want, sizeof want, "$0x%x", e.bytes);
         for (const std::string& r : returns[function]) {
@@ -259,6 +261,8 @@ TEST_F(ExportsTest, so_functions_return_as_their_convention_says)
                 EXPECT_EQ(r, "") << e.name << " is listed cdecl";
         }
     }
+    // Most functions return in their own body; if none did, the disassembly was not read.
+    EXPECT_GT(seen, list.size() / 2);
 }
 
 }  // namespace

@@ -224,7 +224,9 @@ TEST_F(StringsTest, wildcard_pathological_patterns)
     std::string as(10000, 'a');
     EXPECT_EQ(strcmpwild("*a*a*a*a*a*a*a*a*b", as.c_str()), 1);
     EXPECT_EQ(strcmpiwild("*A*A*A*A*A*A*A*A*B", as.c_str()), 1);
-    EXPECT_EQ(strcmpwild("*a*a*a*a*a*a*a*a*\x90", as.c_str()), -1);
+    // The sign comes from the character after the first run of stars, not from the last one.
+    EXPECT_EQ(strcmpwild("*a*a*a*a*a*a*a*a*\x90", as.c_str()), 1);
+    EXPECT_EQ(strcmpwild("*\x90*a*a*a*a*a*a*a*a", as.c_str()), -1);
     EXPECT_EQ(strcmpwild("*a*a*a*a*a*a*a*a*a", as.c_str()), 0);
 
     std::string groups;
