@@ -49,6 +49,8 @@ int CompareWords(const char* a, const char* b, bool ignoreCase) {
   p = reinterpret_cast<const unsigned char*>(a);
   q = reinterpret_cast<const unsigned char*>(b);
   while (*p && fold(*p) == fold(*q)) ++p, ++q;
+  // The string with the extra mark where the other goes on sorts after it.
+  if (IsTieBreaker(*p) != IsTieBreaker(*q)) return IsTieBreaker(*p) ? 1 : -1;
   return Sign(fold(*p) - fold(*q));
 }
 
