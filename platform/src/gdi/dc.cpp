@@ -118,3 +118,9 @@ void RemoveDc(HDC hdc) {
 }
 
 }  // namespace standin::gdi
+
+namespace standin::gdi {
+
+bool IsRetiredOwnDc(HDC hdc) { return Gdi().retiredOwnDcs.contains(reinterpret_cast<std::uintptr_t>(hdc)); }
+
+}  // namespace standin::gdi
