@@ -102,8 +102,10 @@ TEST_F(RegeditFile, every_value_reads_back_from_the_file_as_it_was_set) {
   HKEY key = Create(HKEY_CURRENT_USER, "Round\\Trip");
   for (const auto& [name, value] : values) ASSERT_EQ(Set(key, name.c_str(), value.type, value.data), ERROR_SUCCESS);
   ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+  ASSERT_EQ(Set(HKEY_CURRENT_USER, "At the root", REG_DWORD, DwordBytes(5)), ERROR_SUCCESS);
 
   Reload();
+  EXPECT_EQ(Query(HKEY_CURRENT_USER, "at the root"), (StoredValue{REG_DWORD, DwordBytes(5)}));
   ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "ROUND\\TRIP", 0, KEY_READ, &key), ERROR_SUCCESS);
   std::vector<std::string> expectedNames;
   for (const auto& [name, value] : values) {
@@ -219,8 +221,20 @@ TEST_F(RegeditFile, an_unreadable_file_is_moved_aside_never_overwritten) {
 }
 
 TEST_F(RegeditFile, the_store_file_comes_from_the_environment_or_the_config_directory) {
-  const char* original = std::getenv("HVCTRL32_REGISTRY");
-  const std::string saved = original ? original : "";
+  // The environment is put back as it was, whatever happens below.
+  struct SavedVariable {
+    const char* name;
+    std::optional<std::string> value;
+    explicit SavedVariable(const char* n) : name(n) {
+      if (const char* v = std::getenv(n)) value = v;
+    }
+    ~SavedVariable() {
+      if (value)
+        setenv(name, value->c_str(), 1);
+      else
+        unsetenv(name);
+    }
+  } savedStore("HVCTRL32_REGISTRY"), savedConfig("XDG_CONFIG_HOME");
   setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
   unsetenv("HVCTRL32_REGISTRY");
   StandinSetRegistryFile(nullptr);
@@ -232,11 +246,6 @@ TEST_F(RegeditFile, the_store_file_comes_from_the_environment_or_the_config_dire
   setenv("HVCTRL32_REGISTRY", (dir / "named.reg").c_str(), 1);
   StandinSetRegistryFile("");
   EXPECT_EQ(std::string(StandinRegistryFile()), (dir / "named.reg").string());
-  if (original)
-    setenv("HVCTRL32_REGISTRY", saved.c_str(), 1);
-  else
-    unsetenv("HVCTRL32_REGISTRY");
-  unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace
