@@ -311,7 +311,7 @@ int WINAPI GetClassNameA(HWND hwnd, LPSTR buffer, int size) {
 
 void StandinFailClass(LPCSTR className, UINT kind) {
   if (!className || (kind != STANDIN_FAULT_REGISTERCLASS && kind != STANDIN_FAULT_CREATEWINDOW)) {
-    ReportMisuse("StandinFailClass: needs a class name and STANDIN_FAULT_REGISTERCLASS or "
+    standin::ReportMisuse("StandinFailClass: needs a class name and STANDIN_FAULT_REGISTERCLASS or "
                  "STANDIN_FAULT_CREATEWINDOW (got kind %u)", kind);
     return;
   }

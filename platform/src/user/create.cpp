@@ -69,6 +69,7 @@ HWND Refuse(Window* w, bool afterCreate) {
 }  // namespace standin::user
 
 using namespace standin::user;
+namespace bridge = standin::bridge;
 
 extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style,
                                        int x, int y, int cx, int cy, HWND parentHandle, HMENU menu,
@@ -167,6 +168,7 @@ extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR w
     ShowWindow(hwnd, SW_SHOW);
   }
   if (!(w = Lookup(hwnd))) return nullptr;
+  w->complete = true;
   if (style & WS_CHILD) NotifyParents(w, MAKEWPARAM(WM_CREATE, w->id), reinterpret_cast<LPARAM>(hwnd));
   return Lookup(hwnd) ? hwnd : nullptr;
 }

@@ -63,7 +63,7 @@ extern "C" BOOL WINAPI DestroyWindow(HWND hwnd) {
   }
   if (w->destroying) return TRUE;
   w->destroying = true;
-  if (IsChildStyle(w)) NotifyParents(w, MAKEWPARAM(WM_DESTROY, w->id), reinterpret_cast<LPARAM>(hwnd));
+  if (IsChildStyle(w) && w->complete) NotifyParents(w, MAKEWPARAM(WM_DESTROY, w->id), reinterpret_cast<LPARAM>(hwnd));
   if (IsTopLevel(w)) {
     std::vector<HWND> owned;
     for (Window* top : Desktop()->children)

@@ -5,6 +5,7 @@
 #include "user/hittest.h"
 #include "user/lifecycle.h"
 #include "user/messages.h"
+#include "user/paint.h"
 #include "user/reset.h"
 #include "bridge/graphics.h"
 
@@ -122,7 +123,6 @@ void MoveTo(POINT p, DWORD time) {
   Queue(e);
 }
 
-DWORD Now(DWORD given) { return given ? given : GetTickCount(); }
 
 bool IsDoubleClick(const Event& e, HWND target, bool client) {
   const LastClick& l = Input().last;

@@ -3,6 +3,8 @@
 #include "user/reset.h"
 #include "user/window.h"
 
+#include <standin.h>
+
 #include <cstdio>
 
 namespace standin::user {

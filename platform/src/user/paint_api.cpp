@@ -7,8 +7,6 @@
 namespace standin::user {
 namespace {
 
-Region FromRect(const RECT* r, const Window* w) { return r ? Region(*r) : Region(ClientRectLocal(w)); }
-
 Window* Target(HWND hwnd) { return hwnd ? Need(hwnd) : Desktop(); }
 
 }  // namespace

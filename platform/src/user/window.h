@@ -46,6 +46,7 @@ struct Window {
   int paintsThisPump = 0;
 
   bool created = false;     // WM_NCCREATE accepted
+  bool complete = false;    // CreateWindowExA finished: the parents were told
   bool destroying = false;  // DestroyWindow under way
   bool dead = false;        // handle released; the record waits to be freed
 };
