@@ -38,16 +38,34 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// The directories LoadLibraryA searches: the executable's, then those of the objects already
-// loaded, each once.
+// The library search path of the executable as the loader has it (its run path, the
+// environment's path, the system's directories).
+std::vector<std::filesystem::path> ExecutableSearchPath() {
+  std::vector<std::filesystem::path> directories;
+  void* self = dlopen(nullptr, RTLD_LAZY);
+  Dl_serinfo size;
+  if (self && dlinfo(self, RTLD_DI_SERINFOSIZE, &size) == 0) {
+    std::vector<std::byte> storage(size.dls_size);
+    auto* info = reinterpret_cast<Dl_serinfo*>(storage.data());
+    *info = size;
+    if (dlinfo(self, RTLD_DI_SERINFO, info) == 0)
+      for (unsigned i = 0; i < info->dls_cnt; ++i) directories.emplace_back(info->dls_serpath[i].dls_name);
+  }
+  if (self) dlclose(self);
+  return directories;
+}
+
+// The directories LoadLibraryA searches: the executable's, those of the objects already
+// loaded, then the executable's library search path; each once.
 std::vector<std::filesystem::path> SearchDirectories() {
   std::vector<std::filesystem::path> directories;
-  for (const LoadedObject& object : LoadedObjects()) {
-    if (object.path.empty() || object.path[0] != '/') continue;
-    std::filesystem::path directory = std::filesystem::path(object.path).parent_path();
-    if (std::find(directories.begin(), directories.end(), directory) == directories.end())
+  auto add = [&directories](const std::filesystem::path& directory) {
+    if (!directory.empty() && std::find(directories.begin(), directories.end(), directory) == directories.end())
       directories.push_back(directory);
-  }
+  };
+  for (const LoadedObject& object : LoadedObjects())
+    if (!object.path.empty() && object.path[0] == '/') add(std::filesystem::path(object.path).parent_path());
+  for (const auto& directory : ExecutableSearchPath()) add(directory);
   return directories;
 }
 
