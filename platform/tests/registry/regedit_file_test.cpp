@@ -282,6 +282,23 @@ TEST_F(RegeditFile, an_unreadable_file_is_moved_aside_never_overwritten) {
   }
 }
 
+TEST_F(RegeditFile, a_store_that_cannot_be_read_fails_its_calls_and_says_so_once) {
+  const std::filesystem::path directory = dir / "not a file";
+  std::filesystem::create_directory(directory);
+  StandinSetRegistryFile(directory.c_str());
+  testing::internal::CaptureStderr();
+  HKEY key = nullptr;
+  EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "A", 0, KEY_READ, &key), ERROR_REGISTRY_IO_FAILED);
+  EXPECT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, "A", &key), ERROR_REGISTRY_IO_FAILED);
+  EXPECT_EQ(Set(HKEY_CURRENT_USER, "v", REG_DWORD, DwordBytes(1)), ERROR_REGISTRY_IO_FAILED);
+  const std::string message = testing::internal::GetCapturedStderr();
+  EXPECT_NE(message.find(directory.string()), std::string::npos) << message;
+  EXPECT_EQ(message.find('\n'), message.size() - 1) << "one line for the same fault:\n" << message;
+  EXPECT_TRUE(std::filesystem::is_directory(directory)) << "nothing was put in its place";
+  // The other hives do not depend on the file.
+  EXPECT_EQ(Set(HKEY_LOCAL_MACHINE, "v", REG_DWORD, DwordBytes(1)), ERROR_SUCCESS);
+}
+
 TEST_F(RegeditFile, the_store_file_comes_from_the_environment_or_the_config_directory) {
   // The environment is put back as it was, whatever happens below.
   struct SavedVariable {
