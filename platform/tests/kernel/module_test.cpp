@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 using ModuleTest = hvtest::DesktopTest;
@@ -103,6 +105,13 @@ TEST_F(ModuleTest, MadeUpModulesAreFoundByNameUntilDestroyed) {
   EXPECT_STREQ(path, "TESTRES");
   EXPECT_TRUE(StandinDestroyModule(module));
   EXPECT_EQ(GetModuleHandleA("testres"), nullptr);
+}
+
+TEST_F(ModuleTest, ProcessAndThreadAreTheHostsOwn) {
+  EXPECT_EQ(GetCurrentProcessId(), static_cast<DWORD>(getpid()));
+  EXPECT_EQ(GetCurrentThreadId(), GetCurrentProcessId()) << "the desktop's one thread is the main thread";
+  EXPECT_EQ(GetCurrentProcess(), reinterpret_cast<HANDLE>(-1));
+  EXPECT_EQ(GetCurrentThread(), reinterpret_cast<HANDLE>(-2));
 }
 
 TEST_F(ModuleTest, BadModuleHandlesAreMisuse) {
