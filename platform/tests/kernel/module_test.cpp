@@ -40,6 +40,9 @@ TEST_F(ModuleTest, ExecutableAndLinkedLibrariesHaveHandlesAndNames) {
   EXPECT_EQ(GetModuleHandleA("standin"), standin);
   EXPECT_EQ(GetModuleHandleA("libstandin.so"), standin);
   EXPECT_EQ(GetModuleHandleA("Standin."), nullptr) << "a trailing dot means no extension";
+  for (const char* system : {"KERNEL32.DLL", "user32", "Gdi32.dll", "ADVAPI32"})
+    EXPECT_EQ(GetModuleHandleA(system), standin) << system << " is the stand-in";
+  EXPECT_NE(GetProcAddress(GetModuleHandleA("USER32.DLL"), "wsprintfA"), nullptr);
   EXPECT_EQ(GetModuleHandleA("ktestmod.dll"), nullptr) << "not loaded yet";
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
 
