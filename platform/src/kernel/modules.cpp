@@ -86,8 +86,14 @@ Module* FindModule(HMODULE handle) {
   return nullptr;
 }
 
+// The system's own DLLs are all the stand-in here.
+bool IsSystemDll(const std::string& name) {
+  return name == "kernel32.dll" || name == "user32.dll" || name == "gdi32.dll" || name == "advapi32.dll";
+}
+
 Module* FindModuleByName(const char* name) {
   std::string wanted = NormalizedModuleName(name);
+  if (IsSystemDll(wanted)) wanted = "standin.dll";
   for (auto& [handle, module] : State().modules)
     if (module->madeForTests && NormalizedModuleName(module->path.c_str()) == wanted) return module.get();
   bool hasDirectory = std::string(name).find_first_of("/\\") != std::string::npos;

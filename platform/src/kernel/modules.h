@@ -30,7 +30,8 @@ struct Module {
 // not yet known; null when no module has that handle.
 Module* FindModule(HMODULE handle);
 // The module a name designates ("HVCTRL32.dll", "hvctrl32", "libhvctrl32.so", a path, the
-// executable's name), if it is loaded or was made for tests.
+// executable's name), if it is loaded or was made for tests. KERNEL32, USER32, GDI32 and
+// ADVAPI32 name the stand-in itself.
 Module* FindModuleByName(const char* name);
 // A module for a mapped object, created on first sight.
 Module& ModuleFor(const LoadedObject& object);

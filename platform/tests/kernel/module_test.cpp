@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 using ModuleTest = hvtest::DesktopTest;
@@ -38,6 +40,9 @@ TEST_F(ModuleTest, ExecutableAndLinkedLibrariesHaveHandlesAndNames) {
   EXPECT_EQ(GetModuleHandleA("standin"), standin);
   EXPECT_EQ(GetModuleHandleA("libstandin.so"), standin);
   EXPECT_EQ(GetModuleHandleA("Standin."), nullptr) << "a trailing dot means no extension";
+  for (const char* system : {"KERNEL32.DLL", "user32", "Gdi32.dll", "ADVAPI32"})
+    EXPECT_EQ(GetModuleHandleA(system), standin) << system << " is the stand-in";
+  EXPECT_NE(GetProcAddress(GetModuleHandleA("USER32.DLL"), "wsprintfA"), nullptr);
   EXPECT_EQ(GetModuleHandleA("ktestmod.dll"), nullptr) << "not loaded yet";
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
 
@@ -103,6 +108,13 @@ TEST_F(ModuleTest, MadeUpModulesAreFoundByNameUntilDestroyed) {
   EXPECT_STREQ(path, "TESTRES");
   EXPECT_TRUE(StandinDestroyModule(module));
   EXPECT_EQ(GetModuleHandleA("testres"), nullptr);
+}
+
+TEST_F(ModuleTest, ProcessAndThreadAreTheHostsOwn) {
+  EXPECT_EQ(GetCurrentProcessId(), static_cast<DWORD>(getpid()));
+  EXPECT_EQ(GetCurrentThreadId(), GetCurrentProcessId()) << "the desktop's one thread is the main thread";
+  EXPECT_EQ(GetCurrentProcess(), reinterpret_cast<HANDLE>(-1));
+  EXPECT_EQ(GetCurrentThread(), reinterpret_cast<HANDLE>(-2));
 }
 
 TEST_F(ModuleTest, BadModuleHandlesAreMisuse) {
