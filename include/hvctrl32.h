@@ -119,9 +119,12 @@ BOOL WINAPI SwapBitmapColors(HBITMAP hbm, COLORREF crA, COLORREF crB, HPALETTE h
 
 /* Loads a bitmap resource (name or MAKEINTRESOURCE id) and exchanges HV_TRANSPARENT_KEY for
    crBackground, so pixels already of crBackground come out in the key colour. Null when the
-   resource cannot be loaded or recoloured. Also exported as LoadTransparentBitmap1. */
+   resource cannot be loaded or recoloured. */
 HBITMAP __cdecl LoadTransparentBitmap(HINSTANCE hInstance, LPCSTR lpszName,
                                       COLORREF crBackground);
+/* The same function under its second exported name. */
+HBITMAP __cdecl LoadTransparentBitmap1(HINSTANCE hInstance, LPCSTR lpszName,
+                                       COLORREF crBackground);
 
 /* A dimmed copy of hbmSource stored in *phbmResult: button face where a pixel has the colour
    of pixel (0, 0), otherwise by the sum of red, green and blue: white from 554, button

@@ -5,8 +5,7 @@
 
 #include <windows.h>
 
-// The colour transparent pictures are drawn with where the background is to show.
-#define BITMAP_KEY_COLOR RGB(128, 0, 128)
+#include "hvctrl32.h"
 
 // With a one-bit source drawn into a colour context whose background is white and text colour
 // black, ROP_MASKBRUSH paints the brush where the mask is 1 and keeps the destination where it

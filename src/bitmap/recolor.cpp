@@ -166,7 +166,7 @@ extern "C" HBITMAP __cdecl LoadTransparentBitmap(HINSTANCE hInstance, LPCSTR lps
         return NULL;
     // A picture still showing its key colour is not what the caller asked for; without the
     // exchange there is no picture to give.
-    if (!SwapBitmapColors(hbm, BITMAP_KEY_COLOR, crBackground,
+    if (!SwapBitmapColors(hbm, HV_TRANSPARENT_KEY, crBackground,
                           (HPALETTE)GetStockObject(DEFAULT_PALETTE))) {
         DeleteObject(hbm);
         return NULL;

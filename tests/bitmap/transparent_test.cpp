@@ -37,6 +37,11 @@ TEST_F(TransparentTest, integer_identifier_and_another_background) {
   ASSERT_NE(picture, nullptr);
   EXPECT_BITMAP(picture, 0, 0, Colours(), "Wpr", "pWg");
   DeleteObject(picture);
+  // The second exported name is the same function.
+  picture = LoadTransparentBitmap1(module, MAKEINTRESOURCEA(101), kGreen);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_BITMAP(picture, 0, 0, Colours(), "gWr", "Wgp");
+  DeleteObject(picture);
 }
 
 // Black and white pictures have no key colour; they load as they are.
