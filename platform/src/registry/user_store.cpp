@@ -13,6 +13,11 @@ namespace {
 // version that was already this old when the cache was checked against its text.
 constexpr double kTimestampGrain = 1.0;
 
+void StampTree(Key& key, const FILETIME& time) {
+  key.lastWrite = time;
+  for (auto& [folded, child] : key.subkeys) StampTree(*child, time);
+}
+
 }  // namespace
 
 void UserStore::UseFile(std::string path) {
@@ -37,6 +42,9 @@ void UserStore::Forget() {
 }
 
 void UserStore::Complain(const std::string& message) {
+  // A file that stays unreadable would otherwise repeat itself on every call.
+  if (message == lastComplaint_) return;
+  lastComplaint_ = message;
   std::fprintf(stderr, "standin registry: %s\n", message.c_str());
 }
 
@@ -68,6 +76,8 @@ bool UserStore::Refresh(bool locked) {
   Key fresh;
   ParseError parseError;
   if (ReadRegedit4(contents->text, kUserRootName, fresh, parseError)) {
+    // The file keeps no per-key times; its own modification time is the best there is.
+    StampTree(fresh, FileTimeFromUnix(contents->identity.modified.tv_sec, contents->identity.modified.tv_nsec));
     root_ = std::move(fresh);
     seen_ = contents->identity;
     seenText_ = std::move(contents->text);
@@ -105,6 +115,7 @@ bool UserStore::Refresh(bool locked) {
 
 LONG UserStore::Read(const Reader& read) {
   if (!Refresh(false)) return ERROR_REGISTRY_IO_FAILED;
+  lastComplaint_.clear();
   return read(root_);
 }
 
@@ -120,6 +131,7 @@ LONG UserStore::Modify(const Changer& change) {
     return ERROR_REGISTRY_IO_FAILED;
   }
   if (!Refresh(true)) return ERROR_REGISTRY_IO_FAILED;
+  lastComplaint_.clear();
   bool changed = false;
   const LONG result = change(root_, changed);
   if (!changed) return result;
