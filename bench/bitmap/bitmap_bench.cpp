@@ -68,6 +68,10 @@ struct PixmanImage {
     FillPixels(pixels, size, pixel);
     image = pixman_image_create_bits(PIXMAN_x8r8g8b8, size, size, pixels.data(), size * 4);
   }
+  // A blank image, as a newly created bitmap is.
+  explicit PixmanImage(int size) : pixels(static_cast<size_t>(size) * size, 0u) {
+    image = pixman_image_create_bits(PIXMAN_x8r8g8b8, size, size, pixels.data(), size * 4);
+  }
   ~PixmanImage() { pixman_image_unref(image); }
 };
 
@@ -106,7 +110,6 @@ void PaintMask(PixmanImage& image, const PixmanMask& mask, int size, COLORREF co
 
 void Finish(benchmark::State& state, int size) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(size) * size);
-  state.SetLabel("pixels/s = items/s");
 }
 
 // ---- Recolouring one colour -------------------------------------------------------------
@@ -181,7 +184,7 @@ void BM_PixmanDisabledImage(benchmark::State& state) {
   PixmanImage source(size, PicturePixel);
   PixmanMask shape(size), shadow(size), highlight(size);
   for (auto _ : state) {
-    PixmanImage result(size, [](int, int) { return 0u; });
+    PixmanImage result(size);
     TakeMask(source, shape, size, source.pixels[0], true);
     pixman_image_composite32(PIXMAN_OP_SRC, shape.image, nullptr, shadow.image, 0, 0, 0, 0, 0,
                              0, size, size);

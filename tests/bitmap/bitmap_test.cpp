@@ -95,6 +95,21 @@ std::vector<BYTE> MakeDib(const hvtest::Picture& map, int bitsPerPixel,
   return dib;
 }
 
+void DrainFault(UINT kind) {
+  switch (kind) {
+    case STANDIN_FAULT_GDIOBJECT:
+      if (HBRUSH brush = CreateSolidBrush(kRed)) DeleteObject(brush);
+      break;
+    case STANDIN_FAULT_CREATEDC:
+      if (HDC dc = CreateCompatibleDC(nullptr)) DeleteDC(dc);
+      break;
+    case STANDIN_FAULT_GETDC:
+      if (HDC dc = GetDC(nullptr)) ReleaseDC(nullptr, dc);
+      break;
+  }
+  EXPECT_FALSE(StandinFaultPending());
+}
+
 void BitmapTest::SetUp() {
   hvtest::DesktopTest::SetUp();
   hvtest::UseDistinctScheme();

@@ -36,6 +36,9 @@ std::vector<BYTE> Bits(HBITMAP bitmap);
 std::vector<BYTE> MakeDib(const hvtest::Picture& map, int bitsPerPixel,
                           const hvtest::Legend& legend = Colours());
 
+// Uses up a pending injected fault of `kind` with a call of that kind.
+void DrainFault(UINT kind);
+
 class BitmapTest : public hvtest::DesktopTest {
  protected:
   void SetUp() override;

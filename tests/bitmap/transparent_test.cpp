@@ -60,24 +60,35 @@ TEST_F(TransparentTest, missing_resource_gives_null) {
 }
 
 // A picture whose key could not be exchanged would show the key colour where the background
-// belongs; the loaded bitmap is released and null returned instead.
-TEST_F(TransparentTest, failures_give_null_and_release_the_loaded_bitmap) {
+// belongs. Whichever step of loading or exchanging is refused, the call gives null and keeps
+// no bitmap, or (where the loader copes without the refused thing) the finished picture;
+// never a picture still in the key colour.
+TEST_F(TransparentTest, failures_give_null_or_the_finished_picture_and_leak_nothing) {
   AddBitmap("PICTURE", {"pFr", "rpF"}, 24);
-  struct Fault {
-    UINT kind;
-    int skip;
-  } faults[] = {{STANDIN_FAULT_GDIOBJECT, 0}, {STANDIN_FAULT_GDIOBJECT, 1},
-                {STANDIN_FAULT_GDIOBJECT, 4}, {STANDIN_FAULT_CREATEDC, 0},
-                {STANDIN_FAULT_CREATEDC, 2},  {STANDIN_FAULT_GETDC, 0}};
-  for (const Fault& fault : faults) {
-    SCOPED_TRACE(testing::Message() << fault.kind << " after " << fault.skip);
-    StandinFailNext(fault.kind, fault.skip);
-    EXPECT_EQ(LoadTransparentBitmap(module, "PICTURE", kGreen), nullptr);
-    EXPECT_FALSE(StandinFaultPending());
-    StandinCounts counts{};
-    StandinGetCounts(&counts);
-    EXPECT_EQ(counts.bitmaps, 0);
+  int refusals = 0;
+  for (UINT kind : {STANDIN_FAULT_GDIOBJECT, STANDIN_FAULT_CREATEDC, STANDIN_FAULT_GETDC}) {
+    for (int skip = 0;; ++skip) {
+      SCOPED_TRACE(testing::Message() << "fault kind " << kind << " after " << skip);
+      StandinFailNext(kind, skip);
+      HBITMAP picture = LoadTransparentBitmap(module, "PICTURE", kGreen);
+      if (StandinFaultPending()) {
+        // The call needs fewer than `skip` of this kind; use the refusal up elsewhere.
+        if (picture != nullptr) DeleteObject(picture);
+        DrainFault(kind);
+        break;
+      }
+      ++refusals;
+      if (picture != nullptr) {
+        EXPECT_BITMAP(picture, 0, 0, Colours(), "gFr", "rgF");
+        DeleteObject(picture);
+      }
+      StandinCounts counts{};
+      StandinGetCounts(&counts);
+      EXPECT_EQ(counts.bitmaps, 0);
+    }
   }
+  // The exchange alone needs three contexts, two masks and two brushes.
+  EXPECT_GE(refusals, 8);
 }
 
 }  // namespace
