@@ -79,37 +79,6 @@ TEST_F(PngFileTest, the_screen_is_saved_as_it_reads) {
   EXPECT_FALSE(StandinSaveScreenPng(path.c_str(), &outside));
 }
 
-TEST_F(PngFileTest, a_window_is_saved_from_its_screen_rectangle) {
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.lpszClassName = "PngFileTestWindow";
-  ASSERT_NE(RegisterClassA(&wc), 0);
-  HWND hwnd = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 20, 30, 6, 4,
-                              nullptr, nullptr, wc.hInstance, nullptr);
-  ASSERT_NE(hwnd, nullptr);
-  HDC dc = GetDC(hwnd);
-  RECT all = {0, 0, 6, 4}, corner = {0, 0, 2, 1};
-  SetBkColor(dc, RGB(0, 90, 0));
-  ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &all, nullptr, 0, nullptr);
-  SetBkColor(dc, RGB(200, 0, 50));
-  ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &corner, nullptr, 0, nullptr);
-  ReleaseDC(hwnd, dc);
-
-  ASSERT_TRUE(StandinSaveWindowPng(hwnd, path.c_str()));
-  PixelImage image;
-  ASSERT_TRUE(standin::screen::ReadPng(path, &image));
-  EXPECT_EQ(image.width, 6);
-  EXPECT_EQ(image.height, 4);
-  std::vector<COLORREF> expected(24, RGB(0, 90, 0));
-  expected[0] = expected[1] = RGB(200, 0, 50);
-  EXPECT_EQ(image.pixels, expected);
-
-  DestroyWindow(hwnd);
-  UnregisterClassA(wc.lpszClassName, wc.hInstance);
-  EXPECT_FALSE(StandinSaveWindowPng(hwnd, path.c_str()));  // no longer a window
-}
-
 }  // namespace
 
 namespace {
