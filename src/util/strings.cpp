@@ -113,9 +113,28 @@ extern "C" int __cdecl GetToken(LPCSTR source, LPSTR dest, int n, int sep)
     return copied > 0 ? 1 : 0;
 }
 
+// TRUE when the len characters at p equal those at t; `?` stands for any character.
+static inline BOOL WildSegmentEquals(const BYTE* p, const BYTE* t, SIZE_T len, const BYTE* fold)
+{
+    for (SIZE_T i = 0; i < len; i++)
+        if (p[i] != '?' && fold[p[i]] != fold[t[i]])
+            return FALSE;
+    return TRUE;
+}
+
+static inline SIZE_T WildLength(const BYTE* t)
+{
+    const BYTE* end = t;
+    while (*end != '\0')
+        end++;
+    return (SIZE_T)(end - t);
+}
+
 // TRUE when the text matches the pattern, which starts with a star. Backtracking goes only to
 // the most recent star: its resume point moves one character on per failed attempt, and a
-// failure with no star to return to is final.
+// failure with no star to return to is final. After the last run of stars the rest of the
+// pattern has a fixed length and can only match the end of the text, so it is compared there
+// once instead of being tried at every position.
 static inline BOOL WildMatchFromStar(const BYTE* p, const BYTE* t, const BYTE* fold)
 {
     const BYTE* starP = NULL;
@@ -128,14 +147,24 @@ static inline BOOL WildMatchFromStar(const BYTE* p, const BYTE* t, const BYTE* f
             while (*p == '*');
             if (*p == '\0')
                 return TRUE;
+            const BYTE* segmentEnd = p;
+            while (*segmentEnd != '\0' && *segmentEnd != '*')
+                segmentEnd++;
+            if (*segmentEnd == '\0') {
+                // Earlier stars took as little as they could, so no other choice of theirs
+                // leaves more text, and the end of the text is the same for every choice.
+                const SIZE_T need = (SIZE_T)(segmentEnd - p);
+                const SIZE_T have = WildLength(t);
+                return have >= need && WildSegmentEquals(p, t + (have - need), need, fold);
+            }
             starP = p;
             starT = t;
             continue;
         }
         if (*t == '\0') {
-            // The pattern ends exactly here, or it still wants a character the text lacks;
-            // resuming an earlier star would only leave less text.
-            return *p == '\0';
+            // The pattern still wants a character the text lacks (it cannot be at its end:
+            // the last segment is settled above); resuming the star would only leave less.
+            return FALSE;
         }
         if (*p == '?' || (*p != '\0' && fold[*p] == fold[*t])) {
             p++;
