@@ -54,14 +54,20 @@ LONG CreateKey(const char* caller, HKEY hKey, LPCSTR subKey, LPCSTR className, D
   for (const std::string& part : split.components)
     if (!StorableName(base.hive, part)) return ERROR_INVALID_PARAMETER;
 
+  // Opening an existing key needs neither the lock nor a write; only a missing key is created
+  // under the lock, where it is looked for again.
   bool created = false;
-  const LONG error = ChangeKey(base, [&](Key&, Key& key, bool& changed) -> LONG {
-    Key* target = &key;
-    for (const std::string& part : split.components) target = &target->CreateSubkey(part, created);
-    if (created && className) target->className = className;
-    changed = created;
-    return ERROR_SUCCESS;
+  LONG error = ReadKey(base, [&](Key& key) -> LONG {
+    return FindPath(key, split.components) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
   });
+  if (error == ERROR_FILE_NOT_FOUND)
+    error = ChangeKey(base, [&](Key&, Key& key, bool& changed) -> LONG {
+      Key* target = &key;
+      for (const std::string& part : split.components) target = &target->CreateSubkey(part, created);
+      if (created && className) target->className = className;
+      changed = created;
+      return ERROR_SUCCESS;
+    });
   if (error) return error;
   *result = AddHandle(Below(base, split.components, desired));
   if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;

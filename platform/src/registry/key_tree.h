@@ -45,6 +45,8 @@ struct Key {
 // The key at `path` (folded or not) below `root`, or null.
 Key* FindPath(const Key& root, const std::vector<std::string>& path);
 
+// FILETIME counts 100-nanosecond intervals since 1 January 1601.
+FILETIME FileTimeFromUnix(long long seconds, long nanoseconds);
 FILETIME CurrentFileTime();
 
 }  // namespace standin::registry

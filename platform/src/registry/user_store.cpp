@@ -13,6 +13,11 @@ namespace {
 // version that was already this old when the cache was checked against its text.
 constexpr double kTimestampGrain = 1.0;
 
+void StampTree(Key& key, const FILETIME& time) {
+  key.lastWrite = time;
+  for (auto& [folded, child] : key.subkeys) StampTree(*child, time);
+}
+
 }  // namespace
 
 void UserStore::UseFile(std::string path) {
@@ -68,6 +73,8 @@ bool UserStore::Refresh(bool locked) {
   Key fresh;
   ParseError parseError;
   if (ReadRegedit4(contents->text, kUserRootName, fresh, parseError)) {
+    // The file keeps no per-key times; its own modification time is the best there is.
+    StampTree(fresh, FileTimeFromUnix(contents->identity.modified.tv_sec, contents->identity.modified.tv_nsec));
     root_ = std::move(fresh);
     seen_ = contents->identity;
     seenText_ = std::move(contents->text);

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "text/freetype_faces.h"
+
 #include <map>
 #include <string>
 #include <tuple>
@@ -24,7 +26,7 @@ struct FaceChoice {
 // "Courier", ...), or null when the name is not one of them.
 const char* SubstituteFace(const char* faceName);
 
-class FaceMatcher {
+class STANDIN_TEXT_VISIBLE FaceMatcher {
  public:
   FaceMatcher();
   ~FaceMatcher();
