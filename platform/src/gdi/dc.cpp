@@ -8,7 +8,6 @@ namespace standin::gdi {
 namespace {
 
 void RefreshWindowGeometry(Dc& dc, const Surface& screen) {
-  if (!peers::HaveWindowManager()) return;
   std::uint64_t generation = bridge::WindowLayoutGeneration();
   if (dc.generation == generation) return;
   dc.generation = generation;
