@@ -45,6 +45,21 @@ bool Restack(Window* w, HWND after) {
   } else {
     list.push_back(w);
   }
+  // Owned windows stay above their owner.
+  if (IsDesktop(w->parent) && (top || anchor)) {
+    std::vector<Window*> owned;
+    for (Window* o : list)
+      if (o->owner == w && !(o->exStyle & WS_EX_TOPMOST && !(w->exStyle & WS_EX_TOPMOST))) owned.push_back(o);
+    auto below = std::find(list.begin(), list.end(), w);
+    size_t ownerIndex = static_cast<size_t>(below - list.begin());
+    bool needed = false;
+    for (Window* o : owned)
+      if (static_cast<size_t>(std::find(list.begin(), list.end(), o) - list.begin()) > ownerIndex) needed = true;
+    if (needed) {
+      for (Window* o : owned) list.erase(std::find(list.begin(), list.end(), o));
+      list.insert(std::find(list.begin(), list.end(), w), owned.begin(), owned.end());
+    }
+  }
   size_t newIndex = static_cast<size_t>(std::find(list.begin(), list.end(), w) - list.begin());
   return newIndex != oldIndex;
 }
@@ -142,9 +157,29 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   if (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) BumpLayout();
 
   bool visibleNow = (w->style & WS_VISIBLE) != 0;
+  RECT newClient = w->client;
+  bool clientMoved = newClient.left != oldClient.left || newClient.top != oldClient.top;
+  bool clientSized = newClient.right - newClient.left != oldClient.right - oldClient.left ||
+                     newClient.bottom - newClient.top != oldClient.bottom - oldClient.top;
   if (redraw && IsVisibleChain(w->parent)) {
-    if (visibleNow && (moved || sized || frameChanged || restacked || (pos.flags & SWP_SHOWWINDOW)))
+    bool whole = moved || restacked || frameChanged || (pos.flags & SWP_SHOWWINDOW) || clientMoved;
+    UINT style = w->cls->style;
+    bool widthChanged = newClient.right - newClient.left != oldClient.right - oldClient.left;
+    bool heightChanged = newClient.bottom - newClient.top != oldClient.bottom - oldClient.top;
+    if ((widthChanged && (style & CS_HREDRAW)) || (heightChanged && (style & CS_VREDRAW))) whole = true;
+    if (visibleNow && whole) {
       Redraw(w, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    } else if (visibleNow && sized) {
+      // The content stays where it was: only the frame and the newly uncovered client repaint.
+      Region fresh{ClientRectLocal(w)};
+      fresh.Subtract(RECT{0, 0, oldClient.right - oldClient.left, oldClient.bottom - oldClient.top});
+      RECT frame = w->rect;
+      OffsetRect(&frame, -w->client.left, -w->client.top);
+      Region withFrame{frame};
+      withFrame.Subtract(ClientRectLocal(w));
+      withFrame.Add(fresh);
+      Redraw(w, &withFrame, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
     if (wasVisible && (!visibleNow || moved || sized)) {
       Region uncovered{oldScreen};
       if (visibleNow) uncovered.Subtract(ScreenRect(w));
@@ -154,7 +189,10 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   if ((pos.flags & SWP_HIDEWINDOW) && IsTopLevel(w) && GetActiveWindow() == hwnd) ActivateNext(w);
   if (!(w = Lookup(hwnd))) return false;
 
+  // What the default WM_WINDOWPOSCHANGED reads to send WM_SIZE and WM_MOVE.
+  w->positionNote = PositionNote{true, clientSized, clientMoved};
   Send(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+  if (Window* still = Lookup(hwnd)) still->positionNote = PositionNote{};
   if (!(w = Lookup(hwnd))) return true;
   bool raised = (pos.flags & SWP_SHOWWINDOW) || !(pos.flags & SWP_NOZORDER);
   if (raised && !(pos.flags & SWP_NOACTIVATE) && IsTopLevel(w) && (w->style & WS_VISIBLE) &&

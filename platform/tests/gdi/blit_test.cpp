@@ -4,6 +4,8 @@
 
 #include <standin.h>
 
+#include "scheme.h"
+
 #include <string>
 
 namespace {
@@ -163,6 +165,35 @@ TEST_F(GdiBlit, brushes_on_monochrome_take_the_nearer_of_black_and_white) {
   FillRect(colour.dc(), &all, pattern);
   EXPECT_PICTURE(colour.dc(), 0, 0, BasicLegend(), "BRBR");
   for (HBRUSH b : {light, dark, pattern}) DeleteObject(b);
+}
+
+TEST_F(GdiBlit, fill_rect_takes_system_colour_indexes_and_frame_rect_one_pixel) {
+  hvtest::UseDistinctScheme();
+  Canvas c(5, 4);
+  RECT all{0, 0, 5, 4}, inner{1, 1, 4, 3};
+  FillRect(c.dc(), &all, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+  FrameRect(c.dc(), &inner, reinterpret_cast<HBRUSH>(COLOR_BTNSHADOW + 1));
+  EXPECT_PICTURE(c.dc(), 0, 0, hvtest::SchemeLegend(),
+                 "WWWWW",
+                 "WSSSW",
+                 "WSSSW",
+                 "WWWWW");
+}
+
+TEST_F(GdiBlit, a_bitmap_lives_in_one_dc_at_a_time) {
+  expectedMisuse = 2;
+  HBITMAP bitmap = CreateBitmap(2, 2, 1, 32, nullptr);
+  HDC first = CreateCompatibleDC(nullptr), second = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(first, bitmap);
+  EXPECT_NE(old, nullptr);
+  EXPECT_EQ(SelectObject(second, bitmap), nullptr);  // misuse: selected elsewhere
+  EXPECT_FALSE(DeleteObject(bitmap));                // misuse: still selected
+  EXPECT_EQ(GetCurrentObject(first, OBJ_BITMAP), bitmap);
+  DeleteDC(first);  // deleting the DC lets the bitmap go
+  EXPECT_NE(SelectObject(second, bitmap), nullptr);
+  SelectObject(second, old);
+  EXPECT_TRUE(DeleteObject(bitmap));
+  DeleteDC(second);
 }
 
 }  // namespace
