@@ -196,4 +196,32 @@ TEST_F(GdiBlit, a_bitmap_lives_in_one_dc_at_a_time) {
   DeleteDC(second);
 }
 
+// The conversions run eight pixels at a time inside a row; every start bit and width must give
+// what the pixel-by-pixel rule gives, and leave the pixels around the rectangle alone.
+TEST_F(GdiBlit, conversions_hold_at_every_bit_offset_and_width) {
+  Canvas colour(40, 1), mono(40, 1, 1), back(40, 1);
+  for (int x = 0; x < 40; ++x) SetPixel(colour.dc(), x, 0, (x * 7) % 3 ? kRed : kGreen);
+  SetBkColor(colour.dc(), kGreen);
+  SetTextColor(back.dc(), kBlue);
+  SetBkColor(back.dc(), kWhite);
+  std::string failures;
+  for (int offset = 0; offset < 10; ++offset)
+    for (int width = 1; width <= 24; ++width) {
+      mono.fill(kBlack);
+      back.fill(kBlack);
+      BitBlt(mono.dc(), offset, 0, width, 1, colour.dc(), offset + 3, 0, SRCCOPY);
+      BitBlt(back.dc(), offset + 1, 0, width, 1, mono.dc(), offset, 0, SRCCOPY);
+      for (int x = 0; x < 40; ++x) {
+        bool inside = x >= offset && x < offset + width;
+        bool key = inside && GetPixel(colour.dc(), x + 3, 0) == kGreen;
+        COLORREF wantMono = key ? kWhite : kBlack;
+        bool insideBack = x >= offset + 1 && x < offset + 1 + width;
+        COLORREF wantBack = !insideBack ? kBlack : GetPixel(mono.dc(), x - 1, 0) == kWhite ? kWhite : kBlue;
+        if (GetPixel(mono.dc(), x, 0) != wantMono || GetPixel(back.dc(), x, 0) != wantBack)
+          failures += " " + std::to_string(offset) + "/" + std::to_string(width) + "@" + std::to_string(x);
+      }
+    }
+  EXPECT_EQ(failures, "") << "offset/width@pixel that differ";
+}
+
 }  // namespace
