@@ -3,9 +3,11 @@
 #include "gallery.h"
 
 extern const GalleryScene g_PanelsScene;
+extern const GalleryScene g_BitmapsScene;
 
 const GalleryScene *const g_GalleryScenes[] = {
     &g_PanelsScene,
+    &g_BitmapsScene,
 };
 
 const int g_GallerySceneCount = sizeof g_GalleryScenes / sizeof g_GalleryScenes[0];
