@@ -6,6 +6,13 @@
 
 STANDIN_BEGIN_DECLS
 
+/* Writes the screen framebuffer, or the part of it inside `area` (screen coordinates; null for
+   the whole screen), to a 24-bit PNG file. FALSE when the area is empty or the file cannot be
+   written. */
+WINBASEAPI BOOL StandinSaveScreenPng(LPCSTR path, const RECT *area);
+/* The same for the screen rectangle of one window (its GetWindowRect). */
+WINBASEAPI BOOL StandinSaveWindowPng(HWND hwnd, LPCSTR path);
+
 STANDIN_END_DECLS
 
 #endif

@@ -6,6 +6,31 @@
 
 STANDIN_BEGIN_DECLS
 
+/* Dispatches everything the queue has to offer right now -- sent and posted messages, input,
+   WM_PAINT for every window with an update region, and WM_TIMER for every timer that is due at
+   the current time -- until nothing is pending, and returns how many messages it dispatched.
+   It never advances the clock and leaves a posted WM_QUIT in the queue.
+
+   About waiting: the stand-in has one thread and nothing outside it posts messages. When
+   GetMessageA finds nothing to retrieve, it waits for the next timer that can satisfy its
+   filters: with the virtual clock it advances the clock to that timer's due time, with the
+   real clock it sleeps until then. When no such timer exists, nothing can ever arrive; instead
+   of hanging, GetMessageA then reports misuse ("would wait forever"), fills in WM_QUIT with
+   wParam 0 and returns FALSE, so the host's message loop ends. WaitMessage behaves likewise
+   (returning FALSE). */
+WINBASEAPI int StandinPump(void);
+
+/* Answers MessageBoxA. Null restores the default, which writes the caption and text to
+   standard error and answers IDOK (IDYES for MB_YESNO and MB_YESNOCANCEL, IDRETRY for
+   MB_RETRYCANCEL, IDABORT for MB_ABORTRETRYIGNORE). Reset to the default by StandinReset. */
+typedef int (*StandinMessageBoxHook)(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+WINBASEAPI void StandinSetMessageBoxHook(StandinMessageBoxHook hook);
+
+/* Makes every RegisterClassA/RegisterClassExA (kind STANDIN_FAULT_REGISTERCLASS) or every
+   CreateWindowExA (kind STANDIN_FAULT_CREATEWINDOW) of the named class fail until the next
+   StandinReset. Names compare without regard to case. */
+WINBASEAPI void StandinFailClass(LPCSTR className, UINT kind);
+
 STANDIN_END_DECLS
 
 #endif
