@@ -6,6 +6,7 @@
 #define HVCTRL32_H
 
 #include <windows.h>
+#include <stddef.h>
 
 #ifdef __cplusplus
 extern "C" {
