@@ -12,13 +12,141 @@
 extern "C" {
 #endif
 
+/* The Linux build compiles the library with hidden visibility and exports exactly the names
+   of res/exports.txt; everything declared here is visible so that the list can name it. The
+   DLL's exports come from its .def file instead. */
+#if defined(__GNUC__) && !defined(_WIN32)
+#pragma GCC visibility push(default)
+#endif
+
 /* ---- Library frame and registration ---------------------------------------------------- */
 
+/* Module entry: records the library's module handle for every reason; registers nothing. */
+BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD reason, LPVOID reserved);
+
+/* Registers every class of the library with hInstance, in a fixed order. At the first step that
+   fails it shows that step's failure message ("InitDips Failure", ...) in a warning box
+   captioned "HVCtrls", owned by the window with the focus, and returns 0; the classes of the
+   earlier steps stay registered. On success: the class atom of the last step, zero-extended.
+   Pass the library's own module handle (from LoadLibraryA) so that its "MOVING" cursor is
+   found. A second call with the same module fails with "InitDips Failure". */
+UINT WINAPI InitControls(HINSTANCE hInstance);
+
 /* ---- String utilities ------------------------------------------------------------------ */
+/* None allocates or keeps state. White space is tab, line feed, vertical tab, form feed,
+   carriage return and space. */
+
+/* Tidies s in place: no white space at either end, every inner run of it one space.
+   Returns s (NULL for NULL). */
+LPSTR __cdecl trim(LPSTR s);
+
+/* Copies field n (0 = the first; a negative n counts as 0) of a list separated by the low byte
+   of sep into dest, which must hold the longest field and its terminator. Fields are not
+   trimmed; two adjacent separators hold an empty field. Returns 1 when a non-empty field was
+   copied, else 0; dest is always terminated. */
+int __cdecl GetToken(LPCSTR source, LPSTR dest, int n, int sep);
+
+/* Compares text with a pattern in which `*` stands for any run of characters (an empty one
+   too) and `?` for any one character; there is no escape. Returns 0 when the whole text
+   matches, otherwise 1 or -1: the sign of the first difference from the pattern's side, with
+   characters compared as signed 8-bit values (a `?` meeting the end of the text counts as
+   greater). When the pattern holds a star and the text does not match, the sign is that of the
+   first character after the first run of stars against the end of the text. */
+int __cdecl strcmpwild(LPCSTR pattern, LPCSTR text);
+
+/* strcmpwild without regard to the case of A to Z; characters above 127 are compared as
+   they are. */
+int __cdecl strcmpiwild(LPCSTR pattern, LPCSTR text);
 
 /* ---- Window and dialog utilities ------------------------------------------------------- */
 
+/* A new variable-pitch sans-serif font: cell height 15, width 6, weight 70, face "MyFont" (which
+   the font mapper replaces). The caller deletes it. */
+HFONT __cdecl GetSmallFont(void);
+
+/* Formats with the C runtime's printf rules and shows the text in a warning box (MB_OK |
+   MB_ICONWARNING) with the given owner and caption; returns 0 once it is closed. A text longer
+   than 254 characters is cut there. Shows nothing when no memory can be had. */
+int __cdecl Comment(HWND hwndOwner, LPCSTR caption, LPCSTR format, ...);
+
+/* The message DisplayStatusMessage sends, registered under this name. */
+#define HV_STATUS_MESSAGE_NAME "KQRLibraryStatus"
+
+/* Formats with wvsprintfA (text cut at 499 characters), sends hwnd the registered message
+   "KQRLibraryStatus" with wParam 0 and lParam the text (valid during the call), shows the text
+   in a warning box captioned "KQRLib", then dispatches up to 100 pending messages. Returns 0. */
+int __cdecl DisplayStatusMessage(HWND hwnd, LPCSTR format, ...);
+
+/* Grows the window by dx and dy (negative shrinks), keeping its place and z-order. Nonzero when
+   resized; 0 when hwnd is no window or the system refuses. */
+BOOL WINAPI InflateWnd(HWND hwnd, int dx, int dy);
+
+/* Moves the window by dx and dy within its parent's client area (screen for a top-level
+   window), keeping its size and z-order. Nonzero when moved. */
+BOOL WINAPI MoveWnd(HWND hwnd, int dx, int dy);
+
+/* Centres the window, in screen coordinates, over the client area of hwndReference, then moves
+   it down by yOffset. A reference that is no window (null included) means the desktop. Meant
+   for top-level windows. Nonzero when moved; 0 when hwnd is no window. */
+BOOL __cdecl cwCenter(HWND hwnd, HWND hwndReference, int yOffset);
+
+/* Centres the window on the desktop. Nonzero when moved; 0 when hwnd is no window. */
+BOOL WINAPI winCenter(HWND hwnd);
+
+/* Dispatches up to maxMessages pending messages of the calling thread (translated, not given
+   to dialog keyboard handling), stopping early when the queue is empty. A quit request is not
+   lost: on meeting WM_QUIT it posts it again with the same exit code and stops, so the host's
+   own message loop still ends. */
+void WINAPI MyDialogYield(int maxMessages);
+
+/* Creates a normal-weight (400) copy of the dialog's font and gives it, without redrawing, to
+   every child of the dialog at every depth; the dialog keeps its own font. A dialog without a
+   font is taken to use the system font. Returns the new font; the caller deletes it once the
+   dialog is gone. */
+HFONT __cdecl SetMyDialogFont(HWND hwndDialog);
+
 /* ---- Profile store --------------------------------------------------------------------- */
+/* Settings of the current user in the registry, shaped like the private-profile calls: the
+   section is a key path below HKEY_CURRENT_USER (backslashes name deeper keys, no prefix is
+   added), the key is a value name in it. Strings are REG_SZ, integers REG_DWORD, yes/no values
+   the strings "Yes" and "No". Every call opens the section with RegCreateKeyExA, so a read
+   creates a missing section. The file name is accepted and ignored. Not reentrant: the string
+   read goes through one library-wide buffer of 4097 bytes. */
+
+/* Copies the value into dest, cut to size - 1 characters and terminated (nothing is written
+   when size is 0). The default (an empty text when NULL) is taken when key is NULL (the
+   registry is not touched), when the value is missing, or when its data is larger than size
+   bytes. Data of other types is taken as raw bytes up to the first zero byte. Always 1. */
+int __cdecl HvGetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultText,
+                                      LPSTR dest, DWORD size, LPCSTR fileName);
+
+/* Stores text as REG_SZ (its length + 1 bytes). 1 when stored; 0 for a NULL key or text
+   (an existing value stays) and on any registry failure. */
+int __cdecl HvWritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR text,
+                                        LPCSTR fileName);
+
+/* The REG_DWORD value, or defaultValue when key is NULL, the value is missing, or it is of
+   another type (a REG_SZ holding digits included). A trailing file name may follow and is
+   ignored. */
+int __cdecl HvGetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, ...);
+
+/* Stores value as REG_DWORD. 1 when stored, 0 for a NULL key or a registry failure. A trailing
+   file name may follow and is ignored. */
+int __cdecl HvWritePrivateProfileInt(LPCSTR section, LPCSTR key, int value, ...);
+
+/* Reads the value as a string of at most 15 characters (longer ones give the default).
+   0 for an empty text, "0", and, whatever the case, "N", "NO", "OFF", "F", "FALSE"; 1 for any
+   other text. Missing, it gives 1 for a nonzero default, else 0. */
+int __cdecl HvGetPrivateProfileBool(LPCSTR section, LPCSTR key, BOOL defaultValue,
+                                    LPCSTR fileName);
+
+/* Stores "Yes" for a nonzero flag, else "No"; result as HvWritePrivateProfileString. */
+int __cdecl HvWritePrivateProfileBool(LPCSTR section, LPCSTR key, BOOL flag, LPCSTR fileName);
+
+/* Formats the arguments with wvsprintfA (its conversions, at most 1024 characters) and stores
+   the text as HvWritePrivateProfileString does; 0 also when its work block cannot be had. */
+int __cdecl HvWritePrivateProfileItem(LPCSTR section, LPCSTR key, LPCSTR fileName,
+                                      LPCSTR format, ...);
 
 /* ---- Bitmap toolkit -------------------------------------------------------------------- */
 
@@ -81,6 +209,24 @@ static_assert(sizeof(CalendarDate) == 24, "CalendarDate is 24 bytes");
 /* ---- Tips: HVtipclass ------------------------------------------------------------------ */
 
 /* ---- Raised and sunken panels: HVBumpsWindow, HVDipsWindow ----------------------------- */
+/* Plain frames for a group of controls. HVBumpsWindow draws a one-pixel raised edge and a grip
+   of two raised ridges at its left end; HVDipsWindow a one-pixel sunken edge. Neither erases or
+   fills its interior, so the parent's painting shows through. Messages: WM_COMMAND from a child
+   is sent on to the panel's parent unchanged (the panel returns 0); WM_CREATE returns 1;
+   WM_PAINT, WM_ERASEBKGND and WM_NCDESTROY return 0; the rest go to DefWindowProcA. The extra
+   bytes (10 of the class, 14 of each window) are reserved and never touched. */
+
+#define HV_BUMPS_CLASS "HVBumpsWindow"
+#define HV_DIPS_CLASS "HVDipsWindow"
+
+/* Register the classes for hInstance: the class atom zero-extended, 0 on failure (for example
+   when already registered for that module). */
+UINT __cdecl InitBumps(HINSTANCE hInstance);
+UINT __cdecl InitDips(HINSTANCE hInstance);
+
+#if defined(__GNUC__) && !defined(_WIN32)
+#pragma GCC visibility pop
+#endif
 
 #ifdef __cplusplus
 }

@@ -1,4 +1,5 @@
-// Library-wide values and shared drawing conventions of the frame.
+// Library-wide values and the conventions every control shares: how a class is registered,
+// how its background is chosen and how one-pixel 3-D edges are drawn.
 #ifndef HVCTRL32_FRAME_H
 #define HVCTRL32_FRAME_H
 
@@ -6,5 +7,63 @@
 
 // The library's own module handle, written by DllMain on every call; nothing reads it.
 extern HINSTANCE g_hLibraryInstance;
+// The module RegisterHeader was given; the column slider loads its "MOVING" cursor from it.
+extern HINSTANCE g_hHeaderInstance;
+// The module InitCalendar was given; the calendar creates its changer child with it.
+extern HINSTANCE g_hCalendarInstance;
+
+// The class background of the controls that follow the system's look: the window colour
+// before version 3.95, the button face from 3.95 on.
+HBRUSH VersionBackground(void);
+
+// How a class's background brush is chosen at registration.
+enum ClassBackground {
+    CLASS_BG_VERSION,       // VersionBackground()
+    CLASS_BG_BTNFACE,       // COLOR_BTNFACE + 1 on every version
+    CLASS_BG_NULL_BRUSH,    // the stock NULL_BRUSH
+    CLASS_BG_BLACK_BRUSH    // the stock BLACK_BRUSH
+};
+
+// One row of the class table: everything RegisterClassA is given except the window
+// procedure and the module, which belong to the control and to the caller.
+struct ControlClass {
+    LPCSTR name;
+    UINT style;
+    int clsExtra;
+    int wndExtra;
+    LPCSTR cursor;          // a predefined cursor (IDC_*), or NULL for no class cursor
+    ClassBackground background;
+};
+
+// The rows, in the order InitControls registers them.
+enum ControlClassIndex {
+    CLASS_DIPS,
+    CLASS_BUMPS,
+    CLASS_BMPBUTTON,
+    CLASS_GASGAUGE,
+    CLASS_SLIDER,
+    CLASS_STATUS,
+    CLASS_STEXT,
+    CLASS_TIPS,
+    CLASS_TIMEDISPLAY,
+    CLASS_CALENDAR,
+    CLASS_CHANGER,
+    CLASS_COUNT
+};
+
+extern const ControlClass g_ControlClasses[CLASS_COUNT];
+
+// Registers the class of row `index` for `hInstance` with `wndProc`; the class atom
+// zero-extended, or 0 when RegisterClassA refuses (for example a second registration).
+ATOM RegisterControlClass(HINSTANCE hInstance, int index, WNDPROC wndProc);
+
+// DrawBevel modes.
+#define BEVEL_FLAT   0
+#define BEVEL_SUNKEN 1
+#define BEVEL_RAISED 2
+
+// A one-pixel 3-D edge on the rectangle (right and bottom exclusive) in the system colours of
+// the moment. Another mode draws nothing. The DC's pen is left as it was found.
+void DrawBevel(HDC hdc, int left, int top, int right, int bottom, int mode);
 
 #endif

@@ -1,0 +1,207 @@
+// wsprintfA and wvsprintfA: the platform's own small formatter. It knows %c %s %d %i %u %x %X
+// (with the h, l and w size prefixes, wide characters and strings through C and S), %p, the
+// flags - # 0, a width and a precision, and no floating point. Its output stops after 1024
+// characters; the terminating zero follows them.
+#include <windows.h>
+
+#include <cstdarg>
+#include <cstdint>
+
+namespace {
+
+constexpr int kMaxOutput = 1024;
+
+class Output {
+ public:
+  explicit Output(char* buffer) : buffer_(buffer) {}
+  void Put(char c) {
+    if (length_ < kMaxOutput) buffer_[length_++] = c;
+  }
+  void Repeat(char c, int count) {
+    for (int i = 0; i < count; ++i) Put(c);
+  }
+  bool Full() const { return length_ >= kMaxOutput; }
+  int Finish() {
+    buffer_[length_] = '\0';
+    return length_;
+  }
+
+ private:
+  char* buffer_;
+  int length_ = 0;
+};
+
+struct Spec {
+  bool left = false;
+  bool alternate = false;
+  bool zero = false;
+  int width = 0;
+  int precision = -1;  // -1: none given
+  enum { Default, Short, Long } size = Default;
+};
+
+// A wide character as the ANSI code page shows it: Latin-1 maps to itself, the rest is '?'.
+char Narrow(unsigned int wc) { return wc < 0x100 ? static_cast<char>(wc) : '?'; }
+
+// Pads `body` (with `prefix` in front of any zero padding) to the field width. With '-' the
+// padding goes to the right, with '0' it is zeros, on either side.
+void EmitField(Output& out, const Spec& spec, const char* prefix, int prefixLength, const char* body,
+               int bodyLength) {
+  int padding = spec.width - prefixLength - bodyLength;
+  char pad = spec.zero ? '0' : ' ';
+  if (!spec.left && !spec.zero) out.Repeat(' ', padding);
+  for (int i = 0; i < prefixLength; ++i) out.Put(prefix[i]);
+  if (!spec.left && spec.zero) out.Repeat('0', padding);
+  for (int i = 0; i < bodyLength; ++i) out.Put(body[i]);
+  if (spec.left) out.Repeat(pad, padding);
+}
+
+void EmitNumber(Output& out, const Spec& spec, std::uint32_t magnitude, bool negative, unsigned base,
+                bool upper) {
+  char digits[40];
+  int length = 0;
+  const char* set = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+  do {
+    digits[length++] = set[magnitude % base];
+    magnitude /= base;
+  } while (magnitude);
+  // A precision of 0, or none, still shows one digit.
+  int precision = spec.precision <= 0 ? 1 : spec.precision > 32 ? 32 : spec.precision;
+  while (length < precision) digits[length++] = '0';
+  char body[40];
+  for (int i = 0; i < length; ++i) body[i] = digits[length - 1 - i];
+  char prefix[2];
+  int prefixLength = 0;
+  if (negative) prefix[prefixLength++] = '-';
+  if (spec.alternate && base == 16) {
+    prefix[prefixLength++] = '0';
+    prefix[prefixLength++] = upper ? 'X' : 'x';
+  }
+  EmitField(out, spec, prefix, prefixLength, body, length);
+}
+
+void EmitString(Output& out, const Spec& spec, const char* narrow, const WCHAR* wide) {
+  static const char kNull[] = "(null)";
+  if (!narrow && !wide) narrow = kNull;
+  int length = 0;
+  int limit = spec.precision >= 0 ? spec.precision : 0x7FFFFFFF;
+  if (narrow)
+    while (length < limit && narrow[length]) ++length;
+  else
+    while (length < limit && wide[length]) ++length;
+  int padding = spec.width - length;
+  char pad = spec.zero ? '0' : ' ';
+  if (!spec.left) out.Repeat(pad, padding);
+  for (int i = 0; i < length && !out.Full(); ++i) out.Put(narrow ? narrow[i] : Narrow(wide[i]));
+  if (spec.left) out.Repeat(pad, padding);
+}
+
+}  // namespace
+
+extern "C" {
+
+int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
+  if (!lpOut) return 0;
+  Output out(lpOut);
+  if (!lpFmt) return out.Finish();
+  va_list args;
+  va_copy(args, arglist);
+  for (const char* f = lpFmt; *f && !out.Full(); ++f) {
+    if (*f != '%') {
+      out.Put(*f);
+      continue;
+    }
+    ++f;
+    Spec spec;
+    for (;; ++f) {
+      if (*f == '-')
+        spec.left = true;
+      else if (*f == '#')
+        spec.alternate = true;
+      else if (*f == '0')
+        spec.zero = true;
+      else
+        break;
+    }
+    while (*f >= '0' && *f <= '9') spec.width = spec.width < 10000 ? spec.width * 10 + (*f++ - '0') : spec.width;
+    if (*f == '.') {
+      spec.precision = 0;
+      ++f;
+      while (*f >= '0' && *f <= '9')
+        spec.precision = spec.precision < 10000 ? spec.precision * 10 + (*f++ - '0') : spec.precision;
+    }
+    if (*f == 'h') {
+      spec.size = Spec::Short;
+      ++f;
+    } else if (*f == 'l' || *f == 'w') {
+      spec.size = Spec::Long;
+      ++f;
+    } else if (*f == 'I' && (f[1] == 'x' || f[1] == 'X')) {
+      ++f;  // pointer-sized hexadecimal: 32 bits here
+    }
+    switch (*f) {
+      case '\0':
+        --f;  // a lone '%' at the end: nothing to show, stop at the terminator
+        break;
+      case 'c':
+      case 'C': {
+        // c is narrow and C wide in this ANSI formatter; h and l force one or the other.
+        bool wide = spec.size == Spec::Long || (*f == 'C' && spec.size != Spec::Short);
+        unsigned int value = static_cast<unsigned int>(va_arg(args, int));
+        char c = wide ? Narrow(value & 0xFFFF) : static_cast<char>(value);
+        if (c) EmitField(out, spec, nullptr, 0, &c, 1);  // a zero character adds nothing
+        break;
+      }
+      case 's':
+      case 'S': {
+        bool wide = spec.size == Spec::Long || (*f == 'S' && spec.size != Spec::Short);
+        if (wide) {
+          const WCHAR* text = va_arg(args, const WCHAR*);
+          EmitString(out, spec, text ? nullptr : "(null)", text);
+        } else {
+          EmitString(out, spec, va_arg(args, const char*), nullptr);
+        }
+        break;
+      }
+      case 'd':
+      case 'i': {
+        int value = va_arg(args, int);
+        if (spec.size == Spec::Short) value = static_cast<short>(value);
+        std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+        EmitNumber(out, spec, magnitude, value < 0, 10, false);
+        break;
+      }
+      case 'u':
+      case 'x':
+      case 'X': {
+        std::uint32_t value = va_arg(args, unsigned int);
+        if (spec.size == Spec::Short) value = static_cast<unsigned short>(value);
+        EmitNumber(out, spec, value, false, *f == 'u' ? 10 : 16, *f == 'X');
+        break;
+      }
+      case 'p': {
+        Spec pointer = spec;
+        if (pointer.precision < 8) pointer.precision = 8;
+        EmitNumber(out, pointer, static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(va_arg(args, void*))),
+                   false, 16, true);
+        break;
+      }
+      default:
+        // A character with no meaning as a conversion is copied as it stands ("%%" gives "%").
+        out.Put(*f);
+        break;
+    }
+  }
+  va_end(args);
+  return out.Finish();
+}
+
+int WINAPIV wsprintfA(LPSTR lpOut, LPCSTR lpFmt, ...) {
+  va_list args;
+  va_start(args, lpFmt);
+  int length = wvsprintfA(lpOut, lpFmt, args);
+  va_end(args);
+  return length;
+}
+
+}  // extern "C"

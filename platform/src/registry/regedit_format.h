@@ -1,0 +1,25 @@
+// The REGEDIT4 text form of a hive: what the system's registry editor imports and exports.
+#pragma once
+
+#include "registry/key_tree.h"
+
+#include <string>
+#include <string_view>
+
+namespace standin::registry {
+
+// The whole hive below `root` as REGEDIT4 text, each section named from `rootName`
+// ("HKEY_CURRENT_USER"). Lines end in CR LF, as the editor writes them.
+std::string WriteRegedit4(const Key& root, std::string_view rootName);
+
+struct ParseError {
+  int line = 0;
+  std::string reason;
+};
+
+// Reads REGEDIT4 text into `root`, which should be empty. Every section must lie under
+// `rootName`. Empty text is an empty hive. On failure `error` says where and why, and `root`
+// holds whatever was read before the fault.
+bool ReadRegedit4(std::string_view text, std::string_view rootName, Key& root, ParseError& error);
+
+}  // namespace standin::registry

@@ -1,0 +1,101 @@
+#include "registry/registry_state.h"
+
+#include "core/diagnostics.h"
+#include "registry/names.h"
+
+namespace standin::registry {
+namespace {
+
+// Which hive a predefined handle opens, if it is one.
+bool PredefinedHive(HKEY key, Hive& hive) {
+  switch (reinterpret_cast<ULONG_PTR>(key)) {
+    case 0x80000000u: hive = Hive::ClassesRoot; return true;
+    case 0x80000001u: hive = Hive::CurrentUser; return true;
+    case 0x80000002u: hive = Hive::LocalMachine; return true;
+    case 0x80000003u: hive = Hive::Users; return true;
+    default: return false;
+  }
+}
+
+// A fresh desktop closes every handle and empties the in-memory hives. HKEY_CURRENT_USER goes
+// back to its default file, whose contents stay: they are the user's, not the desktop's.
+const Registration resetRegistry([] {
+  OnReset(ResetPhase::Kernel, [] {
+    RegistryState& state = Registry();
+    state.handles.clear();
+    for (Key& hive : state.memoryHives) hive = Key{};
+    state.user.UseFile({});
+  });
+});
+
+}  // namespace
+
+RegistryState& Registry() {
+  static RegistryState state;
+  return state;
+}
+
+LONG LookUpHandle(HKEY key, const char* caller, OpenKey& out) {
+  Hive hive;
+  if (PredefinedHive(key, hive)) {
+    out = OpenKey{hive, {}, KEY_ALL_ACCESS, true};
+    return ERROR_SUCCESS;
+  }
+  auto& handles = Registry().handles;
+  auto it = handles.find(reinterpret_cast<ULONG_PTR>(key));
+  if (it == handles.end()) {
+    ReportMisuse("%s: %p is not an open registry key", caller, static_cast<void*>(key));
+    return ERROR_INVALID_HANDLE;
+  }
+  out = it->second;
+  return ERROR_SUCCESS;
+}
+
+HKEY AddHandle(OpenKey key) {
+  RegistryState& state = Registry();
+  const ULONG_PTR value = state.nextHandle;
+  state.nextHandle += 4;
+  state.handles.emplace(value, std::move(key));
+  return reinterpret_cast<HKEY>(value);
+}
+
+bool RemoveHandle(HKEY key) { return Registry().handles.erase(reinterpret_cast<ULONG_PTR>(key)) != 0; }
+
+LONG ReadKey(const OpenKey& handle, const KeyReader& read) {
+  auto onRoot = [&](Key& root) -> LONG {
+    Key* key = FindPath(root, handle.path);
+    return key ? read(*key) : ERROR_KEY_DELETED;
+  };
+  if (handle.hive == Hive::CurrentUser) return Registry().user.Read(onRoot);
+  return onRoot(Registry().memoryHives[static_cast<size_t>(handle.hive)]);
+}
+
+LONG ChangeKey(const OpenKey& handle, const KeyChanger& change) {
+  auto onRoot = [&](Key& root, bool& changed) -> LONG {
+    Key* key = FindPath(root, handle.path);
+    return key ? change(root, *key, changed) : ERROR_KEY_DELETED;
+  };
+  if (handle.hive == Hive::CurrentUser) return Registry().user.Modify(onRoot);
+  bool changed = false;
+  return onRoot(Registry().memoryHives[static_cast<size_t>(handle.hive)], changed);
+}
+
+LONG RequireAccess(const OpenKey& handle, REGSAM needed) {
+  return (handle.access & needed) == needed ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
+}
+
+bool StorableName(Hive hive, std::string_view name) { return hive != Hive::CurrentUser || FitsOnOneLine(name); }
+
+}  // namespace standin::registry
+
+using namespace standin::registry;
+
+extern "C" {
+
+void StandinSetRegistryFile(LPCSTR path) { Registry().user.UseFile(path ? path : ""); }
+
+LPCSTR StandinRegistryFile(void) { return Registry().user.Path().c_str(); }
+
+LONG StandinRegistryOpenKeys(void) { return static_cast<LONG>(Registry().handles.size()); }
+
+}  // extern "C"

@@ -1,0 +1,152 @@
+#include "registry/user_store.h"
+
+#include "registry/regedit_format.h"
+#include "registry/store_path.h"
+
+#include <cstdio>
+
+namespace standin::registry {
+namespace {
+
+// File times advance in clock ticks, not nanoseconds: a replacement within the same tick can
+// carry the same time, size and even a reused inode number. Identity is trusted only for a
+// version that was already this old when the cache was checked against its text.
+constexpr double kTimestampGrain = 1.0;
+
+void StampTree(Key& key, const FILETIME& time) {
+  key.lastWrite = time;
+  for (auto& [folded, child] : key.subkeys) StampTree(*child, time);
+}
+
+}  // namespace
+
+void UserStore::UseFile(std::string path) {
+  pathChosen_ = !path.empty();
+  path_ = std::move(path);
+  Forget();
+}
+
+const std::string& UserStore::Path() {
+  if (!pathChosen_) {
+    path_ = DefaultStorePath();
+    pathChosen_ = true;
+  }
+  return path_;
+}
+
+void UserStore::Forget() {
+  loaded_ = false;
+  root_ = Key{};
+  seen_ = FileIdentity{};
+  seenText_.clear();
+}
+
+void UserStore::Complain(const std::string& message) {
+  std::fprintf(stderr, "standin registry: %s\n", message.c_str());
+}
+
+bool UserStore::TrustIdentity(const FileIdentity& now) const {
+  if (!loaded_ || !(now == seen_)) return false;
+  return !now.exists || SecondsBetween(verifiedAt_, now.modified) >= kTimestampGrain;
+}
+
+bool UserStore::Refresh(bool locked) {
+  const timespec checkedAt = Now();
+  std::string error;
+  const std::optional<FileIdentity> identity = IdentifyFile(Path(), error);
+  if (!identity) {
+    Complain(error);
+    return false;
+  }
+  if (TrustIdentity(*identity)) return true;
+
+  std::optional<FileContents> contents = ReadWholeFile(Path(), error);
+  if (!contents) {
+    Complain(error);
+    return false;
+  }
+  if (loaded_ && contents->text == seenText_ && contents->identity.exists == seen_.exists) {
+    seen_ = contents->identity;
+    verifiedAt_ = checkedAt;
+    return true;
+  }
+  Key fresh;
+  ParseError parseError;
+  if (ReadRegedit4(contents->text, kUserRootName, fresh, parseError)) {
+    // The file keeps no per-key times; its own modification time is the best there is.
+    StampTree(fresh, FileTimeFromUnix(contents->identity.modified.tv_sec, contents->identity.modified.tv_nsec));
+    root_ = std::move(fresh);
+    seen_ = contents->identity;
+    seenText_ = std::move(contents->text);
+    verifiedAt_ = checkedAt;
+    loaded_ = true;
+    return true;
+  }
+  // A file that cannot be read back is never written over. Only the holder of the lock may
+  // move it, so that a good file a writer has just put in its place is not the one moved.
+  if (!locked) {
+    if (!MakeParentDirectories(Path(), error)) {
+      Complain(error);
+      return false;
+    }
+    std::optional<FileLock> lock = FileLock::Acquire(Path() + ".lock", error);
+    if (!lock) {
+      Complain(error);
+      return false;
+    }
+    return Refresh(true);
+  }
+  const std::string aside = MoveAside(Path(), error);
+  if (aside.empty()) {
+    Complain(Path() + " is not a REGEDIT4 file (line " + std::to_string(parseError.line) + ": " +
+             parseError.reason + ") and cannot be moved aside: " + error);
+    return false;
+  }
+  Complain(Path() + " is not a REGEDIT4 file (line " + std::to_string(parseError.line) + ": " + parseError.reason +
+           "); moved it to " + aside + " and starting HKEY_CURRENT_USER empty");
+  Forget();
+  loaded_ = true;
+  verifiedAt_ = checkedAt;
+  return true;
+}
+
+LONG UserStore::Read(const Reader& read) {
+  if (!Refresh(false)) return ERROR_REGISTRY_IO_FAILED;
+  return read(root_);
+}
+
+LONG UserStore::Modify(const Changer& change) {
+  std::string error;
+  if (!MakeParentDirectories(Path(), error)) {
+    Complain(error);
+    return ERROR_REGISTRY_IO_FAILED;
+  }
+  std::optional<FileLock> lock = FileLock::Acquire(Path() + ".lock", error);
+  if (!lock) {
+    Complain(error);
+    return ERROR_REGISTRY_IO_FAILED;
+  }
+  if (!Refresh(true)) return ERROR_REGISTRY_IO_FAILED;
+  bool changed = false;
+  const LONG result = change(root_, changed);
+  if (!changed) return result;
+
+  std::string text = WriteRegedit4(root_, kUserRootName);
+  const timespec writtenAt = Now();
+  if (!ReplaceFileAtomically(Path(), text, error)) {
+    Complain(error);
+    Forget();
+    return ERROR_REGISTRY_IO_FAILED;
+  }
+  const std::optional<FileIdentity> identity = IdentifyFile(Path(), error);
+  if (!identity) {
+    Forget();
+    return result;
+  }
+  seen_ = *identity;
+  seenText_ = std::move(text);
+  verifiedAt_ = writtenAt;
+  return result;
+}
+
+}  // namespace standin::registry

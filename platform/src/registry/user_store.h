@@ -1,0 +1,49 @@
+// HKEY_CURRENT_USER, kept in a REGEDIT4 file that other processes may change at any time.
+// The hive in memory is a cache of the file: every call first makes sure it still matches,
+// and every change is made to the file as it stands under the lock, then written back whole.
+#pragma once
+
+#include "registry/key_tree.h"
+#include "registry/store_file.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace standin::registry {
+
+inline constexpr char kUserRootName[] = "HKEY_CURRENT_USER";
+
+class UserStore {
+ public:
+  using Reader = std::function<LONG(Key& root)>;
+  using Changer = std::function<LONG(Key& root, bool& changed)>;
+
+  // Another file from now on; an empty path means the default. Nothing is carried over.
+  void UseFile(std::string path);
+  const std::string& Path();
+
+  // Runs `read` on the hive as the file holds it now.
+  LONG Read(const Reader& read);
+  // Runs `change` on the hive as the file holds it under the lock; when it reports a change,
+  // the file is replaced before the lock is let go. A change that cannot be written fails the
+  // call with ERROR_REGISTRY_IO_FAILED and is forgotten.
+  LONG Modify(const Changer& change);
+
+ private:
+  // Brings the cache up to date with the file. Returns false when the file cannot be read.
+  bool Refresh(bool locked);
+  bool TrustIdentity(const FileIdentity& now) const;
+  void Forget();
+  void Complain(const std::string& message);
+
+  std::string path_;
+  bool pathChosen_ = false;
+  bool loaded_ = false;
+  Key root_;
+  FileIdentity seen_;      // identity of the version the cache holds
+  std::string seenText_;   // and its text
+  timespec verifiedAt_{};  // when the cache was last known to match the file
+};
+
+}  // namespace standin::registry

@@ -1,0 +1,34 @@
+// DrawTextA's layout, apart from any DC: the text's prefixes taken out, its lines broken at
+// line ends and (with DT_WORDBREAK) between words, tabs expanded, over-long lines ended with
+// an ellipsis, each character given its advance.
+#pragma once
+
+#include <windows.h>
+
+#include "text/freetype_faces.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace standin::text {
+
+struct LaidLine {
+  std::string chars;             // what is drawn; an expanded tab is a space
+  std::vector<int> advances;     // one per character
+  std::vector<bool> underlined;  // characters that followed a single '&'
+  int width = 0;
+};
+
+struct TextLayoutInput {
+  const char* text = nullptr;
+  int length = 0;
+  UINT format = 0;
+  int maxWidth = 0;        // the rectangle's width, for word breaks and ellipses
+  int averageWidth = 0;    // tmAveCharWidth, for tab stops
+  std::function<int(unsigned char)> advance;
+};
+
+STANDIN_TEXT_VISIBLE std::vector<LaidLine> LayOutText(const TextLayoutInput& input);
+
+}  // namespace standin::text

@@ -1,0 +1,53 @@
+// The font mapper's choice of an installed face for a LOGFONT: the face name first (through
+// the substitutes that stand for the classic Windows faces), then pitch and family. Choices
+// are remembered, so a request seen before never reaches fontconfig again.
+#pragma once
+
+#include <windows.h>
+
+#include "text/freetype_faces.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+
+struct _FcConfig;
+
+namespace standin::text {
+
+struct FaceChoice {
+  std::string file;
+  int index = 0;
+  std::string family;   // the installed face's name, as GetTextFaceA reports it
+  bool fixedPitch = false;
+};
+
+// The installed face that stands in for a classic Windows face name ("Arial", "Helv",
+// "Courier", ...), or null when the name is not one of them.
+const char* SubstituteFace(const char* faceName);
+
+class STANDIN_TEXT_VISIBLE FaceMatcher {
+ public:
+  FaceMatcher();
+  ~FaceMatcher();
+  FaceMatcher(const FaceMatcher&) = delete;
+  FaceMatcher& operator=(const FaceMatcher&) = delete;
+
+  // The face for `font`'s name, weight, italic, pitch and family; null only when fontconfig
+  // knows no scalable font at all.
+  const FaceChoice* Match(const LOGFONTA& font);
+
+  // How many times fontconfig has been asked to match a pattern.
+  int QueryCount() const { return queries_; }
+
+ private:
+  using Key = std::tuple<std::string, int, int, bool>;
+  _FcConfig* config_ = nullptr;  // the fontconfig configuration this mapper loaded and owns
+  std::map<Key, FaceChoice> choices_;
+  int queries_ = 0;
+
+  bool Query(const char* family, int weight, bool italic, bool mono, bool exactFamily,
+             FaceChoice* out);
+};
+
+}  // namespace standin::text

@@ -1,0 +1,243 @@
+// HKEY_CURRENT_USER in its REGEDIT4 file: what is written, what is read back, what another
+// writer's change looks like, and what becomes of a file that cannot be read.
+#include "registry_fixture.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+
+namespace regtest {
+namespace {
+
+using RegeditFile = RegistryTest;
+
+HKEY Create(HKEY parent, LPCSTR path) {
+  HKEY key = nullptr;
+  EXPECT_EQ(RegCreateKeyExA(parent, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr), ERROR_SUCCESS);
+  return key;
+}
+
+TEST_F(RegeditFile, writes_what_the_registry_editor_imports) {
+  HKEY options = Create(HKEY_CURRENT_USER, "Software\\Example\\Options");
+  ASSERT_EQ(Set(options, "Title", REG_SZ, StringBytes("say \"hi\" C:\\dir\\")), ERROR_SUCCESS);
+  ASSERT_EQ(Set(options, nullptr, REG_SZ, StringBytes("")), ERROR_SUCCESS);
+  ASSERT_EQ(Set(options, "Count", REG_DWORD, DwordBytes(0x2A)), ERROR_SUCCESS);
+  ASSERT_EQ(Set(options, "Path", REG_EXPAND_SZ, StringBytes("%A%")), ERROR_SUCCESS);
+  ASSERT_EQ(Set(options, "List", REG_MULTI_SZ, Bytes(std::string_view("a\0b\0\0", 5))), ERROR_SUCCESS);
+  ASSERT_EQ(Set(options, "Bits", REG_BINARY, {0xDE, 0xAD}), ERROR_SUCCESS);
+  ASSERT_EQ(Set(options, "Nothing", REG_NONE, {}), ERROR_SUCCESS);
+  ASSERT_EQ(Set(options, "Two\nLines", REG_SZ, StringBytes("x")), ERROR_INVALID_PARAMETER);
+  ASSERT_EQ(Set(options, "Multi", REG_SZ, StringBytes("one\r\ntwo")), ERROR_SUCCESS);
+  ASSERT_EQ(Set(options, "Short", REG_DWORD, {1, 2}), ERROR_SUCCESS);
+  ASSERT_EQ(RegCloseKey(options), ERROR_SUCCESS);
+  HKEY empty = Create(HKEY_CURRENT_USER, "Empty");
+  ASSERT_EQ(RegCloseKey(empty), ERROR_SUCCESS);
+
+  EXPECT_EQ(ReadText(file),
+            "REGEDIT4\r\n"
+            "\r\n"
+            "[HKEY_CURRENT_USER\\Empty]\r\n"
+            "\r\n"
+            "[HKEY_CURRENT_USER\\Software]\r\n"
+            "\r\n"
+            "[HKEY_CURRENT_USER\\Software\\Example]\r\n"
+            "\r\n"
+            "[HKEY_CURRENT_USER\\Software\\Example\\Options]\r\n"
+            "\"Title\"=\"say \\\"hi\\\" C:\\\\dir\\\\\"\r\n"
+            "@=\"\"\r\n"
+            "\"Count\"=dword:0000002a\r\n"
+            "\"Path\"=hex(2):25,41,25,00\r\n"
+            "\"List\"=hex(7):61,00,62,00,00\r\n"
+            "\"Bits\"=hex:de,ad\r\n"
+            "\"Nothing\"=hex(0):\r\n"
+            "\"Multi\"=hex(1):6f,6e,65,0d,0a,74,77,6f,00\r\n"
+            "\"Short\"=hex(4):01,02\r\n"
+            "\r\n");
+  struct stat st;
+  ASSERT_EQ(stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(RegeditFile, long_hex_lines_wrap_at_eighty_columns) {
+  HKEY key = Create(HKEY_CURRENT_USER, "K");
+  std::vector<BYTE> blob(100);
+  for (size_t i = 0; i < blob.size(); ++i) blob[i] = static_cast<BYTE>(i * 7);
+  ASSERT_EQ(Set(key, "Blob", REG_BINARY, blob), ERROR_SUCCESS);
+  ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+  const std::string text = ReadText(file);
+  size_t lines = 0;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = text.find("\r\n", start);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_LE(end - start, 80u) << text.substr(start, end - start);
+    start = end + 2;
+    ++lines;
+  }
+  EXPECT_GT(lines, 6u) << "a hundred bytes take several lines";
+  Reload();
+  key = Create(HKEY_CURRENT_USER, "K");
+  EXPECT_EQ(Query(key, "Blob"), (StoredValue{REG_BINARY, blob}));
+  EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+}
+
+TEST_F(RegeditFile, every_value_reads_back_from_the_file_as_it_was_set) {
+  const std::pair<std::string, StoredValue> values[] = {
+      {"", {REG_SZ, StringBytes("the default")}},
+      {"Quote\"And\\Slash", {REG_SZ, StringBytes("\\\"\\\\\"")}},
+      {"Semicolon ; = [x]", {REG_SZ, StringBytes("; [HKEY_CURRENT_USER\\Not a key]")}},
+      {"Accented \xE9", {REG_SZ, StringBytes("caf\xE9")}},
+      {"Inner zero", {REG_SZ, Bytes(std::string_view("a\0b\0", 4))}},
+      {"Unterminated", {REG_SZ, Bytes("abc")}},
+      {"Empty string", {REG_SZ, {}}},
+      {"Trailing backslash", {REG_SZ, StringBytes("C:\\")}},
+      {"Dword", {REG_DWORD, DwordBytes(0x80000001u)}},
+      {"Big endian", {REG_DWORD_BIG_ENDIAN, {0, 0, 0, 1}}},
+      {"Qword", {REG_QWORD, {1, 2, 3, 4, 5, 6, 7, 8}}},
+      {"Expand", {REG_EXPAND_SZ, StringBytes("%PATH%;x")}},
+      {"Multi", {REG_MULTI_SZ, Bytes(std::string_view("x\0yy\0\0", 6))}},
+      {"None", {REG_NONE, {0x01}}},
+      {"Odd type", {0x7FFFFFFF, {9}}},
+  };
+  HKEY key = Create(HKEY_CURRENT_USER, "Round\\Trip");
+  for (const auto& [name, value] : values) ASSERT_EQ(Set(key, name.c_str(), value.type, value.data), ERROR_SUCCESS);
+  ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+
+  Reload();
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "ROUND\\TRIP", 0, KEY_READ, &key), ERROR_SUCCESS);
+  std::vector<std::string> expectedNames;
+  for (const auto& [name, value] : values) {
+    EXPECT_EQ(Query(key, name.c_str()), value) << name;
+    expectedNames.push_back(name);
+  }
+  EXPECT_EQ(ValueNames(key), expectedNames) << "order and spelling survive the file";
+  EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+  EXPECT_TRUE(FilesBeside(".unreadable").empty());
+}
+
+TEST_F(RegeditFile, reads_files_written_by_hand_or_by_the_editor) {
+  WriteText(file,
+            "REGEDIT4\n"
+            "; written by hand, with LF line ends\n"
+            "\n"
+            "[hkey_current_user\\Software\\Hand]\n"
+            "\"Text\" = \"value\"\n"
+            "@=dword:FFFFFFFF\n"
+            "\"Wrapped\"=hex:01,02,\\\n"
+            "  03,04\n"
+            "\"Gone\"=\"x\"\n"
+            "\"Gone\"=-\n"
+            "\n"
+            "[HKEY_CURRENT_USER\\Software\\Removed\\Deep]\n"
+            "[-HKEY_CURRENT_USER\\Software\\Removed]\n"
+            "\"ignored\"=\"because the key is being deleted\"\n");
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Hand", 0, KEY_READ, &key), ERROR_SUCCESS);
+  EXPECT_EQ(Query(key, "text"), (StoredValue{REG_SZ, StringBytes("value")}));
+  EXPECT_EQ(Query(key, nullptr), (StoredValue{REG_DWORD, DwordBytes(0xFFFFFFFFu)}));
+  EXPECT_EQ(Query(key, "Wrapped"), (StoredValue{REG_BINARY, {1, 2, 3, 4}}));
+  EXPECT_EQ(Query(key, "Gone"), std::nullopt);
+  EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &key), ERROR_SUCCESS);
+  EXPECT_EQ(SubkeyNames(key), std::vector<std::string>{"Hand"});
+  EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+}
+
+TEST_F(RegeditFile, a_change_made_by_another_writer_is_seen_by_the_next_call) {
+  HKEY key = Create(HKEY_CURRENT_USER, "Shared");
+  ASSERT_EQ(Set(key, "n", REG_DWORD, DwordBytes(1)), ERROR_SUCCESS);
+  EXPECT_EQ(Query(key, "n"), (StoredValue{REG_DWORD, DwordBytes(1)}));
+  // Same size, same moment: only the content tells the versions apart.
+  for (DWORD n = 2; n < 6; ++n) {
+    char text[128];
+    std::snprintf(text, sizeof text, "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Shared]\r\n\"n\"=dword:%08lx\r\n\r\n", n);
+    WriteText(file, text);
+    EXPECT_EQ(Query(key, "n"), (StoredValue{REG_DWORD, DwordBytes(n)}));
+  }
+  // A change here is made to the file as it now stands, so the other writer's values stay.
+  WriteText(file, "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Shared]\r\n\"theirs\"=\"kept\"\r\n");
+  ASSERT_EQ(Set(key, "ours", REG_SZ, StringBytes("added")), ERROR_SUCCESS);
+  EXPECT_EQ(ValueNames(key), (std::vector<std::string>{"theirs", "ours"}));
+  // And a key removed by the other writer is gone for open handles too.
+  WriteText(file, "REGEDIT4\r\n");
+  EXPECT_EQ(RegQueryValueExA(key, "theirs", nullptr, nullptr, nullptr, nullptr), ERROR_KEY_DELETED);
+  EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+}
+
+TEST_F(RegeditFile, keys_read_from_the_file_carry_its_modification_time) {
+  HKEY key = Create(HKEY_CURRENT_USER, "Timed");
+  ASSERT_EQ(Set(key, "v", REG_DWORD, DwordBytes(1)), ERROR_SUCCESS);
+  ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+  WriteText(file, ReadText(file) + "; edited by another program\r\n");
+  struct stat st;
+  ASSERT_EQ(stat(file.c_str(), &st), 0);
+  const unsigned long long expected =
+      116444736000000000ULL + static_cast<unsigned long long>(st.st_mtim.tv_sec) * 10000000ULL +
+      static_cast<unsigned long long>(st.st_mtim.tv_nsec) / 100;
+  key = Create(HKEY_CURRENT_USER, "Timed");
+  FILETIME written{};
+  ASSERT_EQ(RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                             nullptr, &written),
+            ERROR_SUCCESS);
+  EXPECT_EQ(static_cast<unsigned long long>(written.dwHighDateTime) << 32 | written.dwLowDateTime, expected);
+  EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+}
+
+TEST_F(RegeditFile, an_unreadable_file_is_moved_aside_never_overwritten) {
+  const std::string bad[] = {
+      "REGEDIT5\r\n",
+      "REGEDIT4\r\n\"value\"=\"before any key\"\r\n",
+      "REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\Software]\r\n",
+      "REGEDIT4\r\n[HKEY_CURRENT_USER\\A]\r\n\"s\"=\"bad \\escape\"\r\n",
+      "REGEDIT4\r\n[HKEY_CURRENT_USER\\A]\r\n\"s\"=\"unterminated\r\n",
+      "REGEDIT4\r\n[HKEY_CURRENT_USER\\A]\r\n\"d\"=dword:123456789\r\n",
+      "REGEDIT4\r\n[HKEY_CURRENT_USER\\A]\r\n\"h\"=hex:1,zz\r\n",
+      "REGEDIT4\r\n[HKEY_CURRENT_USER\\A\r\n",
+      "REGEDIT4\r\n[HKEY_CURRENT_USER\\A]\r\ngarbage\r\n",
+  };
+  for (const std::string& text : bad) {
+    WriteText(file, text);
+    testing::internal::CaptureStderr();
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "A", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND) << text;
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("moved it to"), std::string::npos) << message;
+
+    const auto aside = FilesBeside(".unreadable");
+    ASSERT_EQ(aside.size(), 1u) << text;
+    EXPECT_EQ(ReadText(aside[0]), text) << "the bad file is kept as it was";
+    std::filesystem::remove(aside[0]);
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    // The store starts empty, and the next change makes a good file.
+    key = Create(HKEY_CURRENT_USER, "A");
+    ASSERT_EQ(Set(key, "fresh", REG_DWORD, DwordBytes(1)), ERROR_SUCCESS);
+    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_EQ(ReadText(file), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n\"fresh\"=dword:00000001\r\n\r\n");
+  }
+}
+
+TEST_F(RegeditFile, the_store_file_comes_from_the_environment_or_the_config_directory) {
+  const char* original = std::getenv("HVCTRL32_REGISTRY");
+  const std::string saved = original ? original : "";
+  setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+  unsetenv("HVCTRL32_REGISTRY");
+  StandinSetRegistryFile(nullptr);
+  EXPECT_EQ(std::string(StandinRegistryFile()), (dir / "hvctrl32" / "registry.reg").string());
+  HKEY key = Create(HKEY_CURRENT_USER, "Default place");
+  EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+  EXPECT_TRUE(std::filesystem::exists(dir / "hvctrl32" / "registry.reg")) << "the directory is made as needed";
+
+  setenv("HVCTRL32_REGISTRY", (dir / "named.reg").c_str(), 1);
+  StandinSetRegistryFile("");
+  EXPECT_EQ(std::string(StandinRegistryFile()), (dir / "named.reg").string());
+  if (original)
+    setenv("HVCTRL32_REGISTRY", saved.c_str(), 1);
+  else
+    unsetenv("HVCTRL32_REGISTRY");
+  unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
+}  // namespace regtest

@@ -1,0 +1,94 @@
+// DrawTextA's layout with a font whose advances are easy to add up: every character 5 pixels,
+// the space 3, 'W' 9.
+#include "text/draw_text_layout.h"
+
+#include "../../../tests/support/desktop_test.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using standin::text::LaidLine;
+using standin::text::LayOutText;
+using standin::text::TextLayoutInput;
+
+int Advance(unsigned char ch) { return ch == ' ' ? 3 : ch == 'W' ? 9 : 5; }
+
+std::vector<LaidLine> Lay(const char* text, UINT format, int maxWidth = 1000) {
+  TextLayoutInput input;
+  input.text = text;
+  input.length = static_cast<int>(std::strlen(text));
+  input.format = format;
+  input.maxWidth = maxWidth;
+  input.averageWidth = 4;
+  input.advance = Advance;
+  return LayOutText(input);
+}
+
+std::vector<std::string> Texts(const std::vector<LaidLine>& lines) {
+  std::vector<std::string> texts;
+  for (const LaidLine& line : lines) texts.push_back(line.chars);
+  return texts;
+}
+
+std::string Underlines(const LaidLine& line) {
+  std::string marks;
+  for (bool u : line.underlined) marks += u ? '^' : ' ';
+  return marks;
+}
+
+class DrawTextLayoutTest : public hvtest::DesktopTest {};
+
+TEST_F(DrawTextLayoutTest, prefixes_underline_the_next_character) {
+  auto lines = Lay("&File &&Save E&xit&", DT_SINGLELINE);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].chars, "File &Save Exit");
+  EXPECT_EQ(Underlines(lines[0]), "^           ^  ");
+  EXPECT_EQ(Lay("&File", DT_SINGLELINE | DT_NOPREFIX)[0].chars, "&File");
+  auto hidden = Lay("&File", DT_SINGLELINE | DT_HIDEPREFIX);
+  EXPECT_EQ(hidden[0].chars, "File");
+  EXPECT_EQ(Underlines(hidden[0]), "    ");
+}
+
+TEST_F(DrawTextLayoutTest, lines_end_at_line_breaks_unless_single_line) {
+  EXPECT_EQ(Texts(Lay("one\r\ntwo\nthree\r\rfour", 0)),
+            (std::vector<std::string>{"one", "two", "three", "", "four"}));
+  EXPECT_EQ(Lay("one\ntwo", DT_SINGLELINE).size(), 1u);
+}
+
+TEST_F(DrawTextLayoutTest, word_break_fills_each_line_and_drops_the_spaces_at_the_break) {
+  // "aa bb cc": aa = 10, "aa bb" = 23, "aa bb cc" = 36.
+  EXPECT_EQ(Texts(Lay("aa bb cc", DT_WORDBREAK, 23)), (std::vector<std::string>{"aa bb", "cc"}));
+  EXPECT_EQ(Texts(Lay("aa bb cc", DT_WORDBREAK, 22)), (std::vector<std::string>{"aa", "bb", "cc"}));
+  EXPECT_EQ(Texts(Lay("aa   bb", DT_WORDBREAK, 12)), (std::vector<std::string>{"aa", "bb"}));
+  // A word wider than the rectangle is not split.
+  EXPECT_EQ(Texts(Lay("WWWW a", DT_WORDBREAK, 20)), (std::vector<std::string>{"WWWW", "a"}));
+  EXPECT_EQ(Texts(Lay("aa bb\ncc", DT_WORDBREAK, 12)), (std::vector<std::string>{"aa", "bb", "cc"}));
+  // With DT_SINGLELINE nothing breaks.
+  EXPECT_EQ(Lay("aa bb cc", DT_WORDBREAK | DT_SINGLELINE, 12).size(), 1u);
+  auto lines = Lay("aa bb", DT_WORDBREAK, 12);
+  EXPECT_EQ(lines[0].width, 10);
+  EXPECT_EQ(lines[1].width, 10);
+}
+
+TEST_F(DrawTextLayoutTest, tabs_expand_to_stops_of_eight_average_widths) {
+  auto lines = Lay("a\tb", DT_EXPANDTABS);
+  ASSERT_EQ(lines[0].advances.size(), 3u);
+  EXPECT_EQ(lines[0].advances[1], 32 - 5);  // from x 5 to the stop at 8 * 4
+  EXPECT_EQ(lines[0].width, 37);
+  // DT_TABSTOP puts the number of average widths per stop in bits 8 to 15.
+  EXPECT_EQ(Lay("a\tb", DT_EXPANDTABS | DT_TABSTOP | (2 << 8))[0].advances[1], 8 - 5);
+  EXPECT_EQ(Lay("a\tb", 0)[0].advances[1], 5);  // not expanded: an ordinary character
+}
+
+TEST_F(DrawTextLayoutTest, end_ellipsis_keeps_what_fits) {
+  auto lines = Lay("abcdefgh", DT_SINGLELINE | DT_END_ELLIPSIS, 30);
+  EXPECT_EQ(lines[0].chars, "abc...");  // 15 for the letters and 15 for three dots
+  EXPECT_EQ(lines[0].width, 30);
+  EXPECT_EQ(Lay("abcdefgh", DT_SINGLELINE | DT_END_ELLIPSIS, 29)[0].chars, "ab...");
+  EXPECT_EQ(Lay("abcde", DT_SINGLELINE | DT_END_ELLIPSIS, 25)[0].chars, "abcde");
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// The font mapper: which installed face a LOGFONT gets, and that a request seen before is
+// answered without asking fontconfig again.
+#include "text/fonts.h"
+
+#include "../../../tests/support/desktop_test.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+using standin::text::RealizedFont;
+using standin::text::TheFonts;
+
+LOGFONTA MakeFont(const char* face, LONG height, BYTE pitchAndFamily = DEFAULT_PITCH | FF_DONTCARE,
+                  LONG weight = FW_NORMAL, BYTE italic = 0) {
+  LOGFONTA font;
+  std::memset(&font, 0, sizeof font);
+  font.lfHeight = height;
+  font.lfWeight = weight;
+  font.lfItalic = italic;
+  font.lfPitchAndFamily = pitchAndFamily;
+  std::strncpy(font.lfFaceName, face, LF_FACESIZE - 1);
+  return font;
+}
+
+class FontMappingTest : public hvtest::DesktopTest {};
+
+struct MappingCase {
+  const char* face;
+  BYTE pitchAndFamily;
+  const char* expectedFace;
+};
+
+TEST_F(FontMappingTest, face_name_then_substitute_then_pitch_and_family) {
+  const MappingCase cases[] = {
+      {"Arial", DEFAULT_PITCH | FF_DONTCARE, "Liberation Sans"},
+      {"arial", DEFAULT_PITCH | FF_ROMAN, "Liberation Sans"},  // the name wins over the family
+      {"Helv", DEFAULT_PITCH | FF_DONTCARE, "Liberation Sans"},
+      {"MS Sans Serif", VARIABLE_PITCH | FF_SWISS, "Liberation Sans"},
+      {"MS Serif", DEFAULT_PITCH | FF_DONTCARE, "Liberation Serif"},
+      {"Tms Rmn", DEFAULT_PITCH | FF_DONTCARE, "Liberation Serif"},
+      {"Times New Roman", DEFAULT_PITCH | FF_DONTCARE, "Liberation Serif"},
+      {"Courier", DEFAULT_PITCH | FF_DONTCARE, "Liberation Mono"},
+      {"Courier New", DEFAULT_PITCH | FF_DONTCARE, "Liberation Mono"},
+      {"DejaVu Serif", DEFAULT_PITCH | FF_SWISS, "DejaVu Serif"},  // an installed face by name
+      {"MyFont", VARIABLE_PITCH | FF_SWISS, "Liberation Sans"},
+      {"MyFont", DEFAULT_PITCH | FF_ROMAN, "Liberation Serif"},
+      {"MyFont", FIXED_PITCH | FF_ROMAN, "Liberation Mono"},  // the pitch before the family
+      {"", DEFAULT_PITCH | FF_MODERN, "Liberation Mono"},
+      {"", DEFAULT_PITCH | FF_ROMAN, "Liberation Serif"},
+      {"", DEFAULT_PITCH | FF_SWISS, "Liberation Sans"},
+      {"", DEFAULT_PITCH | FF_DONTCARE, "Liberation Sans"},
+  };
+  for (const MappingCase& c : cases) {
+    RealizedFont* font = TheFonts().Realize(MakeFont(c.face, -12, c.pitchAndFamily));
+    ASSERT_NE(font, nullptr) << c.face;
+    EXPECT_EQ(font->FaceName(), c.expectedFace) << "face \"" << c.face << "\", pitch and family 0x"
+                                                << std::hex << int(c.pitchAndFamily);
+  }
+}
+
+TEST_F(FontMappingTest, a_font_seen_before_never_asks_fontconfig_again) {
+  RealizedFont* first = TheFonts().Realize(MakeFont("Arial", -13, DEFAULT_PITCH, FW_BOLD));
+  TheFonts().Realize(MakeFont("NoSuchFace", -13, VARIABLE_PITCH | FF_SWISS));
+  int queries = TheFonts().FontconfigQueries();
+
+  LOGFONTA again = MakeFont("ARIAL", -13, DEFAULT_PITCH, FW_BOLD);
+  again.lfEscapement = 0;
+  again.lfQuality = PROOF_QUALITY;  // does not change the font
+  EXPECT_EQ(TheFonts().Realize(again), first);
+  TheFonts().Realize(MakeFont("NoSuchFace", -13, VARIABLE_PITCH | FF_SWISS));
+  // Another size of a face already chosen is a new font but not a new choice.
+  RealizedFont* larger = TheFonts().Realize(MakeFont("Arial", -30, DEFAULT_PITCH, FW_BOLD));
+  EXPECT_NE(larger, first);
+  EXPECT_EQ(TheFonts().FontconfigQueries(), queries);
+}
+
+TEST_F(FontMappingTest, bold_and_italic_come_from_the_face_or_are_synthesised) {
+  RealizedFont* regular = TheFonts().Realize(MakeFont("Arial", -16));
+  RealizedFont* bold = TheFonts().Realize(MakeFont("Arial", -16, DEFAULT_PITCH, FW_BOLD));
+  EXPECT_EQ(regular->Metrics().tmWeight, FW_NORMAL);
+  EXPECT_EQ(bold->Metrics().tmWeight, FW_BOLD);
+  // Liberation Sans Bold has its own, wider average (980 units against 904).
+  EXPECT_GT(bold->Metrics().tmAveCharWidth, regular->Metrics().tmAveCharWidth);
+
+  // A face without a bold design is overstruck one pixel, which widens every glyph by one.
+  const char* single = "DejaVu Math TeX Gyre";
+  RealizedFont* plain = TheFonts().Realize(MakeFont(single, -16));
+  RealizedFont* emboldened = TheFonts().Realize(MakeFont(single, -16, DEFAULT_PITCH, FW_BOLD));
+  RealizedFont* slanted = TheFonts().Realize(MakeFont(single, -16, DEFAULT_PITCH, FW_NORMAL, 1));
+  ASSERT_EQ(emboldened->FaceName(), single);
+  EXPECT_EQ(emboldened->Metrics().tmWeight, FW_BOLD);
+  EXPECT_EQ(emboldened->Advance('H'), plain->Advance('H') + 1);
+  EXPECT_EQ(emboldened->GlyphOf('l').width, plain->GlyphOf('l').width + 1);
+  EXPECT_EQ(slanted->Metrics().tmItalic, 1);
+  EXPECT_EQ(slanted->Advance('H'), plain->Advance('H'));
+  EXPECT_GT(slanted->GlyphOf('l').width, plain->GlyphOf('l').width);  // sheared to the right
+}
+
+}  // namespace
