@@ -31,8 +31,6 @@ typedef struct CalendarState {
     CalendarDate* record;
 } CalendarState;
 
-HINSTANCE g_hCalendarInstance;
-
 static CalendarState* CalendarGetState(HWND hwnd)
 {
     return (CalendarState*)GetWindowLongA(hwnd, 0);
@@ -445,24 +443,10 @@ LRESULT CALLBACK CalendarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
 
 // ---- Registration ------------------------------------------------------------------------
 
-static ATOM CalendarRegisterClass(HINSTANCE hInstance, LPCSTR className, WNDPROC proc, LPCSTR cursor)
-{
-    WNDCLASSA wc;
-    ZeroMemory(&wc, sizeof wc);
-    wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
-    wc.lpfnWndProc = proc;
-    wc.cbClsExtra = 0;
-    wc.cbWndExtra = 4;
-    wc.hInstance = hInstance;
-    wc.hCursor = LoadCursorA(NULL, cursor);
-    wc.hbrBackground = VersionBackground();
-    wc.lpszClassName = className;
-    return RegisterClassA(&wc);
-}
-
 ATOM InitCalendar(HINSTANCE hInstance)
 {
     g_hCalendarInstance = hInstance;
-    CalendarRegisterClass(hInstance, HVCALENDAR_CLASS, CalendarWndProc, IDC_CROSS);
-    return CalendarRegisterClass(hInstance, HVCALENDARCHANGER_CLASS, ChangerWndProc, IDC_ARROW);
+    // The changer's atom is the result; the calendar's own registration is not looked at.
+    RegisterControlClass(hInstance, CLASS_CALENDAR, CalendarWndProc);
+    return RegisterControlClass(hInstance, CLASS_CHANGER, ChangerWndProc);
 }

@@ -26,9 +26,6 @@ int MonthStartCell(int year, int m);
 extern const char* const WeekdayHeads[7];
 extern const char* const MonthNames[12];
 
-// Module handle the calendar creates its changer with; written by InitCalendar.
-extern HINSTANCE g_hCalendarInstance;
-
 LRESULT CALLBACK CalendarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ChangerWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
