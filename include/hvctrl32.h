@@ -116,7 +116,9 @@ HFONT __cdecl SetMyDialogFont(HWND hwndDialog);
 /* Copies the value into dest, cut to size - 1 characters and terminated (nothing is written
    when size is 0). The default (an empty text when NULL) is taken when key is NULL (the
    registry is not touched), when the value is missing, or when its data is larger than size
-   bytes. Data of other types is taken as raw bytes up to the first zero byte. Always 1. */
+   bytes. Data of other types is taken as raw bytes up to the first zero byte. Any size is
+   safe: above the 4097 bytes of the shared buffer the value is read straight into dest.
+   Always 1. */
 int __cdecl HvGetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultText,
                                       LPSTR dest, DWORD size, LPCSTR fileName);
 

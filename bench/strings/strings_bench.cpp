@@ -49,6 +49,7 @@ std::vector<WildCase> Cases()
         {"pathological/eight_stars_no_b", "*a*a*a*a*a*a*a*a*b", as, false},
         {"pathological/eight_stars_no_b_icase", "*A*A*A*A*A*A*A*A*B", as, true},
         {"pathological/long_segment", "*" + std::string(24, 'a') + "b", as, false},
+        {"pathological/long_inner_segment", "*" + std::string(24, 'a') + "b*", as, false},
         {"pathological/star_groups_match", groups, longText, false},
         {"pathological/star_groups_miss", groups, brokenText, false},
         {"pathological/question_stars", Repeat("*?", 50) + "b", as, false},

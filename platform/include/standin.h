@@ -45,6 +45,7 @@ typedef struct StandinCounts {
   LONG regions;
   LONG palettes;
   LONG cursors;        /* cursors loaded from resources and not destroyed */
+  LONG registryKeys;   /* registry key handles open */
 } StandinCounts;
 WINBASEAPI void StandinGetCounts(StandinCounts *counts);
 

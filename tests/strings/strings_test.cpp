@@ -3,6 +3,7 @@
 #include <hvctrl32.h>
 
 #include "desktop_test.h"
+#include "wild_reference.h"
 
 #include <cstring>
 #include <random>
@@ -80,48 +81,9 @@ TEST_F(StringsTest, GetToken_fields_of_a_separated_list)
 
 // --- wildcard comparisons --------------------------------------------------------------------
 
-// The comparison exactly as it is defined: one recursion level per run of stars, trying every
-// split of the text and keeping the result of the last try when none matches.
-int ReferenceCompare(const unsigned char* p, const unsigned char* t, bool fold)
-{
-    auto f = [fold](unsigned char c) -> signed char {
-        if (fold && c >= 'A' && c <= 'Z')
-            c = (unsigned char)(c + 32);
-        return (signed char)c;
-    };
-    for (;;) {
-        if (*p == 0 && *t == 0)
-            return 0;
-        if (*p == '*') {
-            while (*p == '*')
-                p++;
-            if (*p == 0)
-                return 0;
-            int r = 0;
-            for (const unsigned char* s = t;; s++) {
-                r = ReferenceCompare(p, s, fold);
-                if (r == 0 || *s == 0)
-                    return r;
-            }
-        }
-        if (*p == '?') {
-            if (*t == 0)
-                return 1;
-        } else {
-            signed char a = f(*p), b = f(*t);
-            if (a > b)
-                return 1;
-            if (a < b)
-                return -1;
-        }
-        p++;
-        t++;
-    }
-}
-
 int Reference(const std::string& p, const std::string& t, bool fold)
 {
-    return ReferenceCompare((const unsigned char*)p.c_str(), (const unsigned char*)t.c_str(), fold);
+    return hvtest::ReferenceWildCompare((const unsigned char*)p.c_str(), (const unsigned char*)t.c_str(), fold);
 }
 
 TEST_F(StringsTest, wildcard_described_cases)

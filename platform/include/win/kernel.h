@@ -211,9 +211,15 @@ WINBASEAPI int WINAPI lstrcmpiA(LPCSTR lpString1, LPCSTR lpString2);
 WINBASEAPI int WINAPI MulDiv(int nNumber, int nNumerator, int nDenominator);
 
 /* Formatted output: %c %s %d %i %u %x %X %%, the h and l prefixes, the flags - 0 #, width
-   and precision; at most 1024 bytes are written, the terminating zero included. */
+   and precision, no floating point; at most 1024 characters, then the terminating zero. */
 WINUSERAPI int WINAPIV wsprintfA(LPSTR lpOut, LPCSTR lpFmt, ...);
 WINUSERAPI int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist);
+
+/* The process and its one thread. */
+WINBASEAPI HANDLE WINAPI GetCurrentProcess(void);
+WINBASEAPI HANDLE WINAPI GetCurrentThread(void);
+WINBASEAPI DWORD WINAPI GetCurrentProcessId(void);
+WINBASEAPI DWORD WINAPI GetCurrentThreadId(void);
 
 /* Version, time and the tick count. */
 WINBASEAPI DWORD WINAPI GetVersion(void);

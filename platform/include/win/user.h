@@ -1069,6 +1069,8 @@ WINUSERAPI BOOL WINAPI GetKeyboardState(PBYTE lpKeyState);
 WINUSERAPI HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName);
 WINUSERAPI HCURSOR WINAPI SetCursor(HCURSOR hCursor);
 WINUSERAPI HCURSOR WINAPI GetCursor(void);
+WINUSERAPI HCURSOR WINAPI CreateCursor(HINSTANCE hInst, int xHotSpot, int yHotSpot, int nWidth, int nHeight,
+                                      const VOID *pvANDPlane, const VOID *pvXORPlane);
 WINUSERAPI BOOL WINAPI DestroyCursor(HCURSOR hCursor);
 WINUSERAPI int WINAPI ShowCursor(BOOL bShow);
 WINUSERAPI BOOL WINAPI GetIconInfo(HICON hIcon, PICONINFO piconinfo);

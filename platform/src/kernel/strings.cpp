@@ -17,11 +17,21 @@ struct SortWeight {
 
 bool IsTieBreaker(unsigned char c) { return c == '-' || c == '\''; }
 
+// Lower case in the ANSI code page (1252): ASCII, the accented capitals, and the four capitals
+// of the 0x80 row.
+unsigned char LowerAnsi(unsigned char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return static_cast<unsigned char>(c + 32);
+  if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 16);
+  if (c == 0x9F) return 0xFF;
+  return c;
+}
+
 SortWeight Weigh(unsigned char c) {
-  if (c >= 'a' && c <= 'z') return {0x300 + (c - 'a'), 0};
-  if (c >= 'A' && c <= 'Z') return {0x300 + (c - 'A'), 1};
+  unsigned char lower = LowerAnsi(c);
+  int caseWeight = lower != c;
+  if (lower >= 'a' && lower <= 'z') return {0x300 + (lower - 'a'), caseWeight};
   if (c >= '0' && c <= '9') return {0x200 + (c - '0'), 0};
-  if (c >= 0x80) return {0x400 + c, 0};
+  if (c >= 0x80) return {0x400 + lower, caseWeight};
   return {0x100 + c, 0};
 }
 
@@ -45,7 +55,7 @@ int CompareWords(const char* a, const char* b, bool ignoreCase) {
   if (*p || *q) return *p ? 1 : -1;
   if (!ignoreCase && caseDifference) return Sign(caseDifference);
   // Last level: what is left are hyphens and apostrophes, so that "co-op" and "coop" differ.
-  auto fold = [ignoreCase](unsigned char c) { return ignoreCase && c >= 'A' && c <= 'Z' ? c + 32 : c; };
+  auto fold = [ignoreCase](unsigned char c) { return ignoreCase ? LowerAnsi(c) : c; };
   p = reinterpret_cast<const unsigned char*>(a);
   q = reinterpret_cast<const unsigned char*>(b);
   while (*p && fold(*p) == fold(*q)) ++p, ++q;

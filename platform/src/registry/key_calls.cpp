@@ -3,6 +3,7 @@
 #include "registry/names.h"
 #include "registry/registry_state.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 

@@ -26,6 +26,7 @@ const Registration resetRegistry([] {
     for (Key& hive : state.memoryHives) hive = Key{};
     state.user.UseFile({});
   });
+  OnCount([](StandinCounts& counts) { counts.registryKeys += static_cast<LONG>(Registry().handles.size()); });
 });
 
 }  // namespace

@@ -42,6 +42,9 @@ void UserStore::Forget() {
 }
 
 void UserStore::Complain(const std::string& message) {
+  // A file that stays unreadable would otherwise repeat itself on every call.
+  if (message == lastComplaint_) return;
+  lastComplaint_ = message;
   std::fprintf(stderr, "standin registry: %s\n", message.c_str());
 }
 
@@ -112,6 +115,7 @@ bool UserStore::Refresh(bool locked) {
 
 LONG UserStore::Read(const Reader& read) {
   if (!Refresh(false)) return ERROR_REGISTRY_IO_FAILED;
+  lastComplaint_.clear();
   return read(root_);
 }
 
@@ -127,6 +131,7 @@ LONG UserStore::Modify(const Changer& change) {
     return ERROR_REGISTRY_IO_FAILED;
   }
   if (!Refresh(true)) return ERROR_REGISTRY_IO_FAILED;
+  lastComplaint_.clear();
   bool changed = false;
   const LONG result = change(root_, changed);
   if (!changed) return result;

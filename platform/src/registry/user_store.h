@@ -44,6 +44,7 @@ class UserStore {
   FileIdentity seen_;      // identity of the version the cache holds
   std::string seenText_;   // and its text
   timespec verifiedAt_{};  // when the cache was last known to match the file
+  std::string lastComplaint_;
 };
 
 }  // namespace standin::registry

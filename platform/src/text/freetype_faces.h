@@ -25,7 +25,7 @@ struct FaceDeleter {
 };
 using FacePtr = std::unique_ptr<FT_FaceRec_, FaceDeleter>;
 
-class FreeTypeFaces {
+class STANDIN_TEXT_VISIBLE FreeTypeFaces {
  public:
   FreeTypeFaces();
   ~FreeTypeFaces();

@@ -18,6 +18,10 @@ namespace {
 
 // A LOGFONT height of 0 asks for the default size: the cell of the system font.
 constexpr LONG kDefaultCellHeight = 16;
+// TrueType sizes are 16-bit pixel counts; larger requests are held to the largest.
+constexpr LONG kLargestSize = 16384;
+
+LONG Limited(LONG value) { return std::clamp(value, -kLargestSize, kLargestSize); }
 constexpr int kScreenDpi = 96;
 
 struct VerticalUnits {
@@ -108,7 +112,7 @@ std::unique_ptr<RealizedFont> RealizedFont::Create(FtFace face, const FaceChoice
 
   const double unitsPerEm = face->units_per_EM ? face->units_per_EM : 2048;
   const VerticalUnits units = VerticalUnitsOf(face);
-  const LONG height = request.lfHeight == 0 ? kDefaultCellHeight : request.lfHeight;
+  const LONG height = request.lfHeight == 0 ? kDefaultCellHeight : Limited(request.lfHeight);
   // Positive: the cell (ascent + descent) is that tall. Negative: the em is, and the cell
   // adds the internal leading above it.
   const double yScale = height > 0 ? static_cast<double>(height) / (units.ascent + units.descent)
@@ -119,7 +123,7 @@ std::unique_ptr<RealizedFont> RealizedFont::Create(FtFace face, const FaceChoice
                                  : static_cast<int>(std::lround(units.descent * yScale));
 
   const double averageUnits = AverageWidthUnits(face);
-  const LONG width = std::labs(request.lfWidth);
+  const LONG width = std::abs(Limited(request.lfWidth));
   const double xEmPixels = width ? width * unitsPerEm / averageUnits : emPixels;
   const double xScale = xEmPixels / unitsPerEm;
   if (FT_Set_Char_Size(face, std::max<FT_F26Dot6>(64, std::lround(xEmPixels * 64)),

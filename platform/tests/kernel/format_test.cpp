@@ -30,6 +30,7 @@ TEST_F(FormatTest, ConversionsFlagsWidthAndPrecision) {
       {Format("%x|%X|%#x|%#X", 0xbeefu, 0xbeefu, 255u, 255u), "beef|BEEF|0xff|0XFF"},
       {Format("%5d|%-5d|%05d|%-05d", 42, 42, 42, 42), "   42|42   |00042|42000"},
       {Format("%05d|%#06x", -42, 26u), "-0042|0x001a"},
+      {Format("%-#8x|%#x|%0-4d|%-0-4d", 26u, 0u, 7, 7), "0x1a    |0x0|7000|7000"},
       {Format("%.3d|%.0d|%.d|%8.3d", 5, 0, 0, -5), "005|0|0|    -005"},
       {Format("%hd|%hu|%hx", 70000, 70000, 0x12345u), "4464|4464|2345"},
       {Format("%ld|%lu|%lX", -1L, 3000000000ul, 0xABCDul), "-1|3000000000|ABCD"},
@@ -39,7 +40,7 @@ TEST_F(FormatTest, ConversionsFlagsWidthAndPrecision) {
       {Format("[%c]", 0), "[]"},
       {Format("%S|%ls|%hs", wide, wide, "narrow"), "wide?|wide?|narrow"},
       {Format("%lc%C", 'A', 0x263A), "A?"},
-      {Format("100%%|%y|%+d|%*d", 5, 6), "100%|y|+d|*d"},
+      {Format("100%%|%y|%+d|%*d|%5%", 5, 6), "100%|y|+d|*d|%"},
       {Format("%p", reinterpret_cast<void*>(0x1234)), "00001234"},
       {Format("end%"), "end"},
   };

@@ -47,6 +47,7 @@ TEST_F(StringsTest, ComparisonFollowsWordSortNotByteOrder) {
       {"abc", "abc", 0, 0},   {"abc", "ABC", -1, 0},  {"a", "B", -1, -1},     {"Z", "a", 1, 1},
       {"abc", "abd", -1, -1}, {"ab", "abc", -1, -1},  {"9", "a", -1, -1},     {"_", "0", -1, -1},
       {"coop", "co-op", -1, -1}, {"co-op", "cop", -1, -1}, {"HVtipclass", "hvTIPCLASS", 1, 0},
+      {"\xC9t\xE9", "\xE9T\xC9", 1, 0},  // accented capitals of the ANSI code page
   };
   for (const auto& c : cases) {
     EXPECT_EQ(lstrcmpA(c.a, c.b), c.cmp) << c.a << " vs " << c.b;

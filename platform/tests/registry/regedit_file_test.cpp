@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <map>
+#include <random>
 #include <string>
 
 namespace regtest {
@@ -102,8 +104,10 @@ TEST_F(RegeditFile, every_value_reads_back_from_the_file_as_it_was_set) {
   HKEY key = Create(HKEY_CURRENT_USER, "Round\\Trip");
   for (const auto& [name, value] : values) ASSERT_EQ(Set(key, name.c_str(), value.type, value.data), ERROR_SUCCESS);
   ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+  ASSERT_EQ(Set(HKEY_CURRENT_USER, "At the root", REG_DWORD, DwordBytes(5)), ERROR_SUCCESS);
 
   Reload();
+  EXPECT_EQ(Query(HKEY_CURRENT_USER, "at the root"), (StoredValue{REG_DWORD, DwordBytes(5)}));
   ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "ROUND\\TRIP", 0, KEY_READ, &key), ERROR_SUCCESS);
   std::vector<std::string> expectedNames;
   for (const auto& [name, value] : values) {
@@ -113,6 +117,66 @@ TEST_F(RegeditFile, every_value_reads_back_from_the_file_as_it_was_set) {
   EXPECT_EQ(ValueNames(key), expectedNames) << "order and spelling survive the file";
   EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
   EXPECT_TRUE(FilesBeside(".unreadable").empty());
+}
+
+// Everything below a key as the calls report it: values in order, subkeys in order.
+struct Snapshot {
+  std::vector<std::pair<std::string, std::optional<StoredValue>>> values;
+  std::vector<std::pair<std::string, Snapshot>> subkeys;
+  bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take(HKEY key) {
+  Snapshot snapshot;
+  for (const std::string& name : ValueNames(key)) snapshot.values.emplace_back(name, Query(key, name.c_str()));
+  for (const std::string& name : SubkeyNames(key)) {
+    HKEY child = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(key, name.c_str(), 0, KEY_READ, &child), ERROR_SUCCESS) << name;
+    snapshot.subkeys.emplace_back(name, Take(child));
+    EXPECT_EQ(RegCloseKey(child), ERROR_SUCCESS);
+  }
+  return snapshot;
+}
+
+TEST_F(RegeditFile, random_trees_with_awkward_names_and_data_survive_the_file) {
+  // Characters that mean something in the file, and bytes above ASCII.
+  const std::string awkward = "aZ \"\\[]; =@-,\t\xE9\xFF{}";
+  std::mt19937 random(20261222);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  auto name = [&](bool isKey, int index) {
+    std::string text;
+    for (int i = pick(8); i > 0; --i) {
+      const char c = awkward[static_cast<size_t>(pick(static_cast<int>(awkward.size())))];
+      if (!(isKey && c == '\\')) text += c;
+    }
+    return text + "#" + std::to_string(index);  // never two alike, whatever the case
+  };
+  auto data = [&] {
+    std::vector<BYTE> bytes(static_cast<size_t>(pick(90)));
+    const BYTE special[] = {0, '\r', '\n', '"', '\\', 'x', 0xE9};
+    for (BYTE& b : bytes) b = pick(3) ? special[pick(7)] : static_cast<BYTE>(pick(256));
+    return bytes;
+  };
+  const DWORD types[] = {REG_SZ, REG_SZ, REG_EXPAND_SZ, REG_BINARY, REG_DWORD, REG_MULTI_SZ, REG_NONE, 0x4000};
+
+  std::vector<HKEY> keys{HKEY_CURRENT_USER};
+  for (int i = 0; i < 40; ++i) {
+    HKEY key = Create(keys[static_cast<size_t>(pick(static_cast<int>(keys.size())))], name(true, i).c_str());
+    ASSERT_NE(key, nullptr);
+    keys.push_back(key);
+    for (int v = pick(5); v > 0; --v) {
+      const DWORD type = types[pick(8)];
+      std::vector<BYTE> bytes = data();
+      if (type == REG_DWORD && pick(4)) bytes.resize(4);
+      if (type == REG_SZ && pick(2)) bytes = StringBytes(std::string(bytes.begin(), bytes.end()).c_str());
+      ASSERT_EQ(Set(key, pick(6) ? name(false, v).c_str() : "", type, bytes), ERROR_SUCCESS);
+    }
+  }
+  const Snapshot before = Take(HKEY_CURRENT_USER);
+  Reload();
+  EXPECT_TRUE(Take(HKEY_CURRENT_USER) == before) << ReadText(file);
+  EXPECT_TRUE(FilesBeside(".unreadable").empty());
+  for (size_t i = 1; i < keys.size(); ++i) EXPECT_EQ(RegCloseKey(keys[i]), ERROR_SUCCESS);
 }
 
 TEST_F(RegeditFile, reads_files_written_by_hand_or_by_the_editor) {
@@ -218,9 +282,38 @@ TEST_F(RegeditFile, an_unreadable_file_is_moved_aside_never_overwritten) {
   }
 }
 
+TEST_F(RegeditFile, a_store_that_cannot_be_read_fails_its_calls_and_says_so_once) {
+  const std::filesystem::path directory = dir / "not a file";
+  std::filesystem::create_directory(directory);
+  StandinSetRegistryFile(directory.c_str());
+  testing::internal::CaptureStderr();
+  HKEY key = nullptr;
+  EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "A", 0, KEY_READ, &key), ERROR_REGISTRY_IO_FAILED);
+  EXPECT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, "A", &key), ERROR_REGISTRY_IO_FAILED);
+  EXPECT_EQ(Set(HKEY_CURRENT_USER, "v", REG_DWORD, DwordBytes(1)), ERROR_REGISTRY_IO_FAILED);
+  const std::string message = testing::internal::GetCapturedStderr();
+  EXPECT_NE(message.find(directory.string()), std::string::npos) << message;
+  EXPECT_EQ(message.find('\n'), message.size() - 1) << "one line for the same fault:\n" << message;
+  EXPECT_TRUE(std::filesystem::is_directory(directory)) << "nothing was put in its place";
+  // The other hives do not depend on the file.
+  EXPECT_EQ(Set(HKEY_LOCAL_MACHINE, "v", REG_DWORD, DwordBytes(1)), ERROR_SUCCESS);
+}
+
 TEST_F(RegeditFile, the_store_file_comes_from_the_environment_or_the_config_directory) {
-  const char* original = std::getenv("HVCTRL32_REGISTRY");
-  const std::string saved = original ? original : "";
+  // The environment is put back as it was, whatever happens below.
+  struct SavedVariable {
+    const char* name;
+    std::optional<std::string> value;
+    explicit SavedVariable(const char* n) : name(n) {
+      if (const char* v = std::getenv(n)) value = v;
+    }
+    ~SavedVariable() {
+      if (value)
+        setenv(name, value->c_str(), 1);
+      else
+        unsetenv(name);
+    }
+  } savedStore("HVCTRL32_REGISTRY"), savedConfig("XDG_CONFIG_HOME");
   setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
   unsetenv("HVCTRL32_REGISTRY");
   StandinSetRegistryFile(nullptr);
@@ -232,11 +325,6 @@ TEST_F(RegeditFile, the_store_file_comes_from_the_environment_or_the_config_dire
   setenv("HVCTRL32_REGISTRY", (dir / "named.reg").c_str(), 1);
   StandinSetRegistryFile("");
   EXPECT_EQ(std::string(StandinRegistryFile()), (dir / "named.reg").string());
-  if (original)
-    setenv("HVCTRL32_REGISTRY", saved.c_str(), 1);
-  else
-    unsetenv("HVCTRL32_REGISTRY");
-  unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

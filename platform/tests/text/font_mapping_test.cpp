@@ -84,18 +84,38 @@ TEST_F(FontMappingTest, bold_and_italic_come_from_the_face_or_are_synthesised) {
   // Liberation Sans Bold has its own, wider average (980 units against 904).
   EXPECT_GT(bold->Metrics().tmAveCharWidth, regular->Metrics().tmAveCharWidth);
 
-  // A face without a bold design is overstruck one pixel, which widens every glyph by one.
-  const char* single = "DejaVu Math TeX Gyre";
-  RealizedFont* plain = TheFonts().Realize(MakeFont(single, -16));
-  RealizedFont* emboldened = TheFonts().Realize(MakeFont(single, -16, DEFAULT_PITCH, FW_BOLD));
-  RealizedFont* slanted = TheFonts().Realize(MakeFont(single, -16, DEFAULT_PITCH, FW_NORMAL, 1));
-  ASSERT_EQ(emboldened->FaceName(), single);
+  // A face without a bold design is overstruck one pixel, which widens every glyph by one:
+  // Liberation Sans Regular's file realized for a bold request. (Every installed family has
+  // a bold face, so the regular file is given to the realizer directly.)
+  standin::text::FaceMatcher matcher;
+  const standin::text::FaceChoice* choice = matcher.Match(MakeFont("Arial", -16));
+  ASSERT_NE(choice, nullptr);
+  standin::text::FreeTypeFaces faces;
+  auto* face = faces.Open(choice->file, choice->index);
+  ASSERT_NE(face, nullptr);
+  auto emboldened = RealizedFont::Create(face, *choice, MakeFont("Arial", -16, DEFAULT_PITCH, FW_BOLD));
+  ASSERT_NE(emboldened, nullptr);
   EXPECT_EQ(emboldened->Metrics().tmWeight, FW_BOLD);
-  EXPECT_EQ(emboldened->Advance('H'), plain->Advance('H') + 1);
-  EXPECT_EQ(emboldened->GlyphOf('l').width, plain->GlyphOf('l').width + 1);
+  EXPECT_EQ(emboldened->Metrics().tmAveCharWidth, regular->Metrics().tmAveCharWidth + 1);
+  EXPECT_EQ(emboldened->Advance('H'), regular->Advance('H') + 1);
+  const standin::text::Glyph& thin = regular->GlyphOf('l');
+  const standin::text::Glyph& thick = emboldened->GlyphOf('l');
+  ASSERT_EQ(thick.width, thin.width + 1);
+  ASSERT_EQ(thick.height, thin.height);
+  for (int row = 0; row < thin.height; ++row)  // each row's ink and one more pixel to its right
+    EXPECT_EQ(thick.bits[static_cast<size_t>(row * thick.stride)],
+              (thin.bits[static_cast<size_t>(row * thin.stride)] |
+               thin.bits[static_cast<size_t>(row * thin.stride)] >> 1));
+
+  // Without an italic design the face is slanted, which leaves the advances and widens a
+  // stem's image.
+  auto slanted = RealizedFont::Create(face, *choice, MakeFont("Arial", -16, DEFAULT_PITCH, FW_NORMAL, 1));
+  ASSERT_NE(slanted, nullptr);
   EXPECT_EQ(slanted->Metrics().tmItalic, 1);
-  EXPECT_EQ(slanted->Advance('H'), plain->Advance('H'));
-  EXPECT_GT(slanted->GlyphOf('l').width, plain->GlyphOf('l').width);  // sheared to the right
+  EXPECT_EQ(slanted->Advance('H'), regular->Advance('H'));
+  EXPECT_GT(slanted->GlyphOf('l').width, regular->GlyphOf('l').width);
+  emboldened.reset();  // before the faces they were made from
+  slanted.reset();
 }
 
 }  // namespace

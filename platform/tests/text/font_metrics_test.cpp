@@ -106,6 +106,13 @@ TEST_F(FontMetricsTest, width_scales_the_average_character_width) {
   EXPECT_LT(narrow->Advance('M'), natural->Advance('M'));
 }
 
+TEST_F(FontMetricsTest, sizes_beyond_truetype_range_are_held_to_the_largest) {
+  const LONG largest = TheFonts().Realize(MakeFont("Arial", -16384))->Metrics().tmHeight;
+  EXPECT_EQ(TheFonts().Realize(MakeFont("Arial", LONG(0x80000000)))->Metrics().tmHeight, largest);
+  EXPECT_EQ(TheFonts().Realize(MakeFont("Arial", -16384, LONG(0x80000000)))->Metrics().tmAveCharWidth,
+            16384);
+}
+
 TEST_F(FontMetricsTest, glyphs_are_monochrome_images_on_the_baseline) {
   RealizedFont* font = TheFonts().Realize(MakeFont("Arial", -16));
   const standin::text::Glyph& l = font->GlyphOf('l');

@@ -45,4 +45,37 @@ TEST_F(PngFileTest, empty_images_and_bad_paths_fail) {
   EXPECT_FALSE(standin::screen::ReadPng("/nonexistent-dir/x.png", &back));
 }
 
+TEST_F(PngFileTest, the_screen_is_saved_as_it_reads) {
+  HDC screen = GetDC(nullptr);
+  RECT a = {10, 10, 14, 12}, b = {12, 11, 16, 14};
+  SetBkColor(screen, RGB(10, 200, 30));
+  ExtTextOutA(screen, 0, 0, ETO_OPAQUE, &a, nullptr, 0, nullptr);
+  SetBkColor(screen, RGB(250, 5, 120));
+  ExtTextOutA(screen, 0, 0, ETO_OPAQUE, &b, nullptr, 0, nullptr);
+
+  RECT area = {9, 9, 17, 15};
+  ASSERT_TRUE(StandinSaveScreenPng(path.c_str(), &area));
+  PixelImage image;
+  ASSERT_TRUE(standin::screen::ReadPng(path, &image));
+  ASSERT_EQ(image.width, 8);
+  ASSERT_EQ(image.height, 6);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 8; ++x)
+      EXPECT_EQ(image.pixels[static_cast<size_t>(y * 8 + x)], GetPixel(screen, 9 + x, 9 + y))
+          << x << ", " << y;
+  EXPECT_EQ(image.pixels[2 * 8 + 2], RGB(10, 200, 30));
+  EXPECT_EQ(image.pixels[4 * 8 + 5], RGB(250, 5, 120));
+  ReleaseDC(nullptr, screen);
+  EXPECT_FALSE(StandinSaveScreenPng(nullptr, &area));
+
+  // The whole screen without an area; an area off the screen is nothing to save.
+  ASSERT_TRUE(StandinSetScreenSize(64, 48));
+  ASSERT_TRUE(StandinSaveScreenPng(path.c_str(), nullptr));
+  ASSERT_TRUE(standin::screen::ReadPng(path, &image));
+  EXPECT_EQ(image.width, 64);
+  EXPECT_EQ(image.height, 48);
+  RECT outside = {-50, -50, -10, -10};
+  EXPECT_FALSE(StandinSaveScreenPng(path.c_str(), &outside));
+}
+
 }  // namespace

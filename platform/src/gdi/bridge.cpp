@@ -1,0 +1,100 @@
+// What the window manager and the text module need of the GDI (bridge/graphics.h).
+#include "bridge/graphics.h"
+
+#include <standin.h>
+
+#include "gdi/color.h"
+#include "gdi/pattern.h"
+#include "gdi/raster.h"
+#include "gdi/rop.h"
+#include "gdi/state.h"
+
+namespace standin::gdi {
+HRGN NewRegion(Region region);
+}  // namespace standin::gdi
+
+namespace standin::bridge {
+
+using namespace standin::gdi;
+
+const pixman_region32_t* RegionData(HRGN rgn) {
+  const RegionObject* r = Find<RegionObject>(rgn);
+  return r ? r->region.raw() : nullptr;
+}
+
+HRGN CreateRegionFromData(const pixman_region32_t* data) {
+  return data ? NewRegion(Region(data)) : nullptr;
+}
+
+void WindowDestroyed(HWND hwnd) {
+  GdiState& s = Gdi();
+  if (auto it = s.ownDcs.find(hwnd); it != s.ownDcs.end()) {
+    s.retiredOwnDcs.insert(reinterpret_cast<std::uintptr_t>(it->second));
+    RemoveDc(it->second);
+    s.ownDcs.erase(it);
+  }
+  for (auto& [value, dc] : s.dcs)
+    if (dc->kind == DcKind::Window && dc->hwnd == hwnd) {
+      dc->windowGone = true;
+      dc->generation = ~std::uint64_t{0};
+      dc->clipValid = false;
+    }
+}
+
+SIZE ScreenSize() {
+  const Surface& screen = Gdi().screen;
+  return SIZE{screen.width, screen.height};
+}
+
+void ResizeScreen(int cx, int cy) { StandinSetScreenSize(cx, cy); }
+
+bool GetTextState(HDC hdc, TextState* out) {
+  Dc* dc = FindDc(hdc);
+  if (!dc || !out) return false;
+  const FontObject* font = Find<FontObject>(dc->state.font);
+  if (font) out->font = font->log;
+  out->textColor = ResolveColor(*dc, dc->state.textColor);
+  out->bkColor = ResolveColor(*dc, dc->state.bkColor);
+  out->bkMode = dc->state.bkMode;
+  out->textAlign = dc->state.textAlign;
+  out->currentPosition = dc->state.position;
+  return font != nullptr;
+}
+
+void SetCurrentPosition(HDC hdc, POINT logical) {
+  if (Dc* dc = FindDc(hdc)) dc->state.position = logical;
+}
+
+void FillSolidRect(HDC hdc, const RECT& rect, COLORREF color, const RECT* clip) {
+  Dc* dc = FindDc(hdc, "FillSolidRect");
+  Target t;
+  if (!dc || !ResolveTarget(*dc, &t)) return;
+  RECT r = clip ? IntersectRects(rect, *clip) : rect;
+  Pattern p = SolidPattern(ExpandColor(*dc, color, t.surface->mono()));
+  RasterRect(t, t.toSurface(r), nullptr, &p, RopIndex(PATCOPY));
+}
+
+void DrawMonoMask(HDC hdc, int x, int y, const unsigned char* bits, int stride, int width,
+                  int height, COLORREF color, const RECT* clip) {
+  Dc* dc = FindDc(hdc, "DrawMonoMask");
+  Target t;
+  if (!dc || !bits || !ResolveTarget(*dc, &t)) return;
+  RECT area{x, y, x + width, y + height};
+  if (clip) area = IntersectRects(area, *clip);
+  area = IntersectRects(t.toSurface(area), t.surface->bounds());
+  if (RectEmpty(area)) return;
+  std::uint32_t value = ExpandColor(*dc, color, t.surface->mono());
+  int left = x + t.offset.x, top = y + t.offset.y;  // the mask's (0, 0) on the surface
+  for (const pixman_box32_t& b : t.clip->boxes()) {
+    RECT r = IntersectRects(area, RECT{b.x1, b.y1, b.x2, b.y2});
+    for (int sy = r.top; sy < r.bottom; ++sy) {
+      const unsigned char* row = bits + static_cast<ptrdiff_t>(sy - top) * stride;
+      for (int sx = r.left; sx < r.right; ++sx) {
+        int mx = sx - left;
+        if ((row[mx >> 3] >> (7 - (mx & 7))) & 1) t.surface->setPixel(sx, sy, value);
+      }
+    }
+  }
+}
+
+}  // namespace standin::bridge

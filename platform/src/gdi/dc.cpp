@@ -1,0 +1,126 @@
+#include "gdi/dc.h"
+
+#include "core/diagnostics.h"
+#include "gdi/peers.h"
+#include "gdi/state.h"
+
+namespace standin::gdi {
+namespace {
+
+void RefreshWindowGeometry(Dc& dc, const Surface& screen) {
+  if (!peers::HaveWindowManager()) return;
+  std::uint64_t generation = bridge::WindowLayoutGeneration();
+  if (dc.generation == generation) return;
+  dc.generation = generation;
+  dc.clipValid = false;
+  pixman_region32_clear(dc.visible.raw());
+  bridge::WindowSurface ws{};
+  if (dc.windowGone || !bridge::QueryWindowSurface(dc.hwnd, dc.wholeWindow, &ws)) return;
+  dc.origin = ws.origin;
+  bridge::ComputeVisibleRegion(dc.hwnd, dc.wholeWindow, dc.clipChildren, dc.clipSiblings,
+                               dc.visible.raw());
+  dc.visible.intersect(screen.bounds());
+}
+
+void ComputeEffectiveClip(Dc& dc, const Surface& surface) {
+  if (dc.kind == DcKind::Window && dc.hwnd)
+    dc.effectiveClip = dc.visible;
+  else
+    dc.effectiveClip.setRect(surface.bounds());
+  if (dc.extraMode == Dc::Extra::Intersect) dc.effectiveClip.intersect(dc.extra);
+  if (dc.extraMode == Dc::Extra::Exclude) dc.effectiveClip.subtract(dc.extra);
+  if (dc.state.hasClip) {
+    Region clip(dc.state.clip);
+    clip.offset(dc.origin.x, dc.origin.y);
+    dc.effectiveClip.intersect(clip);
+  }
+  dc.clipValid = true;
+}
+
+}  // namespace
+
+Dc* FindDc(HDC hdc, const char* api) {
+  auto& dcs = Gdi().dcs;
+  auto it = hdc ? dcs.find(reinterpret_cast<std::uintptr_t>(hdc)) : dcs.end();
+  if (it == dcs.end() || (!it->second->inUse && !it->second->own)) {
+    if (api) ReportMisuse("%s: %p is not a valid device context", api, static_cast<void*>(hdc));
+    return nullptr;
+  }
+  return it->second.get();
+}
+
+Surface* DcSurface(Dc& dc) {
+  if (dc.kind != DcKind::Memory) return &Gdi().screen;
+  BitmapObject* bitmap = Find<BitmapObject>(dc.state.bitmap);
+  return bitmap ? &bitmap->surface : nullptr;
+}
+
+POINT DeviceOrigin(Dc& dc) {
+  if (dc.kind == DcKind::Window && dc.hwnd) RefreshWindowGeometry(dc, Gdi().screen);
+  return dc.origin;
+}
+
+bool ResolveTarget(Dc& dc, Target* out) {
+  Surface* surface = DcSurface(dc);
+  if (!surface) return false;
+  if (dc.kind == DcKind::Window && dc.hwnd) RefreshWindowGeometry(dc, *surface);
+  if (!dc.clipValid) ComputeEffectiveClip(dc, *surface);
+  POINT toDevice = LogicalToDeviceOffset(dc.state);
+  out->dc = &dc;
+  out->surface = surface;
+  out->offset = POINT{dc.origin.x + toDevice.x, dc.origin.y + toDevice.y};
+  out->clip = &dc.effectiveClip;
+  return true;
+}
+
+Dc& AddDc(DcKind kind) {
+  GdiState& s = Gdi();
+  auto dc = std::make_unique<Dc>();
+  dc->kind = kind;
+  dc->handle = reinterpret_cast<HDC>(NextHandleValue());
+  dc->state.pen = static_cast<HPEN>(StockObject(BLACK_PEN));
+  dc->state.brush = static_cast<HBRUSH>(StockObject(WHITE_BRUSH));
+  dc->state.font = static_cast<HFONT>(StockObject(SYSTEM_FONT));
+  dc->state.palette = static_cast<HPALETTE>(StockObject(DEFAULT_PALETTE));
+  if (kind == DcKind::Memory) dc->state.bitmap = DefaultBitmap();
+  Dc& ref = *dc;
+  s.dcs.emplace(reinterpret_cast<std::uintptr_t>(dc->handle), std::move(dc));
+  return ref;
+}
+
+void RetainState(const DcState& s) {
+  Retain(s.pen);
+  Retain(s.brush);
+  Retain(s.font);
+  Retain(s.bitmap);
+  Retain(s.palette);
+}
+
+void ReleaseState(const DcState& s, HDC owner) {
+  Release(s.pen);
+  Release(s.brush);
+  Release(s.font);
+  Release(s.palette);
+  Release(s.bitmap);
+  if (GdiObject* o = FindObject(s.bitmap); o && !o->stock && o->references == 0)
+    if (auto* b = std::get_if<BitmapObject>(&o->data); b && b->selectedInto == owner)
+      b->selectedInto = nullptr;
+}
+
+void RemoveDc(HDC hdc) {
+  GdiState& s = Gdi();
+  auto it = s.dcs.find(reinterpret_cast<std::uintptr_t>(hdc));
+  if (it == s.dcs.end()) return;
+  Dc& dc = *it->second;
+  ReleaseState(dc.state, hdc);
+  for (const DcState& saved : dc.saved) ReleaseState(saved, hdc);
+  s.dcs.erase(it);
+}
+
+}  // namespace standin::gdi
+
+namespace standin::gdi {
+
+bool IsRetiredOwnDc(HDC hdc) { return Gdi().retiredOwnDcs.contains(reinterpret_cast<std::uintptr_t>(hdc)); }
+
+}  // namespace standin::gdi

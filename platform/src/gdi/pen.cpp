@@ -1,0 +1,91 @@
+#include "gdi/pen.h"
+
+#include "gdi/lines.h"
+#include "gdi/objects.h"
+#include "gdi/pattern.h"
+#include "gdi/raster.h"
+
+#include <span>
+
+namespace standin::gdi {
+namespace {
+
+// Dash patterns in pixels: on, off, on, off ...
+std::span<const int> DashPattern(int style) {
+  static constexpr int kDash[] = {18, 6};
+  static constexpr int kDot[] = {3, 3};
+  static constexpr int kDashDot[] = {9, 6, 3, 6};
+  static constexpr int kDashDotDot[] = {9, 3, 3, 3, 3, 3};
+  switch (style) {
+    case PS_DASH: return kDash;
+    case PS_DOT: return kDot;
+    case PS_DASHDOT: return kDashDot;
+    case PS_DASHDOTDOT: return kDashDotDot;
+    default: return {};
+  }
+}
+
+// True when the pixel at step `step` of the pattern is a dash, false in a gap.
+bool InDash(std::span<const int> pattern, int step) {
+  int total = 0;
+  for (int n : pattern) total += n;
+  int pos = step % total;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pos < pattern[i]) return i % 2 == 0;
+    pos -= pattern[i];
+  }
+  return true;
+}
+
+}  // namespace
+
+PenDraw RealizePen(Dc& dc, const Surface& target) {
+  PenDraw pen;
+  const PenObject* p = Find<PenObject>(dc.state.pen);
+  if (!p || (p->log.lopnStyle & PS_STYLE_MASK) == PS_NULL) return pen;
+  pen.none = false;
+  pen.width = p->log.lopnWidth.x > 1 ? p->log.lopnWidth.x : 1;
+  pen.style = static_cast<int>(p->log.lopnStyle & PS_STYLE_MASK);
+  // Dashes exist for one-pixel pens only; a wide dashed pen draws solid.
+  if (pen.width > 1 && pen.style != PS_INSIDEFRAME) pen.style = PS_SOLID;
+  COLORREF color = dc.state.pen == StockObject(DC_PEN) ? dc.state.dcPenColor : p->log.lopnColor;
+  pen.color = ExpandColor(dc, color, target.mono());
+  pen.gapColor = ExpandColor(dc, dc.state.bkColor, target.mono());
+  pen.opaqueGaps = dc.state.bkMode == OPAQUE;
+  pen.rop = RopFromRop2(dc.state.rop2);
+  pen.terms = MakeRopTerms(pen.rop);
+  return pen;
+}
+
+void PlotPenPixel(const Target& t, int x, int y, std::uint32_t color, const RopTerms& terms) {
+  if (!t.clip->contains(x, y)) return;
+  Surface& s = *t.surface;
+  std::uint32_t d = s.mono() ? (s.pixel(x, y) ? 0xFFFFFFu : 0u) : s.pixel(x, y);
+  s.setPixel(x, y, ApplyRop(terms, color, 0, d));
+}
+
+void DrawSegment(const Target& t, PenDraw& pen, POINT a, POINT b) {
+  if (pen.none) return;
+  if (pen.width > 1) {
+    std::vector<pixman_box32_t> boxes;
+    AddWideSegment(a, b, pen.width, &boxes);
+    FillWithPen(t, pen, RegionFromBoxes(boxes));
+    return;
+  }
+  std::span<const int> dashes = DashPattern(pen.style);
+  ForEachLinePixel(a, b, [&](int x, int y) {
+    if (dashes.empty() || InDash(dashes, pen.styleStep))
+      PlotPenPixel(t, x, y, pen.color, pen.terms);
+    else if (pen.opaqueGaps)
+      PlotPenPixel(t, x, y, pen.gapColor, pen.terms);
+    ++pen.styleStep;
+  });
+}
+
+void FillWithPen(const Target& t, const PenDraw& pen, const Region& area) {
+  if (pen.none) return;
+  Pattern p = SolidPattern(pen.color);
+  RasterRegion(t, area, &p, pen.rop);
+}
+
+}  // namespace standin::gdi

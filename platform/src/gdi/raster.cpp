@@ -1,0 +1,169 @@
+#include "gdi/raster.h"
+
+#include "gdi/color.h"
+#include "gdi/mono_row.h"
+#include "gdi/rop.h"
+
+#include <pixman.h>
+
+#include <cstring>
+#include <vector>
+
+namespace standin::gdi {
+namespace {
+
+struct RowBuffers {
+  std::vector<std::uint32_t> s, p, d, keep;
+  std::vector<std::uint8_t> m;
+  explicit RowBuffers(int n) : s(static_cast<size_t>(n)), p(static_cast<size_t>(n)), d(static_cast<size_t>(n)) {}
+};
+
+// Source pixels of one destination row in the destination's expanded form.
+const std::uint32_t* SourceRow(const RasterSource& src, bool monoDst, int x, int y, int n,
+                               std::uint32_t* buffer) {
+  const Surface& s = *src.surface;
+  int sx = x + src.offset.x, sy = y + src.offset.y;
+  if (s.mono()) {
+    UnpackMono(s.row8(sy), sx, n, src.zero, src.one, buffer);
+    return buffer;
+  }
+  const std::uint32_t* row = s.row32(sy) + sx;
+  if (!monoDst) return row;
+  for (int i = 0; i < n; ++i) buffer[i] = row[i] == src.key ? kWhitePixel : 0;
+  return buffer;
+}
+
+bool FastPath(Surface& dst, const RECT& r, const RasterSource* src, const Pattern* pattern,
+              std::uint8_t rop) {
+  int n = r.right - r.left;
+  bool useS = RopUsesSource(rop), useP = RopUsesPattern(rop), useD = RopUsesDest(rop);
+  if (!useS && !useD && (!useP || pattern->solid)) {
+    // A constant result: PATCOPY with a solid brush, BLACKNESS, WHITENESS.
+    std::uint32_t value = FixPattern(MakeRopTerms(rop), useP ? pattern->value : 0).a;
+    if (dst.mono()) {
+      for (int y = r.top; y < r.bottom; ++y) FillMono(dst.row8(y), r.left, n, value & 1);
+    } else {
+      pixman_fill(dst.words.data(), dst.stride / 4, 32, r.left, r.top, n, r.bottom - r.top, value);
+    }
+    return true;
+  }
+  if (rop == 0xCC && !useP && src->surface->mono() == dst.mono() && !dst.mono()) {
+    for (int y = r.top; y < r.bottom; ++y)
+      std::memmove(dst.row32(y) + r.left, src->surface->row32(y + src->offset.y) + r.left + src->offset.x,
+                   static_cast<size_t>(n) * 4);
+    return true;
+  }
+  if (rop == 0xCC && dst.mono() && !src->surface->mono()) {
+    for (int y = r.top; y < r.bottom; ++y)
+      PackColorKey(src->surface->row32(y + src->offset.y) + r.left + src->offset.x, n, src->key,
+                   dst.row8(y), r.left);
+    return true;
+  }
+  return false;
+}
+
+void GenericRect(Surface& dst, const RECT& r, const RasterSource* src, const Pattern* pattern,
+                 std::uint8_t rop) {
+  int n = r.right - r.left;
+  bool useS = RopUsesSource(rop), useP = RopUsesPattern(rop);
+  bool tiled = useP && !pattern->solid;
+  bool masked = useP && !pattern->mask.empty();
+  RopTerms terms = MakeRopTerms(rop);
+  SolidRop solid = FixPattern(terms, useP && pattern->solid ? pattern->value : 0);
+  RowBuffers buf(n);
+  if (masked) {
+    buf.keep.resize(static_cast<size_t>(n));
+    buf.m.resize(static_cast<size_t>(n));
+  }
+  for (int y = r.top; y < r.bottom; ++y) {
+    const std::uint32_t* s = useS ? SourceRow(*src, dst.mono(), r.left, y, n, buf.s.data()) : nullptr;
+    if (tiled) pattern->fillRow(buf.p.data(), r.left, y, n);
+    std::uint32_t* d = dst.mono() ? buf.d.data() : dst.row32(y) + r.left;
+    if (dst.mono()) UnpackMono(dst.row8(y), r.left, n, 0, kWhitePixel, d);
+    if (masked) std::memcpy(buf.keep.data(), d, static_cast<size_t>(n) * 4);
+    if (tiled)
+      RopRowPattern(d, s, buf.p.data(), n, terms);
+    else
+      RopRowSolid(d, s, n, solid);
+    if (masked) {
+      pattern->maskRow(buf.m.data(), r.left, y, n);
+      for (int i = 0; i < n; ++i)
+        if (!buf.m[static_cast<size_t>(i)]) d[i] = buf.keep[static_cast<size_t>(i)];
+    }
+    if (dst.mono()) PackMono(d, n, dst.row8(y), r.left);
+  }
+}
+
+void RasterBox(Surface& dst, const RECT& r, const RasterSource* src, const Pattern* pattern,
+               std::uint8_t rop) {
+  if (rop == 0xAA) return;  // the destination as it is
+  if (!FastPath(dst, r, src, pattern, rop)) GenericRect(dst, r, src, pattern, rop);
+}
+
+// A source rectangle that overlaps its destination on the same surface is read from a copy,
+// so every pixel reads the source as it was before the transfer.
+bool CopyOverlappingSource(const Surface& dst, const RECT& area, const RasterSource& src,
+                           Surface* copy, RasterSource* out) {
+  if (src.surface != &dst) return false;
+  RECT s{area.left + src.offset.x, area.top + src.offset.y, area.right + src.offset.x,
+         area.bottom + src.offset.y};
+  if (RectEmpty(IntersectRects(s, area))) return false;
+  MakeSurface(s.right - s.left, s.bottom - s.top, dst.bitsPixel == 1 ? 1 : 32, copy);
+  for (int y = s.top; y < s.bottom; ++y) {
+    if (dst.mono()) {
+      std::vector<std::uint32_t> row(static_cast<size_t>(copy->width));
+      UnpackMono(dst.row8(y), s.left, copy->width, 0, kWhitePixel, row.data());
+      PackMono(row.data(), copy->width, copy->row8(y - s.top), 0);
+    } else {
+      std::memcpy(copy->row32(y - s.top), dst.row32(y) + s.left, static_cast<size_t>(copy->width) * 4);
+    }
+  }
+  *out = src;
+  out->surface = copy;
+  out->offset = POINT{src.offset.x - s.left, src.offset.y - s.top};
+  return true;
+}
+
+}  // namespace
+
+void RasterRect(const Target& t, RECT rect, const RasterSource* src, const Pattern* pattern,
+                std::uint8_t rop) {
+  if (RopUsesPattern(rop) && (!pattern || pattern->none)) return;
+  if (RopUsesSource(rop) && !src) return;
+  rect = IntersectRects(rect, t.surface->bounds());
+  if (RopUsesSource(rop)) {
+    RECT valid{-src->offset.x, -src->offset.y, src->surface->width - src->offset.x,
+               src->surface->height - src->offset.y};
+    rect = IntersectRects(rect, valid);
+  }
+  if (RectEmpty(rect)) return;
+  Surface copy;
+  RasterSource copied;
+  if (src && RopUsesSource(rop) && CopyOverlappingSource(*t.surface, rect, *src, &copy, &copied))
+    src = &copied;
+  for (const pixman_box32_t& b : t.clip->boxes()) {
+    RECT r = IntersectRects(rect, RECT{b.x1, b.y1, b.x2, b.y2});
+    if (!RectEmpty(r)) RasterBox(*t.surface, r, src, pattern, rop);
+  }
+}
+
+void RasterRegion(const Target& t, const Region& area, const Pattern* pattern, std::uint8_t rop) {
+  Region r(area);
+  r.intersect(*t.clip);
+  if (RopUsesPattern(rop) && (!pattern || pattern->none)) return;
+  for (const pixman_box32_t& b : r.boxes())
+    RasterBox(*t.surface, RECT{b.x1, b.y1, b.x2, b.y2}, nullptr, pattern, rop);
+}
+
+RasterSource MakeRasterSource(Dc& srcDc, const Surface& src, Dc& dstDc, const Surface& dst) {
+  RasterSource s;
+  s.surface = &src;
+  if (src.mono() && !dst.mono()) {
+    s.zero = PixelFromColor(ResolveColor(dstDc, dstDc.state.textColor));
+    s.one = PixelFromColor(ResolveColor(dstDc, dstDc.state.bkColor));
+  }
+  if (!src.mono() && dst.mono()) s.key = PixelFromColor(ResolveColor(srcDc, srcDc.state.bkColor));
+  return s;
+}
+
+}  // namespace standin::gdi

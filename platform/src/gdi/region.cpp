@@ -1,0 +1,98 @@
+#include "gdi/region.h"
+
+#include <algorithm>
+
+namespace standin::gdi {
+
+Region::Region(const RECT& r) {
+  pixman_region32_init(&data_);
+  setRect(r);
+}
+
+std::span<const pixman_box32_t> Region::boxes() const {
+  int count = 0;
+  const pixman_box32_t* first =
+      pixman_region32_rectangles(const_cast<pixman_region32_t*>(&data_), &count);
+  return {first, static_cast<size_t>(count)};
+}
+
+RECT Region::box() const {
+  if (empty()) return RECT{0, 0, 0, 0};
+  const pixman_box32_t* b = pixman_region32_extents(const_cast<pixman_region32_t*>(&data_));
+  return RECT{b->x1, b->y1, b->x2, b->y2};
+}
+
+int Region::complexity() const {
+  int n = pixman_region32_n_rects(const_cast<pixman_region32_t*>(&data_));
+  return n == 0 ? NULLREGION : n == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
+void Region::setRect(const RECT& r) {
+  pixman_region32_fini(&data_);
+  if (RectEmpty(r))
+    pixman_region32_init(&data_);
+  else
+    pixman_region32_init_rect(&data_, r.left, r.top, static_cast<unsigned>(r.right - r.left),
+                              static_cast<unsigned>(r.bottom - r.top));
+}
+
+void Region::intersect(const Region& other) {
+  pixman_region32_intersect(&data_, &data_, const_cast<pixman_region32_t*>(&other.data_));
+}
+
+void Region::intersect(const RECT& r) {
+  if (RectEmpty(r)) {
+    pixman_region32_clear(&data_);
+    return;
+  }
+  pixman_region32_intersect_rect(&data_, &data_, r.left, r.top,
+                                 static_cast<unsigned>(r.right - r.left),
+                                 static_cast<unsigned>(r.bottom - r.top));
+}
+
+void Region::unite(const Region& other) {
+  pixman_region32_union(&data_, &data_, const_cast<pixman_region32_t*>(&other.data_));
+}
+
+void Region::subtract(const Region& other) {
+  pixman_region32_subtract(&data_, &data_, const_cast<pixman_region32_t*>(&other.data_));
+}
+
+void Region::exclusiveOr(const Region& other) {
+  Region both(*this);
+  both.intersect(other);
+  unite(other);
+  subtract(both);
+}
+
+bool Region::contains(int x, int y) const {
+  return pixman_region32_contains_point(const_cast<pixman_region32_t*>(&data_), x, y, nullptr);
+}
+
+bool Region::overlaps(const RECT& r) const {
+  if (RectEmpty(r)) return false;
+  pixman_box32_t box{r.left, r.top, r.right, r.bottom};
+  return pixman_region32_contains_rectangle(const_cast<pixman_region32_t*>(&data_), &box) !=
+         PIXMAN_REGION_OUT;
+}
+
+bool Region::equals(const Region& other) const {
+  return pixman_region32_equal(const_cast<pixman_region32_t*>(&data_),
+                               const_cast<pixman_region32_t*>(&other.data_));
+}
+
+RECT NormalizedRect(int left, int top, int right, int bottom) {
+  return RECT{std::min(left, right), std::min(top, bottom), std::max(left, right),
+              std::max(top, bottom)};
+}
+
+bool RectEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+RECT IntersectRects(const RECT& a, const RECT& b) {
+  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+         std::min(a.bottom, b.bottom)};
+  if (RectEmpty(r)) r = RECT{0, 0, 0, 0};
+  return r;
+}
+
+}  // namespace standin::gdi

@@ -1,0 +1,56 @@
+// A value type around pixman_region32_t: every region the GDI keeps (HRGN objects, a DC's clip
+// region, a window's visible region) is one of these, so copies and frees cannot be forgotten.
+#pragma once
+
+#include <windows.h>
+#include <pixman.h>
+
+#include <span>
+
+namespace standin::gdi {
+
+class Region {
+ public:
+  Region() { pixman_region32_init(&data_); }
+  explicit Region(const RECT& r);
+  explicit Region(const pixman_region32_t* other) {
+    pixman_region32_init(&data_);
+    pixman_region32_copy(&data_, const_cast<pixman_region32_t*>(other));
+  }
+  Region(const Region& other) : Region(&other.data_) {}
+  Region& operator=(const Region& other) {
+    if (this != &other) pixman_region32_copy(&data_, const_cast<pixman_region32_t*>(&other.data_));
+    return *this;
+  }
+  ~Region() { pixman_region32_fini(&data_); }
+
+  pixman_region32_t* raw() { return &data_; }
+  const pixman_region32_t* raw() const { return &data_; }
+
+  bool empty() const { return !pixman_region32_not_empty(const_cast<pixman_region32_t*>(&data_)); }
+  std::span<const pixman_box32_t> boxes() const;
+  RECT box() const;
+  // NULLREGION, SIMPLEREGION or COMPLEXREGION.
+  int complexity() const;
+
+  void setRect(const RECT& r);
+  void intersect(const Region& other);
+  void intersect(const RECT& r);
+  void unite(const Region& other);
+  void subtract(const Region& other);
+  void exclusiveOr(const Region& other);
+  void offset(int dx, int dy) { pixman_region32_translate(&data_, dx, dy); }
+  bool contains(int x, int y) const;
+  bool overlaps(const RECT& r) const;
+  bool equals(const Region& other) const;
+
+ private:
+  pixman_region32_t data_;
+};
+
+// A rectangle that is empty when it has no area; GDI rectangles may come in either order.
+RECT NormalizedRect(int left, int top, int right, int bottom);
+bool RectEmpty(const RECT& r);
+RECT IntersectRects(const RECT& a, const RECT& b);
+
+}  // namespace standin::gdi

@@ -1,0 +1,82 @@
+// DrawTextA: formatted text in a rectangle, laid out by LayOutText and painted line by line
+// in the DC's font, colours and background mode.
+#include "text/dc_text.h"
+#include "text/draw_text_layout.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace standin;
+using namespace standin::text;
+
+namespace {
+
+// DT_PREFIXONLY draws the prefix underlines and nothing else.
+void PaintLine(HDC hdc, const DcText& dc, const LaidLine& line, int left, int top,
+               const RECT* clip, bool prefixOnly) {
+  if (!prefixOnly)
+    PaintRun(hdc, dc, left, top, line.chars.data(), static_cast<int>(line.chars.size()),
+             line.advances.data(), clip);
+  const FontLine underline = dc.font->Underline();
+  int x = left;
+  for (size_t i = 0; i < line.chars.size(); ++i) {
+    if (line.underlined[i]) {
+      RECT bar = {x, top + underline.offset, x + line.advances[i],
+                  top + underline.offset + underline.thickness};
+      bridge::FillSolidRect(hdc, bar, dc.state.textColor, clip);
+    }
+    x += line.advances[i];
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format) {
+  if (!lprc || (!lpchText && cchText != 0)) return 0;
+  DcText dc;
+  if (!DcTextOf(hdc, &dc)) return 0;
+  const TEXTMETRICA& tm = dc.font->Metrics();
+  RealizedFont& font = *dc.font;
+
+  TextLayoutInput input;
+  input.text = lpchText;
+  input.length = cchText < 0 ? static_cast<int>(std::strlen(lpchText)) : cchText;
+  input.format = format;
+  input.maxWidth = lprc->right - lprc->left;
+  input.averageWidth = tm.tmAveCharWidth;
+  input.advance = [&font](unsigned char ch) { return font.Advance(ch); };
+  const std::vector<LaidLine> lines = LayOutText(input);
+
+  const int lineHeight = tm.tmHeight + ((format & DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
+  const int textHeight = lineHeight * static_cast<int>(lines.size());
+  if (format & DT_CALCRECT) {
+    int widest = 0;
+    for (const LaidLine& line : lines) widest = std::max(widest, line.width);
+    lprc->right = lprc->left + widest;
+    lprc->bottom = lprc->top + textHeight;
+    return textHeight;
+  }
+
+  // Vertical placement applies to a single line only.
+  int top = lprc->top;
+  const bool single = (format & DT_SINGLELINE) != 0;
+  if (single && (format & DT_BOTTOM)) top = lprc->bottom - textHeight;
+  else if (single && (format & DT_VCENTER)) top = lprc->top + (lprc->bottom - lprc->top - textHeight) / 2;
+
+  const RECT* clip = (format & DT_NOCLIP) ? nullptr : lprc;
+  int y = top;
+  for (const LaidLine& line : lines) {
+    int left = lprc->left;
+    if (format & DT_CENTER) left += (lprc->right - lprc->left - line.width) / 2;
+    else if (format & DT_RIGHT) left = lprc->right - line.width;
+    PaintLine(hdc, dc, line, left, y, clip, (format & DT_PREFIXONLY) != 0);
+    y += lineHeight;
+  }
+  // Placed text reports how far below the rectangle's top it ends.
+  if (single && (format & (DT_BOTTOM | DT_VCENTER))) return top - lprc->top + textHeight;
+  return textHeight;
+}
+
+}  // extern "C"

@@ -1,0 +1,233 @@
+// Cursors: the system's shapes, shared cursors from RT_GROUP_CURSOR / RT_CURSOR resources
+// (they live as long as the stand-in's desktop and are not the caller's to destroy), and
+// cursors made with CreateCursor (the caller's, counted until DestroyCursor).
+#include "user/reset.h"
+#include "user/window.h"
+#include "core/diagnostics.h"
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace standin::user {
+namespace {
+
+enum class Kind { System, Shared, Owned };
+
+struct Cursor {
+  Kind kind;
+  int width = 32, height = 32;
+  POINT hotSpot{0, 0};
+  // Top-down rows of 1-bpp masks, word-aligned as CreateBitmap takes them.
+  std::vector<BYTE> andMask, xorMask;
+};
+
+struct CursorState {
+  std::map<HCURSOR, std::unique_ptr<Cursor>> cursors;
+  std::map<WORD, HCURSOR> system;
+  std::map<std::pair<HMODULE, std::string>, HCURSOR> shared;
+  HCURSOR current = nullptr;
+  int showCount = 0;
+  uintptr_t next = 0x10;
+};
+
+CursorState& Cursors() {
+  static CursorState state;
+  return state;
+}
+
+const Registration counting([] {
+  OnCount([](StandinCounts& c) {
+    for (auto& [h, cur] : Cursors().cursors)
+      if (cur->kind == Kind::Owned) c.cursors++;
+  });
+});
+
+int Stride(int width) { return ((width + 15) / 16) * 2; }
+
+HCURSOR Add(std::unique_ptr<Cursor> c) {
+  auto& s = Cursors();
+  auto h = reinterpret_cast<HCURSOR>(0x00C00000 + s.next);
+  s.next += 4;
+  s.cursors[h] = std::move(c);
+  return h;
+}
+
+Cursor* Find(HCURSOR h) {
+  auto it = Cursors().cursors.find(h);
+  return it == Cursors().cursors.end() ? nullptr : it->second.get();
+}
+
+bool IsSystemId(WORD id) { return (id >= 32512 && id <= 32516) || (id >= 32640 && id <= 32651); }
+
+std::string Key(LPCSTR name) {
+  if (IS_INTRESOURCE(name)) return "#" + std::to_string(reinterpret_cast<uintptr_t>(name));
+  std::string k = name;
+  for (char& ch : k) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return k;
+}
+
+template <typename T>
+T Read(const BYTE* p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// A DIB row set (bottom-up, rows DWORD-aligned) as top-down word-aligned rows.
+std::vector<BYTE> Rows(const BYTE* bits, int width, int height) {
+  int dibStride = ((width + 31) / 32) * 4;
+  int stride = Stride(width);
+  std::vector<BYTE> out(static_cast<size_t>(stride * height));
+  for (int y = 0; y < height; ++y)
+    std::memcpy(&out[static_cast<size_t>(y * stride)], bits + (height - 1 - y) * dibStride,
+                static_cast<size_t>(stride));
+  return out;
+}
+
+// RT_CURSOR data: the hot spot, then a DIB header of double height, colours, XOR and AND bits.
+std::unique_ptr<Cursor> Parse(const BYTE* data, DWORD size) {
+  if (size < 4 + 40) return nullptr;
+  auto c = std::make_unique<Cursor>();
+  c->kind = Kind::Shared;
+  c->hotSpot = POINT{Read<WORD>(data), Read<WORD>(data + 2)};
+  const BYTE* bih = data + 4;
+  DWORD headerSize = Read<DWORD>(bih);
+  int width = Read<LONG>(bih + 4);
+  int height = Read<LONG>(bih + 8) / 2;
+  int bits = Read<WORD>(bih + 14);
+  DWORD colors = Read<DWORD>(bih + 32);
+  if (headerSize < 40 || width <= 0 || height <= 0 || width > 256 || height > 256) return nullptr;
+  if (bits != 1) return nullptr;  // FIXME: colour cursors are not read yet
+  if (!colors) colors = 2;
+  const BYTE* xorBits = bih + headerSize + colors * 4;
+  int dibStride = ((width + 31) / 32) * 4;
+  const BYTE* andBits = xorBits + dibStride * height;
+  if (andBits + dibStride * height > data + size) return nullptr;
+  c->width = width;
+  c->height = height;
+  c->xorMask = Rows(xorBits, width, height);
+  c->andMask = Rows(andBits, width, height);
+  return c;
+}
+
+HCURSOR LoadFromModule(HMODULE module, LPCSTR name) {
+  HRSRC group = FindResourceA(module, name, RT_GROUP_CURSOR);
+  if (!group) return nullptr;
+  auto* dir = static_cast<const BYTE*>(LockResource(LoadResource(module, group)));
+  DWORD dirSize = SizeofResource(module, group);
+  if (!dir || dirSize < 6) return nullptr;
+  int count = Read<WORD>(dir + 4);
+  int chosen = -1;
+  for (int i = 0; i < count && 6 + (i + 1) * 14 <= static_cast<int>(dirSize); ++i) {
+    const BYTE* e = dir + 6 + i * 14;
+    if (chosen < 0 || Read<WORD>(e) == GetSystemMetrics(SM_CXCURSOR)) chosen = i;
+  }
+  if (chosen < 0) return nullptr;
+  WORD id = Read<WORD>(dir + 6 + chosen * 14 + 12);
+  HRSRC image = FindResourceA(module, MAKEINTRESOURCEA(id), RT_CURSOR);
+  if (!image) return nullptr;
+  auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(module, image)));
+  auto c = bytes ? Parse(bytes, SizeofResource(module, image)) : nullptr;
+  if (!c) {
+    SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
+    return nullptr;
+  }
+  return Add(std::move(c));
+}
+
+}  // namespace
+
+void ResetCursors() { Cursors() = CursorState{}; }
+
+}  // namespace standin::user
+
+using namespace standin::user;
+
+extern "C" {
+
+HCURSOR WINAPI LoadCursorA(HINSTANCE module, LPCSTR name) {
+  if (!name) return nullptr;
+  auto& s = Cursors();
+  if (!module) {
+    WORD id = IS_INTRESOURCE(name) ? static_cast<WORD>(reinterpret_cast<uintptr_t>(name)) : 0;
+    if (!IsSystemId(id)) {
+      SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+      return nullptr;
+    }
+    auto it = s.system.find(id);
+    if (it != s.system.end()) return it->second;
+    auto c = std::make_unique<Cursor>();
+    c->kind = Kind::System;
+    c->andMask.assign(static_cast<size_t>(Stride(32) * 32), 0xFF);
+    c->xorMask.assign(static_cast<size_t>(Stride(32) * 32), 0x00);
+    HCURSOR h = Add(std::move(c));
+    s.system[id] = h;
+    return h;
+  }
+  auto key = std::make_pair(static_cast<HMODULE>(module), Key(name));
+  auto it = s.shared.find(key);
+  if (it != s.shared.end()) return it->second;
+  HCURSOR h = LoadFromModule(module, name);
+  if (h) s.shared[key] = h;
+  return h;
+}
+
+HCURSOR WINAPI CreateCursor(HINSTANCE, int xHotSpot, int yHotSpot, int width, int height, const VOID* andPlane,
+                            const VOID* xorPlane) {
+  if (width <= 0 || height <= 0 || !andPlane || !xorPlane) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  auto c = std::make_unique<Cursor>();
+  c->kind = Kind::Owned;
+  c->width = width;
+  c->height = height;
+  c->hotSpot = POINT{xHotSpot, yHotSpot};
+  size_t bytes = static_cast<size_t>(Stride(width) * height);
+  c->andMask.assign(static_cast<const BYTE*>(andPlane), static_cast<const BYTE*>(andPlane) + bytes);
+  c->xorMask.assign(static_cast<const BYTE*>(xorPlane), static_cast<const BYTE*>(xorPlane) + bytes);
+  return Add(std::move(c));
+}
+
+HCURSOR WINAPI SetCursor(HCURSOR cursor) {
+  HCURSOR previous = Cursors().current;
+  Cursors().current = cursor && Find(cursor) ? cursor : nullptr;
+  return previous;
+}
+
+HCURSOR WINAPI GetCursor(void) { return Cursors().current; }
+
+BOOL WINAPI DestroyCursor(HCURSOR cursor) {
+  Cursor* c = Find(cursor);
+  if (!c) {
+    SetLastError(ERROR_INVALID_CURSOR_HANDLE);
+    return FALSE;
+  }
+  // Shared and system cursors stay; destroying them is a harmless no-op.
+  if (c->kind != Kind::Owned) return TRUE;
+  if (Cursors().current == cursor) Cursors().current = nullptr;
+  Cursors().cursors.erase(cursor);
+  return TRUE;
+}
+
+int WINAPI ShowCursor(BOOL show) { return show ? ++Cursors().showCount : --Cursors().showCount; }
+
+BOOL WINAPI GetIconInfo(HICON icon, PICONINFO info) {
+  Cursor* c = Find(reinterpret_cast<HCURSOR>(icon));
+  if (!c || !info) {
+    SetLastError(ERROR_INVALID_CURSOR_HANDLE);
+    return FALSE;
+  }
+  // A monochrome image: the AND mask above the XOR mask in one bitmap of double height.
+  std::vector<BYTE> bits(c->andMask);
+  bits.insert(bits.end(), c->xorMask.begin(), c->xorMask.end());
+  HBITMAP mask = CreateBitmap(c->width, c->height * 2, 1, 1, bits.data());
+  if (!mask) return FALSE;
+  *info = ICONINFO{FALSE, static_cast<DWORD>(c->hotSpot.x), static_cast<DWORD>(c->hotSpot.y), mask, nullptr};
+  return TRUE;
+}
+
+}  // extern "C"

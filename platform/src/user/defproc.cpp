@@ -1,0 +1,201 @@
+// DefWindowProcA: the default for every message that has one.
+#include "user/frame.h"
+#include "user/lifecycle.h"
+#include "user/messages.h"
+#include "bridge/graphics.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace standin::user {
+namespace {
+
+LRESULT Erase(Window* w, HDC dc) {
+  HBRUSH brush = w->cls->background;
+  if (!brush || !dc) return 0;
+  RECT r = ClientRectLocal(w);
+  auto value = reinterpret_cast<uintptr_t>(brush);
+  // A class background of COLOR_* + 1 stands for that system colour.
+  if (value >= 1 && value <= COLOR_MENUBAR + 1)
+    bridge::FillSolidRect(dc, r, GetSysColor(static_cast<int>(value - 1)), nullptr);
+  else
+    FillRect(dc, &r, brush);
+  return 1;
+}
+
+LRESULT SetCursorDefault(Window* w, WPARAM wp, LPARAM lp) {
+  HWND hwnd = w->hwnd;
+  if (IsChildStyle(w) && Send(w->parent, WM_SETCURSOR, wp, lp)) return TRUE;
+  if (!(w = Lookup(hwnd))) return TRUE;
+  int ht = static_cast<short>(LOWORD(lp));
+  LPCSTR shape = IDC_ARROW;
+  switch (ht) {
+    case HTCLIENT:
+      if (w->cls->cursor) {
+        SetCursor(w->cls->cursor);
+        return TRUE;
+      }
+      return FALSE;
+    case HTERROR:
+      if (HIWORD(lp) == WM_LBUTTONDOWN || HIWORD(lp) == WM_RBUTTONDOWN || HIWORD(lp) == WM_MBUTTONDOWN)
+        MessageBeep(0);
+      break;
+    case HTLEFT: case HTRIGHT: shape = IDC_SIZEWE; break;
+    case HTTOP: case HTBOTTOM: shape = IDC_SIZENS; break;
+    case HTTOPLEFT: case HTBOTTOMRIGHT: shape = IDC_SIZENWSE; break;
+    case HTTOPRIGHT: case HTBOTTOMLEFT: shape = IDC_SIZENESW; break;
+    default: break;
+  }
+  SetCursor(LoadCursorA(nullptr, shape));
+  return FALSE;
+}
+
+void ClampToTrackSize(Window* w, WINDOWPOS* pos) {
+  bool overlapped = !(w->style & (WS_POPUP | WS_CHILD));
+  if ((pos->flags & SWP_NOSIZE) || !(overlapped || (w->style & WS_THICKFRAME))) return;
+  if (w->style & (WS_MINIMIZE | WS_MAXIMIZE)) return;
+  MINMAXINFO info{};
+  FrameSize f = FrameFor(w->style, w->exStyle);
+  SIZE screen = bridge::ScreenSize();
+  info.ptMaxSize = POINT{screen.cx + 2 * f.border, screen.cy + 2 * f.border};
+  info.ptMaxPosition = POINT{-f.border, -f.border};
+  info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+  info.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
+  Send(w, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  pos->cx = std::clamp<int>(pos->cx, std::min(info.ptMinTrackSize.x, info.ptMaxTrackSize.x), info.ptMaxTrackSize.x);
+  pos->cy = std::clamp<int>(pos->cy, std::min(info.ptMinTrackSize.y, info.ptMaxTrackSize.y), info.ptMaxTrackSize.y);
+}
+
+void PositionChanged(Window* w, const WINDOWPOS* pos) {
+  HWND hwnd = w->hwnd;
+  if (!(pos->flags & SWP_NOSIZE) || (pos->flags & SWP_FRAMECHANGED)) {
+    RECT c = ClientRectLocal(w);
+    WPARAM type = (w->style & WS_MINIMIZE) ? SIZE_MINIMIZED : (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    Send(w, WM_SIZE, type, MAKELPARAM(c.right, c.bottom));
+  }
+  if (!(w = Lookup(hwnd))) return;
+  if (!(pos->flags & SWP_NOMOVE) || (pos->flags & SWP_FRAMECHANGED))
+    Send(w, WM_MOVE, 0, MAKELPARAM(w->client.left, w->client.top));
+}
+
+LRESULT CtlColor(UINT msg, HDC dc) {
+  bool window = msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORLISTBOX;
+  int back = window ? COLOR_WINDOW : msg == WM_CTLCOLORSCROLLBAR ? COLOR_SCROLLBAR : COLOR_BTNFACE;
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  SetBkColor(dc, GetSysColor(back));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(back));
+}
+
+LRESULT Text(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_SETTEXT: {
+      auto text = reinterpret_cast<LPCSTR>(lp);
+      w->text = text ? text : "";
+      if ((w->style & WS_CAPTION) == WS_CAPTION && IsVisibleChain(w)) FramePaint(w);
+      return TRUE;
+    }
+    case WM_GETTEXT: {
+      auto buffer = reinterpret_cast<LPSTR>(lp);
+      int size = static_cast<int>(wp);
+      if (!buffer || size <= 0) return 0;
+      int n = std::min(static_cast<int>(w->text.size()), size - 1);
+      std::memcpy(buffer, w->text.data(), static_cast<size_t>(n));
+      buffer[n] = 0;
+      return n;
+    }
+    default:
+      return static_cast<LRESULT>(w->text.size());
+  }
+}
+
+}  // namespace
+}  // namespace standin::user
+
+using namespace standin::user;
+
+extern "C" LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  CallGuard guard;
+  Window* w = Lookup(hwnd);
+  if (!w) return 0;
+  switch (msg) {
+    case WM_NCCREATE: {
+      auto* cs = reinterpret_cast<CREATESTRUCTA*>(lp);
+      if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) w->text = cs->lpszName;
+      return TRUE;
+    }
+    case WM_NCCALCSIZE: {
+      RECT* r = wp ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lp)->rgrc[0] : reinterpret_cast<RECT*>(lp);
+      if (r) *r = ClientFromWindowRect(w->style, w->exStyle, *r);
+      return 0;
+    }
+    case WM_NCHITTEST: return FrameHitTest(w, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+    case WM_NCPAINT: FramePaint(w); return 0;
+    case WM_NCACTIVATE:
+      SetFrameActive(w, wp != FALSE);
+      if (IsVisibleChain(w)) FramePaint(w);
+      return TRUE;
+    case WM_ERASEBKGND: return Erase(w, reinterpret_cast<HDC>(wp));
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      if (BeginPaint(hwnd, &ps)) EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_SETTEXT:
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH: return Text(w, msg, wp, lp);
+    case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_SETCURSOR: return SetCursorDefault(w, wp, lp);
+    case WM_MOUSEACTIVATE:
+      if (IsChildStyle(w)) {
+        LRESULT r = Send(w->parent, WM_MOUSEACTIVATE, wp, lp);
+        if (r) return r;
+      }
+      return MA_ACTIVATE;
+    case WM_ACTIVATE:
+      if (LOWORD(wp) != WA_INACTIVE && !(w->style & WS_MINIMIZE)) SetFocus(hwnd);
+      return 0;
+    case WM_WINDOWPOSCHANGING: ClampToTrackSize(w, reinterpret_cast<WINDOWPOS*>(lp)); return 0;
+    case WM_WINDOWPOSCHANGED: PositionChanged(w, reinterpret_cast<const WINDOWPOS*>(lp)); return 0;
+    case WM_SYSCOMMAND:
+      switch (wp & 0xFFF0) {
+        case SC_CLOSE: Send(w, WM_CLOSE, 0, 0); break;
+        case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
+        case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); break;
+        case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
+        default: break;
+      }
+      return 0;
+    case WM_CANCELMODE:
+      if (GetCapture() == hwnd) ReleaseCapture();
+      return 0;
+    case WM_RBUTTONUP: {
+      POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+      ClientToScreen(hwnd, &pt);
+      Send(w, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(pt.x, pt.y));
+      return 0;
+    }
+    case WM_CONTEXTMENU:
+    case WM_MOUSEWHEEL:
+      if (IsChildStyle(w)) return Send(w->parent, msg, wp, lp);
+      return 0;
+    case WM_SETREDRAW:
+      if (wp)
+        w->style |= WS_VISIBLE;
+      else
+        w->style &= ~WS_VISIBLE;
+      BumpLayout();
+      return 0;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC: return CtlColor(msg, reinterpret_cast<HDC>(wp));
+    case WM_QUERYENDSESSION:
+    case WM_QUERYOPEN: return TRUE;
+    case WM_SHOWWINDOW:
+    case WM_GETMINMAXINFO:
+    default: return 0;
+  }
+}

@@ -1,0 +1,136 @@
+#include "user/frame.h"
+
+#include "bridge/graphics.h"
+
+#include <algorithm>
+#include <set>
+
+namespace standin::user {
+namespace {
+
+std::set<HWND>& ActiveFrames() {
+  static std::set<HWND> frames;
+  return frames;
+}
+
+bool HasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
+
+void Fill(HDC dc, RECT r, int colorIndex) {
+  if (r.right > r.left && r.bottom > r.top) bridge::FillSolidRect(dc, r, GetSysColor(colorIndex), nullptr);
+}
+
+// A 1-pixel rectangle outline: top and left in one colour, bottom and right in another.
+void Edge(HDC dc, RECT r, int topLeft, int bottomRight) {
+  Fill(dc, RECT{r.left, r.top, r.right - 1, r.top + 1}, topLeft);
+  Fill(dc, RECT{r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
+  Fill(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
+  Fill(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, bottomRight);
+}
+
+void Shrink(RECT* r, int n) { InflateRect(r, -n, -n); }
+
+}  // namespace
+
+FrameSize FrameFor(DWORD style, DWORD exStyle) {
+  int border = 0;
+  if (style & WS_THICKFRAME)
+    border = GetSystemMetrics(SM_CXFRAME);
+  else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
+    border = GetSystemMetrics(SM_CXDLGFRAME);
+  else if (style & WS_BORDER)
+    border = GetSystemMetrics(SM_CXBORDER);
+  if (exStyle & WS_EX_CLIENTEDGE) border += GetSystemMetrics(SM_CXEDGE);
+  if (exStyle & WS_EX_STATICEDGE) border += GetSystemMetrics(SM_CXBORDER);
+  int caption = 0;
+  if (HasCaption(style))
+    caption = GetSystemMetrics((exStyle & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
+  return FrameSize{border, border + caption, border, border, border, caption};
+}
+
+RECT ClientFromWindowRect(DWORD style, DWORD exStyle, RECT r) {
+  FrameSize f = FrameFor(style, exStyle);
+  RECT c{r.left + f.left, r.top + f.top, r.right - f.right, r.bottom - f.bottom};
+  c.right = std::max(c.right, c.left);
+  c.bottom = std::max(c.bottom, c.top);
+  return c;
+}
+
+LRESULT FrameHitTest(Window* w, POINT pt) {
+  RECT window = ScreenRect(w);
+  if (!PtInRect(&window, pt)) return HTNOWHERE;
+  RECT client = ClientScreenRect(w);
+  if (PtInRect(&client, pt)) return HTCLIENT;
+  FrameSize f = FrameFor(w->style, w->exStyle);
+  RECT inner = window;
+  Shrink(&inner, f.border);
+  if (!PtInRect(&inner, pt)) {
+    if (!(w->style & WS_THICKFRAME)) return HTBORDER;
+    // Corners take a caption-sized stretch of each edge, as the sizing cursor shows.
+    int corner = GetSystemMetrics(SM_CYCAPTION) + f.border;
+    bool left = pt.x < window.left + corner, right = pt.x >= window.right - corner;
+    bool top = pt.y < window.top + corner, bottom = pt.y >= window.bottom - corner;
+    if (pt.y < inner.top) return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
+    if (pt.y >= inner.bottom) return left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM;
+    if (pt.x < inner.left) return top ? HTTOPLEFT : bottom ? HTBOTTOMLEFT : HTLEFT;
+    return top ? HTTOPRIGHT : bottom ? HTBOTTOMRIGHT : HTRIGHT;
+  }
+  if (f.caption && pt.y < inner.top + f.caption) {
+    int button = GetSystemMetrics(SM_CXSIZE);
+    if ((w->style & WS_SYSMENU) && pt.x >= inner.right - button) return HTCLOSE;
+    if ((w->style & WS_SYSMENU) && pt.x < inner.left + button) return HTSYSMENU;
+    return HTCAPTION;
+  }
+  return HTBORDER;  // client edges
+}
+
+void SetFrameActive(Window* w, bool active) {
+  if (active)
+    ActiveFrames().insert(w->hwnd);
+  else
+    ActiveFrames().erase(w->hwnd);
+}
+
+void FramePaint(Window* w) {
+  FrameSize f = FrameFor(w->style, w->exStyle);
+  if (f.border == 0 && f.caption == 0) return;
+  HDC dc = GetWindowDC(w->hwnd);
+  if (!dc) return;
+  RECT r = ScreenRect(w);
+  OffsetRect(&r, -r.left, -r.top);
+  bool active = ActiveFrames().count(w->hwnd) != 0;
+  if (w->style & (WS_THICKFRAME | WS_DLGFRAME) || (w->exStyle & WS_EX_DLGMODALFRAME)) {
+    // A raised 3-D edge, then the rest of the frame in face or border colour.
+    Edge(dc, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+    Shrink(&r, 1);
+    Edge(dc, r, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
+    Shrink(&r, 1);
+    int rest = (w->style & WS_THICKFRAME) ? GetSystemMetrics(SM_CXFRAME) - 2
+                                          : GetSystemMetrics(SM_CXDLGFRAME) - 2;
+    int color = (w->style & WS_THICKFRAME) ? (active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER)
+                                           : COLOR_BTNFACE;
+    for (int i = 0; i < rest; ++i) {
+      Edge(dc, r, color, color);
+      Shrink(&r, 1);
+    }
+  } else if (w->style & WS_BORDER) {
+    Edge(dc, r, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
+    Shrink(&r, 1);
+  }
+  if (f.caption) {
+    RECT band{r.left, r.top, r.right, r.top + f.caption - 1};
+    Fill(dc, band, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+    // The line between caption and client is in the face colour.
+    Fill(dc, RECT{r.left, band.bottom, r.right, band.bottom + 1}, COLOR_BTNFACE);
+    r.top += f.caption;
+  }
+  if (w->exStyle & WS_EX_CLIENTEDGE) {
+    Edge(dc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+    Shrink(&r, 1);
+    Edge(dc, r, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
+    Shrink(&r, 1);
+  }
+  if (w->exStyle & WS_EX_STATICEDGE) Edge(dc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+  ReleaseDC(w->hwnd, dc);
+}
+
+}  // namespace standin::user

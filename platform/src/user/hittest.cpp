@@ -1,0 +1,46 @@
+#include "user/hittest.h"
+
+#include "user/messages.h"
+
+namespace standin::user {
+namespace {
+
+void Collect(Window* w, POINT pt, std::vector<HWND>* out) {
+  RECT client = ClientScreenRect(w);
+  if (PtInRect(&client, pt)) {
+    for (Window* child : w->children) {
+      if (!(child->style & WS_VISIBLE) || (child->style & WS_DISABLED)) continue;
+      RECT r = ScreenRect(child);
+      if (PtInRect(&r, pt)) Collect(child, pt, out);
+    }
+  }
+  out->push_back(w->hwnd);
+}
+
+}  // namespace
+
+std::vector<HWND> WindowsAt(POINT pt) {
+  std::vector<HWND> out;
+  for (Window* top : Desktop()->children) {
+    if (!(top->style & WS_VISIBLE)) continue;
+    RECT r = ScreenRect(top);
+    if (PtInRect(&r, pt)) Collect(top, pt, &out);
+  }
+  return out;
+}
+
+Window* HitTest(POINT pt, LRESULT* code) {
+  *code = HTNOWHERE;
+  for (HWND h : WindowsAt(pt)) {
+    Window* w = Lookup(h);
+    if (!w) continue;
+    LRESULT ht = Send(w, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
+    if (ht == HTTRANSPARENT) continue;
+    if (!(w = Lookup(h))) continue;
+    *code = ht;
+    return w;
+  }
+  return nullptr;
+}
+
+}  // namespace standin::user

@@ -1,0 +1,27 @@
+// Internal steps of creation, destruction, placement and activation shared between files.
+#pragma once
+
+#include "user/window.h"
+
+namespace standin::user {
+
+// SetWindowPos with every message; false when the window is gone or is the desktop.
+bool PlaceWindow(Window* w, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+
+// Activates a top-level window (null: none), with WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP.
+void Activate(Window* top, int how);
+// After the active window is hidden or destroyed: the owner or the next visible top-level.
+void ActivateNext(Window* leaving);
+// Moves the focus away from a subtree that is being hidden or destroyed.
+void FocusLeaves(Window* w);
+// Forgets every reference to a window that is going (focus, activation, capture, timers).
+void ForgetFocus(Window* w);
+void ForgetInput(Window* w);
+void KillTimersOf(HWND hwnd);
+void RemovePropsOf(Window* w);
+
+// Invalidates, with erasing, what a window uncovered: `screen` in screen coordinates, handed
+// to `parent` and its children.
+void Expose(Window* parent, const Region& screen);
+
+}  // namespace standin::user

@@ -1,0 +1,153 @@
+#include "user/paint.h"
+
+#include "user/messages.h"
+#include "bridge/graphics.h"
+#include "core/diagnostics.h"
+
+namespace standin::user {
+namespace {
+
+RECT WindowRectInClient(const Window* w) {
+  return RECT{w->rect.left - w->client.left, w->rect.top - w->client.top, w->rect.right - w->client.left,
+              w->rect.bottom - w->client.top};
+}
+
+bool ReachesChildren(const Window* w, UINT flags) {
+  if (flags & RDW_ALLCHILDREN) return true;
+  return !(flags & RDW_NOCHILDREN) && !(w->style & WS_CLIPCHILDREN);
+}
+
+void Mark(Window* w, const Region* clientRgn, UINT flags) {
+  RECT client = ClientRectLocal(w);
+  Region area = clientRgn ? *clientRgn : Region(client);
+  Region inClient = area;
+  inClient.Intersect(client);
+  bool touchesFrame = false;
+  if (clientRgn) {
+    Region frame{WindowRectInClient(w)};
+    frame.Subtract(client);
+    frame.Intersect(area);
+    touchesFrame = !frame.Empty();
+  } else {
+    touchesFrame = true;
+  }
+  if (flags & RDW_INVALIDATE) {
+    if (!inClient.Empty()) {
+      w->update.Add(inClient);
+      if (flags & RDW_ERASE) w->eraseDue = true;
+    }
+    if ((flags & RDW_FRAME) && touchesFrame) w->frameDue = true;
+    if (flags & RDW_INTERNALPAINT) w->internalPaint = true;
+  } else if (flags & RDW_VALIDATE) {
+    if (clientRgn)
+      w->update.Subtract(inClient);
+    else
+      w->update.Clear();
+    if (w->update.Empty()) w->eraseDue = false;
+    if ((flags & RDW_NOFRAME) && touchesFrame) w->frameDue = false;
+    if (flags & RDW_NOINTERNALPAINT) w->internalPaint = false;
+  }
+  if (flags & RDW_NOERASE) w->eraseDue = false;
+}
+
+void MarkTree(Window* w, const Region* clientRgn, UINT flags) {
+  if (!IsVisibleChain(w)) return;
+  Mark(w, clientRgn, flags);
+  if (!ReachesChildren(w, flags)) return;
+  for (Window* child : w->children) {
+    if (!(child->style & WS_VISIBLE)) continue;
+    Region part{child->rect};
+    if (clientRgn) part.Intersect(*clientRgn);
+    else part.Intersect(ClientRectLocal(w));
+    if (part.Empty()) continue;
+    part.Offset(-child->client.left, -child->client.top);
+    // Whatever the parent repaints over a child, the child repaints, frame included.
+    UINT childFlags = flags | ((flags & RDW_INVALIDATE) ? RDW_FRAME : 0);
+    MarkTree(child, &part, childFlags);
+  }
+}
+
+void EraseNow(Window* w) {
+  if (!w->eraseDue || w->update.Empty()) return;
+  w->eraseDue = false;
+  Region screen = w->update;
+  POINT o = ClientOrigin(w);
+  screen.Offset(o.x, o.y);
+  HRGN rgn = bridge::CreateRegionFromData(screen.get());
+  HDC dc = GetDCEx(w->hwnd, rgn, DCX_INTERSECTRGN | DCX_USESTYLE);
+  if (rgn) DeleteObject(rgn);
+  if (!dc) return;
+  HWND hwnd = w->hwnd;
+  if (!Send(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0))
+    if (Window* still = Lookup(hwnd)) still->eraseDue = true;  // not erased: BeginPaint says so
+  ReleaseDC(hwnd, dc);
+}
+
+void UpdateNow(HWND hwnd, bool children, bool eraseOnly) {
+  Window* w = Lookup(hwnd);
+  if (!w || !IsVisibleChain(w)) return;
+  if (!PaintFrameIfDue(w)) return;
+  if (!(w = Lookup(hwnd))) return;
+  if (eraseOnly) {
+    EraseNow(w);
+  } else if (!w->update.Empty() || w->internalPaint) {
+    Send(w, WM_PAINT, 0, 0);
+  }
+  if (!children || !(w = Lookup(hwnd))) return;
+  std::vector<HWND> kids;
+  for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) kids.push_back((*it)->hwnd);
+  for (HWND k : kids) UpdateNow(k, children, eraseOnly);
+}
+
+Window* SearchPaint(Window* w, HWND filter) {
+  if (!(w->style & WS_VISIBLE)) return nullptr;
+  if (NeedsPaint(w) && MatchesWindowFilter(filter, w->hwnd)) return w;
+  for (auto it = w->children.rbegin(); it != w->children.rend(); ++it)
+    if (Window* found = SearchPaint(*it, filter)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+bool MatchesWindowFilter(HWND filter, HWND hwnd) {
+  if (!filter) return true;
+  if (filter == reinterpret_cast<HWND>(-1)) return hwnd == nullptr;
+  if (filter == hwnd) return true;
+  Window* f = Lookup(filter);
+  Window* w = Lookup(hwnd);
+  return f && w && IsAncestor(f, w);
+}
+
+bool NeedsPaint(const Window* w) {
+  return IsVisibleChain(w) && (!w->update.Empty() || w->internalPaint || w->frameDue);
+}
+
+Window* FindPaintTarget(HWND filter) { return SearchPaint(Desktop(), filter); }
+
+bool PaintFrameIfDue(Window* w) {
+  if (!w->frameDue) return true;
+  w->frameDue = false;
+  HWND hwnd = w->hwnd;
+  Send(w, WM_NCPAINT, 1, 0);
+  return Lookup(hwnd) != nullptr;
+}
+
+void Redraw(Window* w, const Region* clientRgn, UINT flags) {
+  if (!w || !IsVisibleChain(w)) return;
+  MarkTree(w, clientRgn, flags);
+  bool children = ReachesChildren(w, flags);
+  if (flags & RDW_UPDATENOW)
+    UpdateNow(w->hwnd, children, false);
+  else if (flags & RDW_ERASENOW)
+    UpdateNow(w->hwnd, children, true);
+}
+
+void Expose(Window* parent, const Region& screen) {
+  if (!parent || screen.Empty()) return;
+  Region local = screen;
+  POINT o = ClientOrigin(parent);
+  local.Offset(-o.x, -o.y);
+  Redraw(parent, &local, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+}  // namespace standin::user

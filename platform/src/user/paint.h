@@ -1,0 +1,22 @@
+// Update regions and the painting messages: WM_NCPAINT, WM_ERASEBKGND and WM_PAINT.
+#pragma once
+
+#include "user/window.h"
+
+namespace standin::user {
+
+// RedrawWindow on one window: `clientRgn` in its client coordinates (null: the whole window),
+// flags as RDW_*. Children follow with RDW_ALLCHILDREN, or without RDW_NOCHILDREN unless the
+// window has WS_CLIPCHILDREN.
+void Redraw(Window* w, const Region* clientRgn, UINT flags);
+
+bool NeedsPaint(const Window* w);
+// The first window, parents before children and lower siblings before upper ones, that needs
+// WM_PAINT and passes the window filter of GetMessageA.
+Window* FindPaintTarget(HWND filter);
+// Sends WM_NCPAINT when the frame is due; false when the window went away meanwhile.
+bool PaintFrameIfDue(Window* w);
+// Matches GetMessageA's window filter: null any, (HWND)-1 none, else the window or a child.
+bool MatchesWindowFilter(HWND filter, HWND hwnd);
+
+}  // namespace standin::user

@@ -1,0 +1,17 @@
+// What each part of the window manager does on StandinReset, called in a fixed order by
+// reset.cpp (static initialisers of different files run in no defined order).
+#pragma once
+
+namespace standin::user {
+
+void ResetClasses();
+void ResetGlobalAtoms();
+void ResetQueue();
+void ResetTimers();
+void ResetInput();
+void ResetFocus();
+void ResetCursors();
+void ResetSystem();
+void ResetMessageBox();
+
+}  // namespace standin::user

@@ -1,0 +1,63 @@
+// What a window DC may paint: the window's rectangle cut by its ancestors' client areas, by the
+// windows above it, and by children and siblings where the clipping styles say so.
+#include "bridge/window_surface.h"
+
+#include "user/window.h"
+
+namespace standin::bridge {
+
+using user::Region;
+using user::Window;
+
+bool QueryWindowSurface(HWND hwnd, bool wholeWindow, WindowSurface* out) {
+  Window* w = user::Lookup(hwnd);
+  if (!w || !out) return false;
+  RECT r = wholeWindow ? user::ScreenRect(w) : user::ClientScreenRect(w);
+  *out = WindowSurface{POINT{r.left, r.top}, r, w->cls ? w->cls->style : 0};
+  return true;
+}
+
+namespace {
+
+// Subtracts the visible siblings above `w` (in its parent's list) from `region`.
+void CutSiblingsAbove(const Window* w, Region* region) {
+  POINT o = user::ClientOrigin(w->parent);
+  for (const Window* s : w->parent->children) {
+    if (s == w) break;
+    if (!(s->style & WS_VISIBLE)) continue;
+    RECT r = s->rect;
+    OffsetRect(&r, o.x, o.y);
+    region->Subtract(r);
+  }
+}
+
+}  // namespace
+
+bool ComputeVisibleRegion(HWND hwnd, bool wholeWindow, bool clipChildren, bool clipSiblings,
+                          pixman_region32_t* out) {
+  pixman_region32_clear(out);
+  Window* w = user::Lookup(hwnd);
+  if (!w) return false;
+  if (!user::IsVisibleChain(w)) return true;
+  Region region{wholeWindow ? user::ScreenRect(w) : user::ClientScreenRect(w)};
+  if (w->parent) {
+    if (clipSiblings || (w->style & WS_CLIPSIBLINGS) || user::IsTopLevel(w)) CutSiblingsAbove(w, &region);
+    for (const Window* a = w->parent; a; a = a->parent) {
+      region.Intersect(user::ClientScreenRect(a));
+      if (a->parent && ((a->style & WS_CLIPSIBLINGS) || user::IsTopLevel(a))) CutSiblingsAbove(a, &region);
+    }
+  }
+  if (clipChildren || (w->style & WS_CLIPCHILDREN)) {
+    POINT o = user::ClientOrigin(w);
+    for (const Window* c : w->children) {
+      if (!(c->style & WS_VISIBLE)) continue;
+      RECT r = c->rect;
+      OffsetRect(&r, o.x, o.y);
+      region.Subtract(r);
+    }
+  }
+  pixman_region32_copy(out, region.get());
+  return true;
+}
+
+}  // namespace standin::bridge

@@ -1,0 +1,167 @@
+// System colours (with their brushes) and system metrics, each from one table.
+#include "user/reset.h"
+#include "user/window.h"
+#include "bridge/graphics.h"
+#include "core/diagnostics.h"
+
+#include <array>
+
+namespace standin::user {
+namespace {
+
+constexpr int kColorCount = 31;
+
+constexpr std::array<COLORREF, kColorCount> kDefaultColors = {
+    RGB(192, 192, 192),  // COLOR_SCROLLBAR
+    RGB(0, 128, 128),    // COLOR_BACKGROUND
+    RGB(0, 0, 128),      // COLOR_ACTIVECAPTION
+    RGB(128, 128, 128),  // COLOR_INACTIVECAPTION
+    RGB(192, 192, 192),  // COLOR_MENU
+    RGB(255, 255, 255),  // COLOR_WINDOW
+    RGB(0, 0, 0),        // COLOR_WINDOWFRAME
+    RGB(0, 0, 0),        // COLOR_MENUTEXT
+    RGB(0, 0, 0),        // COLOR_WINDOWTEXT
+    RGB(255, 255, 255),  // COLOR_CAPTIONTEXT
+    RGB(192, 192, 192),  // COLOR_ACTIVEBORDER
+    RGB(192, 192, 192),  // COLOR_INACTIVEBORDER
+    RGB(128, 128, 128),  // COLOR_APPWORKSPACE
+    RGB(0, 0, 128),      // COLOR_HIGHLIGHT
+    RGB(255, 255, 255),  // COLOR_HIGHLIGHTTEXT
+    RGB(192, 192, 192),  // COLOR_BTNFACE
+    RGB(128, 128, 128),  // COLOR_BTNSHADOW
+    RGB(128, 128, 128),  // COLOR_GRAYTEXT
+    RGB(0, 0, 0),        // COLOR_BTNTEXT
+    RGB(192, 192, 192),  // COLOR_INACTIVECAPTIONTEXT
+    RGB(255, 255, 255),  // COLOR_BTNHIGHLIGHT
+    RGB(0, 0, 0),        // COLOR_3DDKSHADOW
+    RGB(223, 223, 223),  // COLOR_3DLIGHT
+    RGB(0, 0, 0),        // COLOR_INFOTEXT
+    RGB(255, 255, 225),  // COLOR_INFOBK
+    RGB(192, 192, 192),  // 25, unnamed
+    RGB(0, 0, 128),      // COLOR_HOTLIGHT
+    RGB(16, 132, 208),   // COLOR_GRADIENTACTIVECAPTION
+    RGB(181, 181, 181),  // COLOR_GRADIENTINACTIVECAPTION
+    RGB(0, 0, 128),      // COLOR_MENUHILIGHT
+    RGB(192, 192, 192),  // COLOR_MENUBAR
+};
+
+struct SystemState {
+  std::array<COLORREF, kColorCount> colors = kDefaultColors;
+  // Made on first use and kept out of the object counts: they belong to the system.
+  std::array<HBRUSH, kColorCount> brushes{};
+  UINT doubleClickTime = 500;
+};
+
+SystemState& System() {
+  static SystemState state;
+  return state;
+}
+
+bool LiveBrush(HBRUSH b) { return b && GetObjectType(b) == OBJ_BRUSH; }
+
+void DropBrush(int index) {
+  HBRUSH& b = System().brushes[static_cast<size_t>(index)];
+  if (LiveBrush(b)) DeleteObject(b);
+  b = nullptr;
+}
+
+const Registration counting([] {
+  OnCount([](StandinCounts& c) {
+    for (HBRUSH b : System().brushes)
+      if (LiveBrush(b)) {
+        c.brushes--;
+        c.gdiObjects--;
+      }
+  });
+});
+
+// The metrics of a classic 96-dpi desktop; those tied to the screen follow its size.
+int Metric(int index) {
+  SIZE s = bridge::ScreenSize();
+  switch (index) {
+    case SM_CXSCREEN: case SM_CXFULLSCREEN: case SM_CXVIRTUALSCREEN: return s.cx;
+    case SM_CYSCREEN: case SM_CYVIRTUALSCREEN: return s.cy;
+    case SM_CYFULLSCREEN: return s.cy - 19;
+    case SM_CXVSCROLL: case SM_CYHSCROLL: case SM_CYVTHUMB: case SM_CXHTHUMB:
+    case SM_CYVSCROLL: case SM_CXHSCROLL: return 16;
+    case SM_CYCAPTION: case SM_CYMENU: return 19;
+    case SM_CXBORDER: case SM_CYBORDER: return 1;
+    case SM_CXDLGFRAME: case SM_CYDLGFRAME: return 3;
+    case SM_CXFRAME: case SM_CYFRAME: return 4;
+    case SM_CXEDGE: case SM_CYEDGE: return 2;
+    case SM_CXICON: case SM_CYICON: case SM_CXCURSOR: case SM_CYCURSOR: return 32;
+    case SM_MOUSEPRESENT: case SM_CMONITORS: case SM_SAMEDISPLAYFORMAT: case SM_MOUSEWHEELPRESENT: return 1;
+    case SM_CMOUSEBUTTONS: return 3;
+    case SM_CXMIN: case SM_CXMINTRACK: return 112;
+    case SM_CYMIN: case SM_CYMINTRACK: return 27;
+    case SM_CXSIZE: case SM_CYSIZE: case SM_CXMENUSIZE: case SM_CYMENUSIZE: return 18;
+    case SM_CXDOUBLECLK: case SM_CYDOUBLECLK: case SM_CXDRAG: case SM_CYDRAG: return 4;
+    case SM_CXICONSPACING: case SM_CYICONSPACING: return 75;
+    case SM_CXMINSPACING: case SM_CXMINIMIZED: return 160;
+    case SM_CYMINSPACING: case SM_CYMINIMIZED: return 24;
+    case SM_CXSMICON: case SM_CYSMICON: return 16;
+    case SM_CYSMCAPTION: return 15;
+    case SM_CXSMSIZE: return 12;
+    case SM_CYSMSIZE: return 14;
+    case SM_ARRANGE: return 8;
+    case SM_CXMAXTRACK: return s.cx + 12;
+    case SM_CYMAXTRACK: return s.cy + 12;
+    case SM_CXMAXIMIZED: return s.cx + 8;
+    case SM_CYMAXIMIZED: return s.cy + 8;
+    case SM_CXMENUCHECK: case SM_CYMENUCHECK: return 13;
+    default: return 0;  // flags that are off and indexes without a value
+  }
+}
+
+}  // namespace
+
+void ResetSystem() {
+  for (int i = 0; i < kColorCount; ++i) DropBrush(i);
+  System() = SystemState{};
+}
+
+}  // namespace standin::user
+
+using namespace standin::user;
+
+extern "C" {
+
+DWORD WINAPI GetSysColor(int index) {
+  if (index < 0 || index >= kColorCount) return 0;
+  return System().colors[static_cast<size_t>(index)];
+}
+
+HBRUSH WINAPI GetSysColorBrush(int index) {
+  if (index < 0 || index >= kColorCount) return nullptr;
+  HBRUSH& b = System().brushes[static_cast<size_t>(index)];
+  if (!LiveBrush(b)) b = CreateSolidBrush(System().colors[static_cast<size_t>(index)]);
+  return b;
+}
+
+BOOL WINAPI SetSysColors(int count, const INT* indexes, const COLORREF* colors) {
+  if (count < 0 || (count > 0 && (!indexes || !colors))) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  CallGuard guard;
+  for (int i = 0; i < count; ++i) {
+    int index = indexes[i];
+    if (index < 0 || index >= kColorCount) continue;
+    System().colors[static_cast<size_t>(index)] = colors[i] & 0xFFFFFF;
+    DropBrush(index);
+  }
+  for (HWND top : TopLevelHandles()) SendMessageA(top, WM_SYSCOLORCHANGE, 0, 0);
+  RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  return TRUE;
+}
+
+int WINAPI GetSystemMetrics(int index) { return Metric(index); }
+
+UINT WINAPI GetDoubleClickTime(void) { return System().doubleClickTime; }
+
+BOOL WINAPI SetDoubleClickTime(UINT interval) {
+  System().doubleClickTime = interval ? interval : 500;
+  return TRUE;
+}
+
+}  // extern "C"

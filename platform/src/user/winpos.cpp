@@ -1,0 +1,325 @@
+// SetWindowPos and what builds on it: MoveWindow, ShowWindow, BringWindowToTop. The order is
+// WM_WINDOWPOSCHANGING, the change itself (with WM_NCCALCSIZE on a new size), repainting and
+// exposure, WM_WINDOWPOSCHANGED (whose default sends WM_SIZE and WM_MOVE), then activation.
+#include "user/frame.h"
+#include "user/lifecycle.h"
+#include "user/messages.h"
+#include "user/paint.h"
+#include "bridge/graphics.h"
+
+#include <algorithm>
+
+namespace standin::user {
+namespace {
+
+// Where `w` would go in its parent's list for `after`; returns false when the place is the
+// same as now.
+bool Restack(Window* w, HWND after) {
+  auto& list = w->parent->children;
+  auto current = std::find(list.begin(), list.end(), w);
+  size_t oldIndex = static_cast<size_t>(current - list.begin());
+  Window* anchor = nullptr;
+  bool top = false;
+  if (after == HWND_TOPMOST) {
+    w->exStyle |= WS_EX_TOPMOST;
+    top = true;
+  } else if (after == HWND_NOTOPMOST) {
+    w->exStyle &= ~WS_EX_TOPMOST;
+    top = true;
+  } else if (after == HWND_TOP) {
+    top = true;
+  } else if (after == HWND_BOTTOM) {
+    w->exStyle &= ~WS_EX_TOPMOST;
+  } else {
+    anchor = Lookup(after);
+    if (!anchor || anchor->parent != w->parent || anchor == w) return false;
+  }
+  list.erase(current);
+  if (top) {
+    auto pos = list.begin();
+    if (IsDesktop(w->parent) && !(w->exStyle & WS_EX_TOPMOST))
+      while (pos != list.end() && ((*pos)->exStyle & WS_EX_TOPMOST)) ++pos;
+    list.insert(pos, w);
+  } else if (anchor) {
+    list.insert(std::find(list.begin(), list.end(), anchor) + 1, w);
+  } else {
+    list.push_back(w);
+  }
+  size_t newIndex = static_cast<size_t>(std::find(list.begin(), list.end(), w) - list.begin());
+  return newIndex != oldIndex;
+}
+
+bool WouldRestack(Window* w, HWND after) {
+  auto& list = w->parent->children;
+  if (after == HWND_TOP || after == HWND_NOTOPMOST || after == HWND_TOPMOST) {
+    bool topmost = after == HWND_TOPMOST || (after == HWND_TOP && (w->exStyle & WS_EX_TOPMOST));
+    if (after == HWND_NOTOPMOST && !(w->exStyle & WS_EX_TOPMOST)) return false;
+    for (Window* other : list) {
+      if (other == w) return after == HWND_TOPMOST && !(w->exStyle & WS_EX_TOPMOST);
+      if (!topmost && IsDesktop(w->parent) && (other->exStyle & WS_EX_TOPMOST)) continue;
+      return true;
+    }
+    return false;
+  }
+  if (after == HWND_BOTTOM) return list.back() != w;
+  Window* anchor = Lookup(after);
+  if (!anchor || anchor == w || anchor->parent != w->parent) return false;
+  auto it = std::find(list.begin(), list.end(), anchor);
+  return it + 1 == list.end() || *(it + 1) != w;
+}
+
+}  // namespace
+
+bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags) {
+  if (!w || IsDesktop(w)) return false;
+  HWND hwnd = w->hwnd;
+  bool wasVisible = (w->style & WS_VISIBLE) != 0;
+  if (wasVisible) flags &= ~SWP_SHOWWINDOW;
+  if (!wasVisible) flags &= ~SWP_HIDEWINDOW;
+  if (flags & SWP_NOMOVE) {
+    x = w->rect.left;
+    y = w->rect.top;
+  }
+  if (flags & SWP_NOSIZE) {
+    cx = w->rect.right - w->rect.left;
+    cy = w->rect.bottom - w->rect.top;
+  }
+  WINDOWPOS pos{hwnd, after, x, y, std::max(cx, 0), std::max(cy, 0), flags};
+  if (!(flags & SWP_NOSENDCHANGING)) {
+    Send(w, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    if (!(w = Lookup(hwnd))) return false;
+  }
+  pos.hwnd = hwnd;
+  pos.cx = std::max(pos.cx, 0);
+  pos.cy = std::max(pos.cy, 0);
+  if (!(pos.flags & SWP_NOMOVE) && pos.x == w->rect.left && pos.y == w->rect.top) pos.flags |= SWP_NOMOVE;
+  if (!(pos.flags & SWP_NOSIZE) && pos.cx == w->rect.right - w->rect.left &&
+      pos.cy == w->rect.bottom - w->rect.top)
+    pos.flags |= SWP_NOSIZE;
+  if (!(pos.flags & SWP_NOZORDER) && !WouldRestack(w, pos.hwndInsertAfter)) {
+    // A topmost change with no move in the list still counts as a change of z-order.
+    bool topmostChange = (pos.hwndInsertAfter == HWND_TOPMOST) != ((w->exStyle & WS_EX_TOPMOST) != 0) &&
+                         (pos.hwndInsertAfter == HWND_TOPMOST || pos.hwndInsertAfter == HWND_NOTOPMOST);
+    if (!topmostChange) pos.flags |= SWP_NOZORDER;
+  }
+
+  bool redraw = !(pos.flags & SWP_NOREDRAW);
+  RECT oldScreen = ScreenRect(w);
+  RECT oldRect = w->rect, oldClient = w->client;
+  bool moved = !(pos.flags & SWP_NOMOVE), sized = !(pos.flags & SWP_NOSIZE);
+  bool frameChanged = (pos.flags & SWP_FRAMECHANGED) != 0;
+
+  if (moved || sized || frameChanged) {
+    RECT next{pos.x, pos.y, pos.x + pos.cx, pos.y + pos.cy};
+    if (sized || frameChanged) {
+      NCCALCSIZE_PARAMS params{};
+      params.rgrc[0] = next;
+      params.rgrc[1] = oldRect;
+      params.rgrc[2] = oldClient;
+      params.lppos = &pos;
+      w->rect = next;
+      Send(w, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
+      if (!(w = Lookup(hwnd))) return false;
+      w->client = params.rgrc[0];
+    } else {
+      w->rect = next;
+      w->client = oldClient;
+      OffsetRect(&w->client, next.left - oldRect.left, next.top - oldRect.top);
+    }
+    BumpLayout();
+  }
+  bool restacked = false;
+  if (!(pos.flags & SWP_NOZORDER)) {
+    restacked = Restack(w, pos.hwndInsertAfter);
+    BumpLayout();
+  }
+  if (pos.flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
+  if (pos.flags & SWP_HIDEWINDOW) {
+    FocusLeaves(w);
+    if (!(w = Lookup(hwnd))) return false;
+    w->style &= ~WS_VISIBLE;
+  }
+  if (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) BumpLayout();
+
+  bool visibleNow = (w->style & WS_VISIBLE) != 0;
+  if (redraw && IsVisibleChain(w->parent)) {
+    if (visibleNow && (moved || sized || frameChanged || restacked || (pos.flags & SWP_SHOWWINDOW)))
+      Redraw(w, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    if (wasVisible && (!visibleNow || moved || sized)) {
+      Region uncovered{oldScreen};
+      if (visibleNow) uncovered.Subtract(ScreenRect(w));
+      Expose(w->parent, uncovered);
+    }
+  }
+  if ((pos.flags & SWP_HIDEWINDOW) && IsTopLevel(w) && GetActiveWindow() == hwnd) ActivateNext(w);
+  if (!(w = Lookup(hwnd))) return false;
+
+  Send(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+  if (!(w = Lookup(hwnd))) return true;
+  bool raised = (pos.flags & SWP_SHOWWINDOW) || !(pos.flags & SWP_NOZORDER);
+  if (raised && !(pos.flags & SWP_NOACTIVATE) && IsTopLevel(w) && (w->style & WS_VISIBLE) &&
+      !(w->style & WS_DISABLED))
+    Activate(w, WA_ACTIVE);
+  return true;
+}
+
+}  // namespace standin::user
+
+using namespace standin::user;
+
+namespace {
+
+MINMAXINFO MinMax(Window* w) {
+  SIZE screen = standin::bridge::ScreenSize();
+  FrameSize f = FrameFor(w->style, w->exStyle);
+  MINMAXINFO info{};
+  info.ptMaxSize = POINT{screen.cx + 2 * f.border, screen.cy + 2 * f.border};
+  info.ptMaxPosition = POINT{-f.border, -f.border};
+  info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+  info.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
+  Send(w, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  return info;
+}
+
+void Restore(Window* w, UINT flags) {
+  bool wasMinMax = (w->style & (WS_MINIMIZE | WS_MAXIMIZE)) != 0;
+  if (!wasMinMax) {
+    PlaceWindow(w, HWND_TOP, 0, 0, 0, 0, flags | SWP_NOMOVE | SWP_NOSIZE);
+    return;
+  }
+  w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
+  RECT r = w->normal;
+  PlaceWindow(w, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top, flags | SWP_FRAMECHANGED);
+}
+
+}  // namespace
+
+extern "C" {
+
+BOOL WINAPI IsWindow(HWND hwnd) { return Lookup(hwnd) != nullptr; }
+
+BOOL WINAPI SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags) {
+  CallGuard guard;
+  Window* w = Need(hwnd);
+  if (!w) return FALSE;
+  if (IsChildStyle(w)) flags |= SWP_NOACTIVATE;
+  return PlaceWindow(w, after, x, y, cx, cy, flags) ? TRUE : FALSE;
+}
+
+BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int cx, int cy, BOOL repaint) {
+  return SetWindowPos(hwnd, nullptr, x, y, cx, cy,
+                      SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
+}
+
+BOOL WINAPI BringWindowToTop(HWND hwnd) {
+  return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+BOOL WINAPI ShowWindow(HWND hwnd, int cmd) {
+  CallGuard guard;
+  Window* w = Need(hwnd);
+  if (!w || IsDesktop(w)) return FALSE;
+  bool wasVisible = (w->style & WS_VISIBLE) != 0;
+  bool child = IsChildStyle(w);
+  UINT noActivate = child ? SWP_NOACTIVATE : 0;
+  switch (cmd) {
+    case SW_HIDE:
+      if (!wasVisible) return FALSE;
+      Send(w, WM_SHOWWINDOW, FALSE, 0);
+      if ((w = Lookup(hwnd)))
+        PlaceWindow(w, nullptr, 0, 0, 0, 0,
+                    SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      return TRUE;
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE:
+    case SW_FORCEMINIMIZE: {
+      if (!wasVisible) {
+        Send(w, WM_SHOWWINDOW, TRUE, 0);
+        if (!(w = Lookup(hwnd))) return FALSE;
+      }
+      if (!(w->style & (WS_MINIMIZE | WS_MAXIMIZE))) w->normal = w->rect;
+      w->style = (w->style | WS_MINIMIZE) & ~WS_MAXIMIZE;
+      int cy = GetSystemMetrics(SM_CYMINIMIZED);
+      int screenCy = standin::bridge::ScreenSize().cy;
+      PlaceWindow(w, HWND_TOP, 0, screenCy - cy, GetSystemMetrics(SM_CXMINIMIZED), cy,
+                  SWP_SHOWWINDOW | SWP_FRAMECHANGED | SWP_NOACTIVATE);
+      return wasVisible;
+    }
+    case SW_SHOWMAXIMIZED: {
+      if (!wasVisible) {
+        Send(w, WM_SHOWWINDOW, TRUE, 0);
+        if (!(w = Lookup(hwnd))) return FALSE;
+      }
+      if (!(w->style & (WS_MINIMIZE | WS_MAXIMIZE))) w->normal = w->rect;
+      MINMAXINFO info = MinMax(w);
+      if (!(w = Lookup(hwnd))) return FALSE;
+      w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
+      PlaceWindow(w, HWND_TOP, info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxSize.x, info.ptMaxSize.y,
+                  SWP_SHOWWINDOW | SWP_FRAMECHANGED | noActivate);
+      return wasVisible;
+    }
+    default: {
+      bool activate = cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE && cmd != SW_SHOWMINNOACTIVE;
+      UINT flags = SWP_SHOWWINDOW | noActivate | (activate ? 0 : SWP_NOACTIVATE);
+      if (cmd == SW_SHOWNA) flags |= SWP_NOZORDER;
+      if (!wasVisible) {
+        Send(w, WM_SHOWWINDOW, TRUE, 0);
+        if (!(w = Lookup(hwnd))) return FALSE;
+      }
+      if ((cmd == SW_RESTORE || cmd == SW_SHOWNORMAL || cmd == SW_SHOWDEFAULT) &&
+          (w->style & (WS_MINIMIZE | WS_MAXIMIZE))) {
+        Restore(w, flags);
+      } else if (!wasVisible) {
+        PlaceWindow(w, HWND_TOP, 0, 0, 0, 0, flags | SWP_NOMOVE | SWP_NOSIZE | (child ? SWP_NOZORDER : 0));
+      } else if (activate && !child) {
+        Activate(w, WA_ACTIVE);
+      }
+      return wasVisible;
+    }
+  }
+}
+
+BOOL WINAPI IsWindowVisible(HWND hwnd) {
+  Window* w = Lookup(hwnd);
+  return w && IsVisibleChain(w);
+}
+
+BOOL WINAPI IsIconic(HWND hwnd) {
+  Window* w = Lookup(hwnd);
+  return w && (w->style & WS_MINIMIZE);
+}
+
+BOOL WINAPI IsZoomed(HWND hwnd) {
+  Window* w = Lookup(hwnd);
+  return w && (w->style & WS_MAXIMIZE);
+}
+
+BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT out) {
+  Window* w = Need(hwnd);
+  if (!w || !out) return FALSE;
+  *out = ScreenRect(w);
+  return TRUE;
+}
+
+BOOL WINAPI GetClientRect(HWND hwnd, LPRECT out) {
+  Window* w = Need(hwnd);
+  if (!w || !out) return FALSE;
+  *out = ClientRectLocal(w);
+  return TRUE;
+}
+
+BOOL WINAPI AdjustWindowRectEx(LPRECT r, DWORD style, BOOL menu, DWORD exStyle) {
+  if (!r) return FALSE;
+  if (!(style & (WS_CHILD | WS_POPUP))) style |= WS_CAPTION;
+  FrameSize f = FrameFor(style, exStyle);
+  r->left -= f.left;
+  r->top -= f.top + (menu ? GetSystemMetrics(SM_CYMENU) : 0);
+  r->right += f.right;
+  r->bottom += f.bottom;
+  return TRUE;
+}
+
+BOOL WINAPI AdjustWindowRect(LPRECT r, DWORD style, BOOL menu) { return AdjustWindowRectEx(r, style, menu, 0); }
+
+}  // extern "C"

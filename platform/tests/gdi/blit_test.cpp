@@ -1,0 +1,142 @@
+// Block transfers: every ternary raster operation against its truth table, and Windows'
+// colour and monochrome conversion rules.
+#include "canvas.h"
+
+#include <standin.h>
+
+#include <string>
+
+namespace {
+
+using gditest::Canvas;
+using namespace gditest;
+
+class GdiBlit : public hvtest::DesktopTest {};
+
+// Eight pixels, one per combination of pattern, source and destination bits (P*4 + S*2 + D),
+// on a colour and a monochrome target. Each pixel must read as the ROP's table bit.
+void CheckAllRops(int bits) {
+  Canvas dst(8, 1, bits), src(8, 1, bits), pat(8, 1, 1);
+  HBRUSH brush = nullptr;
+  {
+    const BYTE patternBits[] = {0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0};
+    HBITMAP tile = CreateBitmap(8, 8, 1, 1, patternBits);  // columns 4..7 are 1: P
+    brush = CreatePatternBrush(tile);
+    DeleteObject(tile);
+  }
+  for (int i = 0; i < 8; ++i) SetPixel(src.dc(), i, 0, (i & 2) ? kWhite : kBlack);
+  // A mono pattern takes the text colour for 0 and the background colour for 1.
+  SetTextColor(dst.dc(), kBlack);
+  SetBkColor(dst.dc(), kWhite);
+  HGDIOBJ old = SelectObject(dst.dc(), brush);
+  std::string failures;
+  for (int rop = 0; rop < 256; ++rop) {
+    for (int i = 0; i < 8; ++i) SetPixel(dst.dc(), i, 0, (i & 1) ? kWhite : kBlack);
+    BitBlt(dst.dc(), 0, 0, 8, 1, src.dc(), 0, 0, static_cast<DWORD>(rop) << 16);
+    for (int i = 0; i < 8; ++i) {
+      COLORREF want = (rop >> i) & 1 ? kWhite : kBlack;
+      if (GetPixel(dst.dc(), i, 0) != want) failures += " " + std::to_string(rop) + "/" + std::to_string(i);
+    }
+  }
+  EXPECT_EQ(failures, "") << bits << " bpp: rop/combination that differ from the truth table";
+  SelectObject(dst.dc(), old);
+  DeleteObject(brush);
+}
+
+TEST_F(GdiBlit, every_rop_follows_its_truth_table_on_colour) { CheckAllRops(32); }
+TEST_F(GdiBlit, every_rop_follows_its_truth_table_on_monochrome) { CheckAllRops(1); }
+
+TEST_F(GdiBlit, rops_work_on_each_colour_bit) {
+  Canvas dst(2, 1), src(2, 1);
+  SetPixel(src.dc(), 0, 0, RGB(0xF0, 0x0F, 0x55));
+  SetPixel(src.dc(), 1, 0, RGB(0x12, 0x34, 0x56));
+  SetPixel(dst.dc(), 0, 0, RGB(0xFF, 0xFF, 0x00));
+  SetPixel(dst.dc(), 1, 0, RGB(0x0F, 0xF0, 0xAA));
+  BitBlt(dst.dc(), 0, 0, 2, 1, src.dc(), 0, 0, SRCINVERT);
+  EXPECT_EQ(GetPixel(dst.dc(), 0, 0), RGB(0x0F, 0xF0, 0x55));
+  EXPECT_EQ(GetPixel(dst.dc(), 1, 0), RGB(0x1D, 0xC4, 0xFC));
+  BitBlt(dst.dc(), 0, 0, 2, 1, src.dc(), 0, 0, SRCAND);
+  EXPECT_EQ(GetPixel(dst.dc(), 0, 0), RGB(0x00, 0x00, 0x55));
+}
+
+TEST_F(GdiBlit, colour_to_monochrome_makes_the_source_background_white) {
+  Canvas colour(4, 1), mono(4, 1, 1);
+  SetPixel(colour.dc(), 0, 0, kRed);
+  SetPixel(colour.dc(), 1, 0, kGreen);
+  SetPixel(colour.dc(), 2, 0, kWhite);
+  SetPixel(colour.dc(), 3, 0, kRed);
+  SetBkColor(colour.dc(), kRed);
+  BitBlt(mono.dc(), 0, 0, 4, 1, colour.dc(), 0, 0, SRCCOPY);
+  EXPECT_PICTURE(mono.dc(), 0, 0, BasicLegend(), "XKKX");
+}
+
+TEST_F(GdiBlit, monochrome_to_colour_uses_destination_text_and_background) {
+  Canvas mono(4, 1, 1), colour(4, 1);
+  SetPixel(mono.dc(), 1, 0, kWhite);
+  SetPixel(mono.dc(), 2, 0, kWhite);
+  SetTextColor(colour.dc(), kBlue);  // 0 bits
+  SetBkColor(colour.dc(), kGreen);   // 1 bits
+  BitBlt(colour.dc(), 0, 0, 4, 1, mono.dc(), 0, 0, SRCCOPY);
+  EXPECT_PICTURE(colour.dc(), 0, 0, BasicLegend(), "BGGB");
+}
+
+TEST_F(GdiBlit, overlapping_copy_within_one_bitmap_reads_the_old_pixels) {
+  Canvas c(5, 1);
+  c.fill(kBlack);
+  SetPixel(c.dc(), 0, 0, kRed);
+  SetPixel(c.dc(), 1, 0, kGreen);
+  SetPixel(c.dc(), 2, 0, kBlue);
+  BitBlt(c.dc(), 1, 0, 4, 1, c.dc(), 0, 0, SRCCOPY);
+  EXPECT_PICTURE(c.dc(), 0, 0, BasicLegend(), "RRGBK");
+}
+
+TEST_F(GdiBlit, pattern_blits_and_fills) {
+  Canvas c(6, 3);
+  c.fill(kWhite);
+  HBRUSH red = CreateSolidBrush(kRed);
+  HGDIOBJ old = SelectObject(c.dc(), red);
+  PatBlt(c.dc(), 1, 0, 2, 2, PATCOPY);
+  PatBlt(c.dc(), 5, 3, -1, -2, BLACKNESS);  // negative extents count back from the corner
+  RECT blue{3, 2, 6, 3};
+  FillRect(c.dc(), &blue, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  RECT inv{0, 2, 2, 3};
+  InvertRect(c.dc(), &inv);
+  EXPECT_PICTURE(c.dc(), 0, 0, BasicLegend(),
+                 "XRRXXX",
+                 "XRRXKX",
+                 "KKXKKK");
+  EXPECT_FALSE(PatBlt(c.dc(), 0, 0, 1, 1, SRCCOPY));  // needs a source
+  SelectObject(c.dc(), old);
+  DeleteObject(red);
+}
+
+TEST_F(GdiBlit, hatch_background_follows_background_mode) {
+  Canvas c(8, 8);
+  c.fill(kGreen);
+  HBRUSH hatch = CreateHatchBrush(HS_HORIZONTAL, kRed);
+  SetBkColor(c.dc(), kBlue);
+  RECT top{0, 0, 8, 4}, bottom{0, 4, 8, 8};
+  FillRect(c.dc(), &top, hatch);
+  SetBkMode(c.dc(), TRANSPARENT);
+  FillRect(c.dc(), &bottom, hatch);
+  EXPECT_PICTURE(c.dc(), 0, 0, BasicLegend(),
+                 "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "RRRRRRRR",
+                 "GGGGGGGG", "GGGGGGGG", "GGGGGGGG", "GGGGGGGG");
+  DeleteObject(hatch);
+}
+
+TEST_F(GdiBlit, focus_rectangle_inverts_alternate_pixels_and_undoes_itself) {
+  Canvas c(6, 4);
+  c.fill(kWhite);
+  RECT r{0, 0, 6, 4};
+  DrawFocusRect(c.dc(), &r);
+  EXPECT_PICTURE(c.dc(), 0, 0, BasicLegend(),
+                 "KXKXKX",
+                 "XXXXXK",
+                 "KXXXXX",
+                 "XKXKXK");
+  DrawFocusRect(c.dc(), &r);
+  EXPECT_PICTURE(c.dc(), 0, 0, BasicLegend(), "XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX");
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#include "canvas.h"
+
+namespace gditest {
+
+Canvas::Canvas(int width, int height, int bits) {
+  dc_ = CreateCompatibleDC(nullptr);
+  bitmap_ = CreateBitmap(width, height, 1, static_cast<UINT>(bits), nullptr);
+  old_ = SelectObject(dc_, bitmap_);
+}
+
+Canvas::~Canvas() {
+  SelectObject(dc_, old_);
+  DeleteObject(bitmap_);
+  DeleteDC(dc_);
+}
+
+void Canvas::fill(COLORREF color) {
+  HBRUSH brush = CreateSolidBrush(color);
+  BITMAP bm;
+  GetObjectA(bitmap_, sizeof bm, &bm);
+  RECT all{0, 0, bm.bmWidth, bm.bmHeight};
+  FillRect(dc_, &all, brush);
+  DeleteObject(brush);
+}
+
+hvtest::Legend BasicLegend() {
+  return hvtest::Legend{{'K', kBlack}, {'X', kWhite}, {'R', kRed}, {'G', kGreen}, {'B', kBlue}};
+}
+
+}  // namespace gditest

@@ -1,0 +1,39 @@
+// A small memory canvas for GDI tests: a memory DC with a bitmap of its own, removed again at
+// the end of the test so the closing leak check sees a clean desktop.
+#pragma once
+
+#include "desktop_test.h"
+#include "picture.h"
+
+#include <windows.h>
+
+namespace gditest {
+
+class Canvas {
+ public:
+  // bits 1 for monochrome, 32 for the screen's format.
+  Canvas(int width, int height, int bits = 32);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  HDC dc() const { return dc_; }
+  HBITMAP bitmap() const { return bitmap_; }
+  void fill(COLORREF color);
+
+ private:
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+};
+
+// K black, X white, and a few plain colours with one letter each.
+hvtest::Legend BasicLegend();
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+}  // namespace gditest

@@ -1,0 +1,200 @@
+// Lines and shapes: which pixels a pen lights and what the brush fills.
+#include "canvas.h"
+
+#include <optional>
+
+namespace {
+
+using gditest::Canvas;
+using namespace gditest;
+
+class GdiLines : public hvtest::DesktopTest {
+ protected:
+  // A white canvas with a black one-pixel pen selected, made after the desktop's reset.
+  std::optional<Canvas> canvas_;
+  struct Ref {
+    std::optional<Canvas>* c;
+    HDC dc() const { return (*c)->dc(); }
+  } canvas{&canvas_};
+  void SetUp() override {
+    hvtest::DesktopTest::SetUp();
+    canvas_.emplace(8, 6);
+    canvas_->fill(kWhite);
+  }
+  void TearDown() override {
+    canvas_.reset();
+    hvtest::DesktopTest::TearDown();
+  }
+  void Line(int x0, int y0, int x1, int y1) {
+    MoveToEx(canvas.dc(), x0, y0, nullptr);
+    LineTo(canvas.dc(), x1, y1);
+  }
+};
+
+TEST_F(GdiLines, line_omits_end_point) {
+  Line(0, 0, 4, 0);   // right
+  Line(7, 0, 7, 3);   // down
+  Line(4, 5, 0, 5);   // left
+  Line(0, 4, 0, 2);   // up
+  POINT at;
+  GetCurrentPositionEx(canvas.dc(), &at);
+  EXPECT_EQ(at.x, 0);
+  EXPECT_EQ(at.y, 2);
+  EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
+                 "KKKKXXXK",
+                 "XXXXXXXK",
+                 "XXXXXXXK",
+                 "KXXXXXXX",
+                 "KXXXXXXX",
+                 "XKKKKXXX");
+}
+
+TEST_F(GdiLines, diagonals_light_one_pixel_per_step) {
+  Line(0, 0, 4, 4);
+  Line(7, 0, 3, 4);
+  EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
+                 "KXXXXXXK",
+                 "XKXXXXKX",
+                 "XXKXXKXX",
+                 "XXXKKXXX",
+                 "XXXXXXXX",
+                 "XXXXXXXX");
+}
+
+TEST_F(GdiLines, halfway_ties_take_the_upper_or_left_pixel_either_way) {
+  Line(0, 0, 4, 2);  // passes halfway at x = 1 and x = 3
+  Line(7, 4, 3, 2);  // the same slope drawn backwards: halfway at x = 6 and x = 4
+  Line(0, 1, 1, 5);  // steep, halfway at y = 3: ties go left
+  EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
+                 "KKXXXXXX",
+                 "KXKKXXXX",
+                 "KXXXKXXX",
+                 "KXXXXKKX",
+                 "XKXXXXXK",
+                 "XXXXXXXX");
+}
+
+TEST_F(GdiLines, xor_pen_paints_every_polyline_pixel_once) {
+  SetROP2(canvas.dc(), R2_NOT);
+  const POINT path[] = {{0, 0}, {3, 0}, {3, 3}, {6, 3}};
+  Polyline(canvas.dc(), path, 4);
+  EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
+                 "KKKKXXXX",
+                 "XXXKXXXX",
+                 "XXXKXXXX",
+                 "XXXKKKXX",
+                 "XXXXXXXX",
+                 "XXXXXXXX");
+  Polyline(canvas.dc(), path, 4);
+  EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(), "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX");
+}
+
+TEST_F(GdiLines, dotted_pen_fills_gaps_only_when_opaque) {
+  HPEN dot = CreatePen(PS_DOT, 1, kRed);
+  HGDIOBJ old = SelectObject(canvas.dc(), dot);
+  SetBkColor(canvas.dc(), kBlue);
+  Line(0, 0, 8, 0);
+  SetBkMode(canvas.dc(), TRANSPARENT);
+  Line(0, 1, 8, 1);
+  EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(), "RRRBBBRR", "RRRXXXRR");
+  SelectObject(canvas.dc(), old);
+  DeleteObject(dot);
+}
+
+TEST_F(GdiLines, wide_pen_reaches_past_both_end_points) {
+  HPEN wide = CreatePen(PS_SOLID, 3, kRed);
+  HGDIOBJ old = SelectObject(canvas.dc(), wide);
+  Line(2, 2, 5, 2);
+  EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
+                 "XXXXXXXX",
+                 "XRRRRRRX",
+                 "XRRRRRRX",
+                 "XRRRRRRX",
+                 "XXXXXXXX",
+                 "XXXXXXXX");
+  SelectObject(canvas.dc(), old);
+  DeleteObject(wide);
+}
+
+TEST_F(GdiLines, rectangle_frames_with_pen_and_fills_with_brush) {
+  HBRUSH red = CreateSolidBrush(kRed);
+  HGDIOBJ oldBrush = SelectObject(canvas.dc(), red);
+  Rectangle(canvas.dc(), 0, 0, 4, 4);
+  SelectObject(canvas.dc(), GetStockObject(NULL_PEN));
+  Rectangle(canvas.dc(), 4, 0, 8, 4);  // without a pen: one pixel smaller
+  SelectObject(canvas.dc(), GetStockObject(NULL_BRUSH));
+  SelectObject(canvas.dc(), GetStockObject(BLACK_PEN));
+  Rectangle(canvas.dc(), 0, 4, 8, 6);
+  EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
+                 "KKKKRRRX",
+                 "KRRKRRRX",
+                 "KRRKRRRX",
+                 "KKKKXXXX",
+                 "KKKKKKKK",
+                 "KKKKKKKK");
+  SelectObject(canvas.dc(), oldBrush);
+  DeleteObject(red);
+}
+
+TEST_F(GdiLines, inside_frame_pen_stays_within_the_rectangle) {
+  HPEN frame = CreatePen(PS_INSIDEFRAME, 2, kBlue);
+  HGDIOBJ old = SelectObject(canvas.dc(), frame);
+  Rectangle(canvas.dc(), 1, 0, 7, 6);
+  EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
+                 "XBBBBBBX",
+                 "XBBBBBBX",
+                 "XBBXXBBX",
+                 "XBBXXBBX",
+                 "XBBBBBBX",
+                 "XBBBBBBX");
+  SelectObject(canvas.dc(), old);
+  DeleteObject(frame);
+}
+
+TEST_F(GdiLines, polygon_fill_modes_differ_where_edges_wind_twice) {
+  HBRUSH red = CreateSolidBrush(kRed);
+  HGDIOBJ oldBrush = SelectObject(canvas.dc(), red);
+  SelectObject(canvas.dc(), GetStockObject(NULL_PEN));
+  // Two nested squares traced the same way round: the inner one winds twice.
+  const POINT nested[] = {{0, 0}, {6, 0}, {6, 6}, {0, 6}, {0, 0}, {2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}};
+  Polygon(canvas.dc(), nested, 10);
+  EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
+                 "RRRRRRXX", "RRRRRRXX", "RRXXRRXX", "RRXXRRXX", "RRRRRRXX", "RRRRRRXX");
+  SetPolyFillMode(canvas.dc(), WINDING);
+  Polygon(canvas.dc(), nested, 10);
+  EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
+                 "RRRRRRXX", "RRRRRRXX", "RRRRRRXX", "RRRRRRXX", "RRRRRRXX", "RRRRRRXX");
+  SelectObject(canvas.dc(), oldBrush);
+  SelectObject(canvas.dc(), GetStockObject(BLACK_PEN));
+  DeleteObject(red);
+}
+
+TEST_F(GdiLines, polygon_outline_lights_every_vertex) {
+  const POINT triangle[] = {{0, 0}, {4, 0}, {0, 4}};
+  SelectObject(canvas.dc(), GetStockObject(NULL_BRUSH));
+  Polygon(canvas.dc(), triangle, 3);
+  EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
+                 "KKKKKXXX",
+                 "KXXKXXXX",
+                 "KXKXXXXX",
+                 "KKXXXXXX",
+                 "KXXXXXXX",
+                 "XXXXXXXX");
+}
+
+TEST_F(GdiLines, ellipse_is_symmetric_inside_its_box) {
+  HBRUSH red = CreateSolidBrush(kRed);
+  HGDIOBJ oldBrush = SelectObject(canvas.dc(), red);
+  Ellipse(canvas.dc(), 0, 0, 8, 6);
+  EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
+                 "XXKKKKXX",
+                 "XKRRRRKX",
+                 "KRRRRRRK",
+                 "KRRRRRRK",
+                 "XKRRRRKX",
+                 "XXKKKKXX");
+  SelectObject(canvas.dc(), oldBrush);
+  DeleteObject(red);
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// TextOutA and ExtTextOutA on a memory DC: alignment, opaque cells, the opaquing and clipping
+// rectangle, spacing arrays, the current position, underline and strikeout. Runs of spaces
+// show the character cells alone; an 'l' shows where a glyph lands.
+#include "text_dc_fixture.h"
+
+namespace {
+
+using namespace texttest;
+
+std::string Describe(const RECT& r) {
+  return "{" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
+         std::to_string(r.right) + ", " + std::to_string(r.bottom) + "}";
+}
+
+class TextOutTest : public TextDcTest {};
+
+struct AlignCase {
+  UINT align;
+  int x, y;
+  RECT cells;
+};
+
+TEST_F(TextOutTest, alignment_places_the_cells_around_the_reference_point) {
+  UseArial();
+  const AlignCase cases[] = {
+      {TA_LEFT | TA_TOP, 10, 5, {10, 5, 16, 17}},
+      {TA_RIGHT | TA_TOP, 10, 5, {4, 5, 10, 17}},
+      {TA_CENTER | TA_TOP, 10, 5, {7, 5, 13, 17}},
+      {TA_LEFT | TA_BOTTOM, 10, 20, {10, 8, 16, 20}},
+      {TA_LEFT | TA_BASELINE, 10, 15, {10, 5, 16, 17}},
+      {TA_CENTER | TA_BASELINE, 20, 12, {17, 2, 23, 14}},
+      {TA_RIGHT | TA_BOTTOM, 30, 24, {24, 12, 30, 24}},
+  };
+  for (const AlignCase& c : cases) {
+    Clear();
+    SetTextAlign(dc, c.align);
+    ASSERT_TRUE(TextOutA(dc, c.x, c.y, "  ", 2));
+    EXPECT_EQ(Describe(BoundsOf(kBack)), Describe(c.cells)) << "alignment " << c.align;
+  }
+}
+
+TEST_F(TextOutTest, opaque_mode_fills_the_cells_transparent_mode_only_draws_glyphs) {
+  UseArial();
+  TextOutA(dc, 1, 0, "l", 1);
+  SetBkMode(dc, TRANSPARENT);
+  TextOutA(dc, 5, 0, "l", 1);
+  EXPECT_PICTURE(dc, 0, 0, TextLegend(),
+                 ".BB.....",
+                 ".BB.....",
+                 ".TB..T..",
+                 ".TB..T..",
+                 ".TB..T..",
+                 ".TB..T..",
+                 ".TB..T..",
+                 ".TB..T..",
+                 ".TB..T..",
+                 ".TB..T..",
+                 ".BB.....",
+                 ".BB.....",
+                 "........");
+}
+
+TEST_F(TextOutTest, opaquing_rectangle_and_clipping) {
+  UseArial();
+  RECT box = {2, 2, 8, 8};
+  // Clipped: the first 'l' falls outside, the second is cut at the bottom.
+  ExtTextOutA(dc, 0, 0, ETO_OPAQUE | ETO_CLIPPED, &box, "ll", 2, nullptr);
+  // Not clipped: the rectangle is filled and the text drawn over and beyond it, cells and all.
+  RECT other = {20, 4, 30, 6};
+  ExtTextOutA(dc, 24, 0, ETO_OPAQUE, &other, "l", 1, nullptr);
+  EXPECT_PICTURE(dc, 0, 0, TextLegend(),
+                 "........................BB....",
+                 "........................BB....",
+                 "..TBBBBB................TB....",
+                 "..TBBBBB................TB....",
+                 "..TBBBBB............BBBBTBBBBB",
+                 "..TBBBBB............BBBBTBBBBB",
+                 "..TBBBBB................TB....",
+                 "..TBBBBB................TB....",
+                 "........................TB....",
+                 "........................TB....",
+                 "........................BB....",
+                 "........................BB....",
+                 "..............................");
+}
+
+TEST_F(TextOutTest, spacing_array_sets_the_distance_between_cells) {
+  UseArial();
+  SetBkMode(dc, TRANSPARENT);
+  const INT dx[] = {5, 7, 1};
+  ExtTextOutA(dc, 0, 0, 0, nullptr, "lll", 3, dx);
+  EXPECT_PICTURE(dc, 0, 2, TextLegend(), "T....T......T...");
+  // The opaque cells follow the spacing too: 5 + 7 + 1 wide.
+  SetBkMode(dc, OPAQUE);
+  Clear();
+  ExtTextOutA(dc, 0, 0, 0, nullptr, "   ", 3, dx);
+  EXPECT_EQ(Describe(BoundsOf(kBack)), Describe(RECT{0, 0, 13, 12}));
+}
+
+TEST_F(TextOutTest, update_cp_draws_at_and_moves_the_current_position) {
+  UseArial();
+  MoveToEx(dc, 3, 1, nullptr);
+  SetTextAlign(dc, TA_UPDATECP);
+  TextOutA(dc, 40, 20, "  ", 2);  // the given point is ignored
+  POINT at;
+  GetCurrentPositionEx(dc, &at);
+  EXPECT_EQ(at.x, 9);
+  EXPECT_EQ(at.y, 1);
+  TextOutA(dc, 0, 0, " ", 1);
+  GetCurrentPositionEx(dc, &at);
+  EXPECT_EQ(at.x, 12);
+  EXPECT_EQ(Describe(BoundsOf(kBack)), Describe(RECT{3, 1, 12, 13}));
+
+  // Right-aligned, the text ends at the current position, which moves to its left end.
+  Clear();
+  MoveToEx(dc, 30, 0, nullptr);
+  SetTextAlign(dc, TA_UPDATECP | TA_RIGHT);
+  TextOutA(dc, 0, 0, "  ", 2);
+  GetCurrentPositionEx(dc, &at);
+  EXPECT_EQ(at.x, 24);
+  EXPECT_EQ(Describe(BoundsOf(kBack)), Describe(RECT{24, 0, 30, 12}));
+}
+
+TEST_F(TextOutTest, underline_and_strikeout_cross_the_whole_run) {
+  UseFont("Arial", -11, TRUE, TRUE);
+  TextOutA(dc, 0, 0, "  ", 2);
+  EXPECT_PICTURE(dc, 0, 0, TextLegend(),
+                 "BBBBBB.",
+                 "BBBBBB.",
+                 "BBBBBB.",
+                 "BBBBBB.",
+                 "BBBBBB.",
+                 "BBBBBB.",
+                 "BBBBBB.",
+                 "TTTTTT.",
+                 "BBBBBB.",
+                 "BBBBBB.",
+                 "BBBBBB.",
+                 "TTTTTT.",
+                 ".......");
+}
+
+TEST_F(TextOutTest, bad_arguments_fail_and_draw_nothing) {
+  UseArial();
+  EXPECT_FALSE(TextOutA(dc, 0, 0, nullptr, 3));
+  EXPECT_FALSE(TextOutA(dc, 0, 0, "abc", -1));
+  EXPECT_FALSE(TextOutA(nullptr, 0, 0, "abc", 3));
+  EXPECT_TRUE(TextOutA(dc, 0, 0, "abc", 0));
+  EXPECT_EQ(Describe(BoundsOf(kPaper)), Describe(RECT{0, 0, kWidth, kHeight}));
+  EXPECT_EQ(Describe(BoundsOf(kBack)), Describe(RECT{0, 0, 0, 0}));
+}
+
+}  // namespace
