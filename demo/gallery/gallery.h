@@ -1,0 +1,53 @@
+// The gallery: a host application that shows every control of the library in one window.
+// Each control family is a scene (scene_<name>.cpp) and one line in the table of scenes.cpp.
+#ifndef HVGALLERY_GALLERY_H
+#define HVGALLERY_GALLERY_H
+
+#include <windows.h>
+
+// A scene: its controls, created as children of the main window inside an area of its own.
+struct GalleryScene {
+    LPCSTR name;        // short name, also of its pictures: panels -> panels.png
+    LPCSTR title;       // drawn above its area
+    int width;          // the area it needs, in client pixels
+    int height;
+    // Creates the scene's windows inside `area` (client coordinates of `parent`) and names
+    // the ones worth a picture of their own with GalleryAddShot. FALSE if something failed.
+    BOOL (*create)(HWND parent, HINSTANCE hLibrary, const RECT *area);
+    // The scripted part of a headless run: input and messages as a user would give them.
+    // Null for a scene with nothing to do. FALSE if something did not react as it should.
+    BOOL (*script)(HWND parent, const RECT *area);
+};
+
+extern const GalleryScene *const g_GalleryScenes[];
+extern const int g_GallerySceneCount;
+
+// A window that gets a picture of its own, written as <name>.png.
+struct GalleryShot {
+    char name[32];
+    HWND hwnd;
+};
+
+#define GALLERY_MAX_SHOTS 32
+void GalleryAddShot(LPCSTR name, HWND hwnd);
+int GalleryShotCount(void);
+const GalleryShot *GalleryShotAt(int index);
+
+// Loads the library, registers its classes and creates the captioned main window with every
+// scene; null (after saying why on standard error) when any of it fails.
+HWND GalleryCreate(HINSTANCE hInstance);
+// Runs the scripts of all scenes, in table order; FALSE if any failed.
+BOOL GalleryRunScripts(HWND hwndMain);
+// Logs a line in the main window's command strip, as the host's reaction to a notification.
+void GalleryLog(HWND hwndMain, LPCSTR text);
+// The main window's last logged line.
+LPCSTR GalleryLastLog(HWND hwndMain);
+
+// Delivers whatever is pending, paint included; provided by each platform's file.
+void GalleryPump(void);
+
+// Clicks the left mouse button at a point in the client area of `hwnd`, through the system's
+// input injection, and lets the messages run.
+void GalleryClick(HWND hwnd, int x, int y);
+
+#endif

@@ -1,0 +1,69 @@
+// The headless run on the stand-in: a fixed moment in virtual time, every scene's script, then
+// the whole window and each control written as PNG files into an output folder.
+#include <standin.h>
+
+#include <limits.h>
+#include <stdio.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "gallery.h"
+
+void GalleryPump(void) { StandinPump(); }
+
+namespace {
+
+// Next to the executable unless the command line names another folder.
+std::string OutputFolder(int argc, char **argv)
+{
+    if (argc > 1)
+        return argv[1];
+    char exe[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0)
+        return "gallery-out";
+    exe[n] = '\0';
+    std::string dir(exe);
+    return dir.substr(0, dir.rfind('/')) + "/out";
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    // Tuesday, 17 March 1998, 09:41: whatever shows a date or a time shows this one.
+    SYSTEMTIME moment = { 1998, 3, 2, 17, 9, 41, 0, 0 };
+    StandinUseVirtualTime(&moment);
+
+    std::string folder = OutputFolder(argc, argv);
+    mkdir(folder.c_str(), 0755);
+
+    HWND hwnd = GalleryCreate(GetModuleHandleA(NULL));
+    if (hwnd == NULL)
+        return 1;
+    GalleryPump();
+    BOOL ok = GalleryRunScripts(hwnd);
+    GalleryPump();
+
+    for (int i = 0; i < GalleryShotCount(); i++) {
+        const GalleryShot *shot = GalleryShotAt(i);
+        std::string path = folder + "/" + shot->name + ".png";
+        if (!StandinSaveWindowPng(shot->hwnd, path.c_str())) {
+            fprintf(stderr, "gallery: %s cannot be written\n", path.c_str());
+            ok = FALSE;
+        }
+    }
+    printf("gallery: %d pictures in %s\n", GalleryShotCount(), folder.c_str());
+
+    // Closing the window ends the host's message loop, as it would for a user.
+    DestroyWindow(hwnd);
+    MSG msg;
+    while (GetMessageA(&msg, NULL, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return ok ? 0 : 1;
+}

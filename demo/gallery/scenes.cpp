@@ -1,0 +1,11 @@
+// The table of scenes, in the order they are laid out. A new control is one scene file and
+// one line here.
+#include "gallery.h"
+
+extern const GalleryScene g_PanelsScene;
+
+const GalleryScene *const g_GalleryScenes[] = {
+    &g_PanelsScene,
+};
+
+const int g_GallerySceneCount = sizeof g_GalleryScenes / sizeof g_GalleryScenes[0];

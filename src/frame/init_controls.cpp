@@ -1,0 +1,42 @@
+// InitControls: registers every class of the library in its fixed order and names the first
+// step that fails in a warning box.
+#include <windows.h>
+
+#include "hvctrl32.h"
+#include "frame/frame.h"
+
+namespace {
+
+typedef UINT (*RegistrationStep)(HINSTANCE hInstance);
+
+struct InitStep {
+    RegistrationStep registration;
+    LPCSTR failureMessage;   // shown as a format with no arguments: it holds no '%'
+};
+
+// The registration functions differ in convention and result type; the rows adapt them.
+UINT StepDips(HINSTANCE hInstance) { return InitDips(hInstance); }
+UINT StepBumps(HINSTANCE hInstance) { return InitBumps(hInstance); }
+
+// A new control is one new row, in its place in the order.
+const InitStep g_InitSteps[] = {
+    { StepDips, "InitDips Failure" },
+    { StepBumps, "InitBumps Failure" },
+};
+
+}  // namespace
+
+// Classes registered by the steps before a failure stay registered: the library never
+// unregisters anything.
+extern "C" UINT WINAPI InitControls(HINSTANCE hInstance)
+{
+    UINT result = 0;
+    for (UINT i = 0; i < sizeof g_InitSteps / sizeof g_InitSteps[0]; i++) {
+        result = g_InitSteps[i].registration(hInstance);
+        if (result == 0) {
+            Comment(GetFocus(), "HVCtrls", g_InitSteps[i].failureMessage);
+            return 0;
+        }
+    }
+    return result;
+}

@@ -1,0 +1,110 @@
+// DrawBevel in its three modes, on a canvas larger than the rectangle so that every pixel a
+// line reaches shows, and with a mode it does not know.
+#include <standin.h>
+
+#include "desktop_test.h"
+#include "frame/frame.h"
+#include "scheme.h"
+
+namespace {
+
+class DrawBevelTest : public hvtest::DesktopTest {
+ protected:
+  void SetUp() override {
+    DesktopTest::SetUp();
+    hvtest::UseDistinctScheme();
+    legend = hvtest::SchemeLegend();
+    legend['.'] = kCanvas;
+    HDC screen = GetDC(nullptr);
+    dc = CreateCompatibleDC(screen);
+    bitmap = CreateCompatibleBitmap(screen, 8, 7);
+    ReleaseDC(nullptr, screen);
+    oldBitmap = SelectObject(dc, bitmap);
+    HBRUSH canvas = CreateSolidBrush(kCanvas);
+    RECT all = {0, 0, 8, 7};
+    FillRect(dc, &all, canvas);
+    DeleteObject(canvas);
+  }
+  void TearDown() override {
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    DesktopTest::TearDown();
+  }
+  static constexpr COLORREF kCanvas = RGB(1, 2, 3);
+  hvtest::Legend legend;
+  HDC dc = nullptr;
+  HBITMAP bitmap = nullptr;
+  HGDIOBJ oldBitmap = nullptr;
+};
+
+// The rectangle (1, 1)-(7, 5): the first pen starts one row below it, at (1, 5), since a
+// window's client rectangle would clip that pixel; the second pen overpaints the top row's
+// last pixel.
+TEST_F(DrawBevelTest, raised_is_light_top_left_and_dark_bottom_right) {
+  DrawBevel(dc, 1, 1, 7, 5, BEVEL_RAISED);
+  EXPECT_PICTURE(dc, 0, 0, legend,
+                 "........",
+                 ".HHHHHS.",
+                 ".H....S.",
+                 ".H....S.",
+                 ".HSSSSS.",
+                 ".H......",
+                 "........");
+}
+
+TEST_F(DrawBevelTest, sunken_is_dark_top_left_and_light_bottom_right) {
+  DrawBevel(dc, 1, 1, 7, 5, BEVEL_SUNKEN);
+  EXPECT_PICTURE(dc, 0, 0, legend,
+                 "........",
+                 ".SSSSSH.",
+                 ".S....H.",
+                 ".S....H.",
+                 ".SHHHHH.",
+                 ".S......",
+                 "........");
+}
+
+TEST_F(DrawBevelTest, flat_is_face_all_round) {
+  DrawBevel(dc, 1, 1, 7, 5, BEVEL_FLAT);
+  EXPECT_PICTURE(dc, 0, 0, legend,
+                 "........",
+                 ".FFFFFF.",
+                 ".F....F.",
+                 ".F....F.",
+                 ".FFFFFF.",
+                 ".F......",
+                 "........");
+}
+
+TEST_F(DrawBevelTest, unknown_mode_draws_nothing_and_keeps_the_pen) {
+  HPEN mine = CreatePen(PS_SOLID, 1, RGB(9, 9, 9));
+  HGDIOBJ before = SelectObject(dc, mine);
+  for (int mode : {-1, 3, 100}) DrawBevel(dc, 1, 1, 7, 5, mode);
+  EXPECT_PICTURE(dc, 0, 0, legend,
+                 "........", "........", "........", "........", "........", "........", "........");
+  EXPECT_EQ(SelectObject(dc, before), mine);
+  DeleteObject(mine);
+}
+
+TEST_F(DrawBevelTest, every_mode_gives_the_pen_back) {
+  HPEN mine = CreatePen(PS_SOLID, 1, RGB(9, 9, 9));
+  HGDIOBJ before = SelectObject(dc, mine);
+  for (int mode : {BEVEL_FLAT, BEVEL_SUNKEN, BEVEL_RAISED}) {
+    DrawBevel(dc, 1, 1, 7, 5, mode);
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), mine) << "mode " << mode;
+  }
+  SelectObject(dc, before);
+  DeleteObject(mine);
+}
+
+// One pixel high: both pens share the row, the second one wins from the right end.
+TEST_F(DrawBevelTest, one_row_rectangle) {
+  DrawBevel(dc, 2, 3, 6, 4, BEVEL_RAISED);
+  EXPECT_PICTURE(dc, 0, 2, legend,
+                 "........",
+                 "..HSSS..",
+                 "..H.....");
+}
+
+}  // namespace

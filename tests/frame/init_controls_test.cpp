@@ -1,0 +1,120 @@
+// InitControls: the steps in their order, the stop at the first failure and the warning box
+// that names it.
+#include <hvctrl32.h>
+#include <standin.h>
+
+#include <string>
+#include <vector>
+
+#include "desktop_test.h"
+
+namespace {
+
+struct Box {
+  HWND owner;
+  std::string text, caption;
+  UINT type;
+};
+std::vector<Box> g_boxes;
+
+int RecordBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+  g_boxes.push_back({owner, text, caption, type});
+  return IDOK;
+}
+
+bool Registered(const char* name) {
+  WNDCLASSA wc;
+  return GetClassInfoA(GetModuleHandleA(nullptr), name, &wc) != FALSE;
+}
+
+class InitControlsTest : public hvtest::DesktopTest {
+ protected:
+  void SetUp() override {
+    DesktopTest::SetUp();
+    g_boxes.clear();
+    StandinSetMessageBoxHook(RecordBox);
+  }
+  void TearDown() override {
+    HINSTANCE module = GetModuleHandleA(nullptr);
+    UnregisterClassA(HV_DIPS_CLASS, module);
+    UnregisterClassA(HV_BUMPS_CLASS, module);
+    DesktopTest::TearDown();
+  }
+  HINSTANCE module = GetModuleHandleA(nullptr);
+};
+
+TEST_F(InitControlsTest, all_steps_succeed_without_a_box) {
+  UINT atom = InitControls(module);
+  EXPECT_NE(atom, 0u);
+  EXPECT_LE(atom, 0xFFFFu);
+  EXPECT_TRUE(g_boxes.empty());
+  EXPECT_TRUE(Registered(HV_DIPS_CLASS));
+  EXPECT_TRUE(Registered(HV_BUMPS_CLASS));
+}
+
+// Each row: the class that cannot be registered, the box expected, and which classes exist
+// afterwards. A failing step stops the ones after it; the ones before it stay registered.
+struct FailureCase {
+  const char* failingClass;
+  const char* message;
+  bool dipsAfter, bumpsAfter;
+};
+
+TEST_F(InitControlsTest, first_failing_step_is_named_and_stops_the_rest) {
+  const FailureCase cases[] = {
+      {HV_DIPS_CLASS, "InitDips Failure", false, false},
+      {HV_BUMPS_CLASS, "InitBumps Failure", true, false},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.failingClass);
+    StandinReset();
+    g_boxes.clear();
+    StandinSetMessageBoxHook(RecordBox);
+    StandinFailClass(c.failingClass, STANDIN_FAULT_REGISTERCLASS);
+    EXPECT_EQ(InitControls(module), 0u);
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0].text, c.message);
+    EXPECT_EQ(g_boxes[0].caption, "HVCtrls");
+    EXPECT_EQ(g_boxes[0].type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+    EXPECT_EQ(g_boxes[0].owner, nullptr);  // no window has the focus
+    EXPECT_EQ(Registered(HV_DIPS_CLASS), c.dipsAfter);
+    EXPECT_EQ(Registered(HV_BUMPS_CLASS), c.bumpsAfter);
+  }
+}
+
+TEST_F(InitControlsTest, second_call_fails_at_the_first_step) {
+  ASSERT_NE(InitControls(module), 0u);
+  EXPECT_EQ(InitControls(module), 0u);
+  ASSERT_EQ(g_boxes.size(), 1u);
+  EXPECT_EQ(g_boxes[0].text, "InitDips Failure");
+  EXPECT_EQ(g_boxes[0].caption, "HVCtrls");
+}
+
+TEST_F(InitControlsTest, box_is_owned_by_the_window_with_the_focus) {
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = module;
+  wc.lpszClassName = "FocusHost";
+  ASSERT_TRUE(RegisterClassA(&wc));
+  HWND host = CreateWindowExA(0, "FocusHost", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
+                              nullptr, module, nullptr);
+  SetFocus(host);
+  ASSERT_EQ(GetFocus(), host);
+  StandinFailClass(HV_DIPS_CLASS, STANDIN_FAULT_REGISTERCLASS);
+  EXPECT_EQ(InitControls(module), 0u);
+  ASSERT_EQ(g_boxes.size(), 1u);
+  EXPECT_EQ(g_boxes[0].owner, host);
+  DestroyWindow(host);
+  UnregisterClassA("FocusHost", module);
+}
+
+TEST_F(InitControlsTest, no_box_without_memory_for_its_text) {
+  StandinFailClass(HV_BUMPS_CLASS, STANDIN_FAULT_REGISTERCLASS);
+  StandinFailNext(STANDIN_FAULT_GLOBALALLOC, 0);
+  EXPECT_EQ(InitControls(module), 0u);
+  EXPECT_FALSE(StandinFaultPending());
+  EXPECT_TRUE(g_boxes.empty());
+  EXPECT_TRUE(Registered(HV_DIPS_CLASS));
+}
+
+}  // namespace

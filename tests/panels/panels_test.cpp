@@ -1,0 +1,196 @@
+// The raised and sunken panels: their edges and grip read back from the screen, their answers
+// to the messages they handle, and the commands of their children passed to their parent.
+#include <hvctrl32.h>
+#include <standin.h>
+
+#include <vector>
+
+#include "desktop_test.h"
+#include "scheme.h"
+
+namespace {
+
+struct Command {
+  WPARAM wParam;
+  LPARAM lParam;
+};
+std::vector<Command> g_commands;
+constexpr LRESULT kParentAnswer = 1234;
+
+// The parent: erased in the window colour, records the commands that reach it.
+LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_COMMAND) {
+    g_commands.push_back({wParam, lParam});
+    return kParentAnswer;
+  }
+  return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+class Panels : public hvtest::DesktopTest {
+ protected:
+  void SetUp() override {
+    DesktopTest::SetUp();
+    hvtest::UseDistinctScheme();
+    legend = hvtest::SchemeLegend();
+    legend['.'] = hvtest::SchemeColor(COLOR_WINDOW);  // the parent's painting beneath
+    module = GetModuleHandleA(nullptr);
+    ASSERT_NE(InitDips(module), 0u);
+    ASSERT_NE(InitBumps(module), 0u);
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = ParentProc;
+    wc.hInstance = module;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = "PanelParent";
+    ASSERT_TRUE(RegisterClassA(&wc));
+    // No WS_CLIPCHILDREN: the parent paints beneath its panels, which do not erase.
+    parent = CreateWindowExA(0, "PanelParent", "", WS_POPUP | WS_VISIBLE, kLeft, kTop, 200, 100,
+                             nullptr, nullptr, module, nullptr);
+    ASSERT_NE(parent, nullptr);
+    g_commands.clear();
+  }
+  void TearDown() override {
+    DestroyWindow(parent);
+    DesktopTest::TearDown();
+  }
+  // A panel at (kPanelX, kPanelY) of the parent, painted.
+  HWND Panel(const char* cls, int cx, int cy) {
+    HWND panel = CreateWindowExA(0, cls, "", WS_CHILD | WS_VISIBLE, kPanelX, kPanelY, cx, cy,
+                                 parent, reinterpret_cast<HMENU>(9), module, nullptr);
+    EXPECT_NE(panel, nullptr);
+    StandinPump();
+    return panel;
+  }
+  static constexpr int kLeft = 40, kTop = 30, kPanelX = 10, kPanelY = 10;
+  static constexpr int kX = kLeft + kPanelX, kY = kTop + kPanelY;  // the panel on the screen
+  hvtest::Legend legend;
+  HINSTANCE module = nullptr;
+  HWND parent = nullptr;
+};
+
+TEST_F(Panels, raised_edge_and_grip) {
+  Panel(HV_BUMPS_CLASS, 12, 10);
+  // One row and column of the parent around the panel, to show nothing spills over.
+  EXPECT_PICTURE(nullptr, kX - 1, kY - 1, legend,
+                 "..............",
+                 ".HHHHHHHHHHHS.",
+                 ".H..........S.",
+                 ".H.HHS.HHS..S.",
+                 ".H.HFS.HFS..S.",
+                 ".H.HFS.HFS..S.",
+                 ".H.HFS.HFS..S.",
+                 ".H.H.S.H.S..S.",
+                 ".H.SSS.SSS..S.",
+                 ".H..........S.",
+                 ".HSSSSSSSSSSS.",
+                 "..............");
+}
+
+TEST_F(Panels, sunken_edge_and_no_grip) {
+  Panel(HV_DIPS_CLASS, 6, 4);
+  EXPECT_PICTURE(nullptr, kX - 1, kY - 1, legend,
+                 "........",
+                 ".SSSSSH.",
+                 ".S....H.",
+                 ".S....H.",
+                 ".SHHHHH.",
+                 "........");
+}
+
+// The grip keeps its place at columns 2 to 8 and is cut by the panel's right side, over the
+// panel's own shadow edge.
+TEST_F(Panels, grip_on_narrow_panel) {
+  Panel(HV_BUMPS_CLASS, 4, 10);
+  EXPECT_PICTURE(nullptr, kX, kY, legend,
+                 "HHHS.",
+                 "H..S.",
+                 "H.HH.",
+                 "H.HF.",
+                 "H.HF.",
+                 "H.HF.",
+                 "H.HS.",
+                 "H.SS.",
+                 "H..S.",
+                 "HSSS.");
+}
+
+// Below six rows the grip's lines are drawn as computed: the face line runs upward, lines
+// whose ends meet paint nothing, and the foot lands on the top or bottom edge.
+TEST_F(Panels, grip_on_short_panels) {
+  HWND five = Panel(HV_BUMPS_CLASS, 12, 5);
+  EXPECT_PICTURE(nullptr, kX, kY, legend,
+                 "HHHHHHHHHHHS",
+                 "H..........S",
+                 "H.SSS.SSS..S",
+                 "H..F...F...S",
+                 "HSSSSSSSSSSS");
+  DestroyWindow(five);
+  StandinPump();
+  Panel(HV_BUMPS_CLASS, 12, 4);
+  EXPECT_PICTURE(nullptr, kX, kY, legend,
+                 "HHHHHHHHHHHS",
+                 "H.SSS.SSS..S",
+                 "H.HFS.HFS..S",
+                 "HSSFSSSFSSSS");
+}
+
+// A panel never erases: its interior shows the parent's window colour, not its own class
+// background (the button face on this version).
+TEST_F(Panels, interior_shows_the_parent_beneath) {
+  HWND panel = Panel(HV_DIPS_CLASS, 8, 6);
+  EXPECT_EQ(GetClassLongA(panel, GCL_HBRBACKGROUND), static_cast<DWORD>(COLOR_BTNFACE + 1));
+  HDC dc = GetDC(panel);
+  EXPECT_EQ(SendMessageA(panel, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 0);
+  ReleaseDC(panel, dc);
+  EXPECT_PICTURE(nullptr, kX + 1, kY + 1, legend, "......", "......", "......", "......");
+}
+
+TEST_F(Panels, new_system_colours_show_at_the_next_paint) {
+  HWND panel = Panel(HV_DIPS_CLASS, 6, 4);
+  INT indexes[] = {COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW};
+  COLORREF colors[] = {hvtest::SchemeColor(COLOR_INFOBK), hvtest::SchemeColor(COLOR_INFOTEXT)};
+  SetSysColors(2, indexes, colors);
+  InvalidateRect(panel, nullptr, FALSE);
+  StandinPump();
+  EXPECT_PICTURE(nullptr, kX, kY, legend, "nnnnnN", "n....N", "n....N", "nNNNNN");
+}
+
+TEST_F(Panels, commands_of_children_reach_the_parent_unchanged) {
+  for (const char* cls : {HV_BUMPS_CLASS, HV_DIPS_CLASS}) {
+    SCOPED_TRACE(cls);
+    g_commands.clear();
+    HWND panel = Panel(cls, 100, 40);
+    HWND child = CreateWindowExA(0, "PanelParent", "", WS_CHILD | WS_VISIBLE, 10, 5, 30, 20,
+                                 panel, reinterpret_cast<HMENU>(7), module, nullptr);
+    // An edit control's change notification: the code rides in the high word.
+    WPARAM wParam = MAKEWPARAM(7, 0x0300);
+    EXPECT_EQ(SendMessageA(panel, WM_COMMAND, wParam, reinterpret_cast<LPARAM>(child)), 0);
+    EXPECT_EQ(SendMessageA(panel, WM_COMMAND, MAKEWPARAM(40001, 1), 0), 0);
+    ASSERT_EQ(g_commands.size(), 2u);
+    EXPECT_EQ(g_commands[0].wParam, wParam);
+    EXPECT_EQ(g_commands[0].lParam, reinterpret_cast<LPARAM>(child));
+    EXPECT_EQ(g_commands[1].wParam, MAKEWPARAM(40001, 1));
+    EXPECT_EQ(g_commands[1].lParam, 0);
+    DestroyWindow(panel);
+  }
+}
+
+TEST_F(Panels, answers_and_untouched_extra_bytes) {
+  for (const char* cls : {HV_BUMPS_CLASS, HV_DIPS_CLASS}) {
+    SCOPED_TRACE(cls);
+    HWND panel = Panel(cls, 30, 20);
+    CREATESTRUCTA cs = {};
+    EXPECT_EQ(SendMessageA(panel, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)), 1);
+    EXPECT_EQ(SendMessageA(panel, WM_PAINT, 0, 0), 0);
+    // The default procedure answers what the panels leave to it.
+    EXPECT_EQ(SendMessageA(panel, WM_NCHITTEST, 0, MAKELPARAM(kX + 5, kY + 5)), HTCLIENT);
+    InvalidateRect(panel, nullptr, TRUE);
+    StandinPump();
+    for (int offset : {0, 4, 8}) EXPECT_EQ(GetWindowLongA(panel, offset), 0) << offset;
+    EXPECT_EQ(GetWindowWord(panel, 12), 0);
+    for (int offset : {0, 4}) EXPECT_EQ(GetClassLongA(panel, offset), 0u) << offset;
+    EXPECT_EQ(GetClassWord(panel, 8), 0);
+    DestroyWindow(panel);
+  }
+}
+
+}  // namespace
