@@ -4,6 +4,7 @@
 
 #include "hvctrl32.h"
 #include "frame/frame.h"
+#include "controls/calendar/calendar.h"
 
 namespace {
 
@@ -17,11 +18,13 @@ struct InitStep {
 // The registration functions differ in convention and result type; the rows adapt them.
 UINT StepDips(HINSTANCE hInstance) { return InitDips(hInstance); }
 UINT StepBumps(HINSTANCE hInstance) { return InitBumps(hInstance); }
+UINT StepCalendar(HINSTANCE hInstance) { return InitCalendar(hInstance); }
 
 // A new control is one new row, in its place in the order.
 const InitStep g_InitSteps[] = {
     { StepDips, "InitDips Failure" },
     { StepBumps, "InitBumps Failure" },
+    { StepCalendar, "InitCalendar Failure" },
 };
 
 }  // namespace

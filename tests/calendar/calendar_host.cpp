@@ -131,7 +131,8 @@ hvtest::Picture CalendarHost::CellMask(HWND calendar, int position) const {
   HDC dc = GetDC(calendar);
   COLORREF background = GetPixel(dc, cell.left + 1, cell.top + 1);
   hvtest::Picture mask;
-  for (int y = cell.top; y < cell.bottom; ++y) {
+  // The frame covers the last four rows of the bottom week row's cells.
+  for (int y = cell.top; y < cell.bottom - 4; ++y) {
     std::string line;
     for (int x = cell.left + 2; x < cell.right - 6; ++x)
       line += GetPixel(dc, x, y) == background ? '.' : '#';

@@ -117,7 +117,7 @@ TEST_F(CalendarWindow, ClicksOnGreyCellsHeadsAndMarginsDoNothing) {
 
 TEST_F(CalendarWindow, DoubleClickSelectsTwiceAndNotifiesTwice) {
   HWND calendar = CreateCalendar();
-  DoubleClickAt(calendar, 4 + 2 * 28 + 14, 20 + 2 * 20 + 10);  // day 10
+  DoubleClickAt(calendar, 4 + 1 * 28 + 14, 20 + 3 * 20 + 10);  // day 10: row 3, column 1
   auto notes = Notifications();
   ASSERT_EQ(notes.size(), 2u);
   EXPECT_EQ(notes[0].day, 10);

@@ -29,7 +29,14 @@ class Changer : public CalendarHost {
     return sent;
   }
 
+  // What the changer shows when it paints now.
   Picture Look(HWND changer) const {
+    InvalidateRect(changer, nullptr, TRUE);
+    return Shown(changer);
+  }
+
+  // What is on the screen, painting only what is already invalid.
+  Picture Shown(HWND changer) const {
     UpdateWindow(changer);
     HDC dc = GetDC(changer);
     Picture picture = hvtest::ReadPicture(dc, 0, 0, 197, 20, legend);
@@ -94,8 +101,7 @@ TEST_F(Changer, SetMonthDoesNotRepaint) {
   RECT update;
   EXPECT_FALSE(GetUpdateRect(changer, &update, FALSE));
   EXPECT_TRUE(Inbox().empty()) << "the changer tells nobody";
-  EXPECT_EQ(Look(changer), before);
-  InvalidateRect(changer, nullptr, TRUE);
+  EXPECT_EQ(Shown(changer), before);
   EXPECT_NE(Look(changer), before) << "June shows at the next paint";
 }
 
@@ -103,10 +109,8 @@ TEST_F(Changer, OutOfRangeMonthIsNeverANameIndex) {
   HWND changer = CreateChanger(0, 2000);
   HWND yearOnly = CreateChanger(0, 2000, 240);
   SendMessageA(changer, CLM_SETMONTH, 65535, 0);
-  InvalidateRect(changer, nullptr, TRUE);
   Picture wild = Look(changer);
   SendMessageA(yearOnly, CLM_SETMONTH, 12, 0);
-  InvalidateRect(yearOnly, nullptr, TRUE);
   EXPECT_EQ(wild, Look(yearOnly)) << "any month outside 0 to 11 shows the year alone";
 }
 
@@ -129,6 +133,58 @@ TEST_F(Changer, CreationFailsWithoutStateBlock) {
   HWND changer = CreateWindowExA(0, HVCALENDARCHANGER_CLASS, nullptr, WS_CHILD | WS_VISIBLE, 0, 0,
                                  197, 20, host, nullptr, library, nullptr);
   EXPECT_EQ(changer, nullptr);
+}
+
+}  // namespace
+}  // namespace caltest
+
+namespace caltest {
+namespace {
+
+// The single month arrows of a 197 x 20 changer: the left one in (5, 4, 15, 16), the right one
+// in (182, 4, 192, 16), M = 8. Black lies on top; white shows at the base, grey below and ahead.
+TEST_F(Changer, SingleArrowsAreEmbossedTriangles) {
+  HWND changer = CreateChanger(0, 2000);
+  hvtest::Legend arrows = legend;
+  arrows['g'] = RGB(128, 128, 128);
+  HDC dc = GetDC(changer);
+  EXPECT_PICTURE(dc, 3, 2, arrows,
+                 "LLLLLLLLLLLLLL",
+                 "LLLLLLLLLLLLLL",
+                 "LLLLLLLLLLLLLL",
+                 "LLLLLLLLXLLLLL",
+                 "LLLLLLLKXLLLLL",
+                 "LLLLLLKKXLLLLL",
+                 "LLLLLKKKXLLLLL",
+                 "LLLLKKKKXLLLLL",
+                 "LLLgKKKKXLLLLL",
+                 "LLLggKKKXLLLLL",
+                 "LLLLggKKXLLLLL",
+                 "LLLLLggKLLLLLL",
+                 "LLLLLLgLLLLLLL",
+                 "LLLLLLLLLLLLLL",
+                 "LLLLLLLLLLLLLL",
+                 "LLLLLLLLLLLLLL",
+                 "SSSSSSSSSSSSSS");
+  EXPECT_PICTURE(dc, 180, 2, arrows,
+                 "LLLLLLLLLLLLLL",
+                 "LLLLLLLLLLLLLL",
+                 "LLLLLLLLLLLLLL",
+                 "LLLLLXLLLLLLLL",
+                 "LLLLLXKLLLLLLL",
+                 "LLLLLXKKLLLLLL",
+                 "LLLLLXKKKLLLLL",
+                 "LLLLLXKKKKLLLL",
+                 "LLLLLXKKKKgLLL",
+                 "LLLLLXKKKggLLL",
+                 "LLLLLXKKggLLLL",
+                 "LLLLLLKggLLLLL",
+                 "LLLLLLLgLLLLLL",
+                 "LLLLLLLLLLLLLL",
+                 "LLLLLLLLLLLLLL",
+                 "LLLLLLLLLLLLLL",
+                 "SSSSSSSSSSSSSS");
+  ReleaseDC(changer, dc);
 }
 
 }  // namespace
