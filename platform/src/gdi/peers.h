@@ -1,7 +1,7 @@
-// Calls the GDI makes into the window manager and the text module. They are weak references
-// so that the GDI links and runs on its own (no windows, built-in stock fonts) in a build
-// where a peer module is absent.
-// FIXME: make these ordinary references once window and text modules are always linked.
+// Calls the GDI makes into the window manager. They are weak references so that the GDI links
+// and runs on its own (a desktop without windows) in a build where the window manager is
+// absent.
+// FIXME: make these ordinary references once the window manager is always linked.
 #pragma once
 
 #include "bridge/fonts.h"
@@ -10,7 +10,6 @@
 #include <windows.h>
 
 namespace standin::bridge {
-bool StockFontLogFont(int stockIndex, LOGFONTA* out) __attribute__((weak));
 bool QueryWindowSurface(HWND hwnd, bool wholeWindow, WindowSurface* out) __attribute__((weak));
 bool ComputeVisibleRegion(HWND hwnd, bool wholeWindow, bool clipChildren, bool clipSiblings,
                           pixman_region32_t* out) __attribute__((weak));
@@ -28,9 +27,7 @@ inline bool HaveWindowManager() {
   return &bridge::QueryWindowSurface && &bridge::ComputeVisibleRegion &&
          &bridge::WindowLayoutGeneration;
 }
-inline bool StockFont(int index, LOGFONTA* out) {
-  return &bridge::StockFontLogFont && bridge::StockFontLogFont(index, out);
-}
+inline bool StockFont(int index, LOGFONTA* out) { return bridge::StockFontLogFont(index, out); }
 inline COLORREF SysColor(int index) { return &GetSysColor ? GetSysColor(index) : RGB(192, 192, 192); }
 inline HWND Parent(HWND hwnd) { return &GetParent ? GetParent(hwnd) : nullptr; }
 

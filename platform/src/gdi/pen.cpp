@@ -53,7 +53,7 @@ PenDraw RealizePen(Dc& dc, const Surface& target) {
   pen.gapColor = ExpandColor(dc, dc.state.bkColor, target.mono());
   pen.opaqueGaps = dc.state.bkMode == OPAQUE;
   pen.rop = RopFromRop2(dc.state.rop2);
-  pen.terms = MakeRopTerms(pen.rop);
+  pen.terms = TermsOf(pen.rop);
   return pen;
 }
 

@@ -39,7 +39,7 @@ bool FastPath(Surface& dst, const RECT& r, const RasterSource* src, const Patter
   bool useS = RopUsesSource(rop), useP = RopUsesPattern(rop), useD = RopUsesDest(rop);
   if (!useS && !useD && (!useP || pattern->solid)) {
     // A constant result: PATCOPY with a solid brush, BLACKNESS, WHITENESS.
-    std::uint32_t value = FixPattern(MakeRopTerms(rop), useP ? pattern->value : 0).a;
+    std::uint32_t value = FixPattern(TermsOf(rop), useP ? pattern->value : 0).a;
     if (dst.mono()) {
       for (int y = r.top; y < r.bottom; ++y) FillMono(dst.row8(y), r.left, n, value & 1);
     } else {
@@ -47,10 +47,11 @@ bool FastPath(Surface& dst, const RECT& r, const RasterSource* src, const Patter
     }
     return true;
   }
-  if (rop == 0xCC && !useP && src->surface->mono() == dst.mono() && !dst.mono()) {
-    for (int y = r.top; y < r.bottom; ++y)
-      std::memmove(dst.row32(y) + r.left, src->surface->row32(y + src->offset.y) + r.left + src->offset.x,
-                   static_cast<size_t>(n) * 4);
+  if (rop == 0xCC && !src->surface->mono() && !dst.mono()) {
+    // Overlapping sources were copied aside already, so pixman's forward copy is safe.
+    Surface& s = const_cast<Surface&>(*src->surface);
+    pixman_blt(s.words.data(), dst.words.data(), s.stride / 4, dst.stride / 4, 32, 32,
+               r.left + src->offset.x, r.top + src->offset.y, r.left, r.top, n, r.bottom - r.top);
     return true;
   }
   if (rop == 0xCC && dst.mono() && !src->surface->mono()) {
@@ -68,7 +69,7 @@ void GenericRect(Surface& dst, const RECT& r, const RasterSource* src, const Pat
   bool useS = RopUsesSource(rop), useP = RopUsesPattern(rop);
   bool tiled = useP && !pattern->solid;
   bool masked = useP && !pattern->mask.empty();
-  RopTerms terms = MakeRopTerms(rop);
+  RopTerms terms = TermsOf(rop);
   SolidRop solid = FixPattern(terms, useP && pattern->solid ? pattern->value : 0);
   RowBuffers buf(n);
   if (masked) {

@@ -45,6 +45,14 @@ constexpr RopTerms MakeRopTerms(std::uint8_t r) {
   return t;
 }
 
+// All 256, computed once at compile time.
+inline constexpr std::array<RopTerms, 256> kRopTerms = [] {
+  std::array<RopTerms, 256> t{};
+  for (int r = 0; r < 256; ++r) t[static_cast<size_t>(r)] = MakeRopTerms(static_cast<std::uint8_t>(r));
+  return t;
+}();
+inline const RopTerms& TermsOf(std::uint8_t rop) { return kRopTerms[rop]; }
+
 // The operation with the pattern fixed to one value: r = a ^ (b & S) ^ (c & D) ^ (e & S & D).
 struct SolidRop {
   std::uint32_t a, b, c, e;

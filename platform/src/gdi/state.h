@@ -16,7 +16,7 @@ namespace standin::gdi {
 
 struct GdiState {
   std::unordered_map<std::uintptr_t, std::unique_ptr<GdiObject>> objects;
-  std::map<std::uintptr_t, std::unique_ptr<Dc>> dcs;
+  std::unordered_map<std::uintptr_t, std::unique_ptr<Dc>> dcs;
   std::unordered_map<HWND, HDC> ownDcs;
   std::set<std::uintptr_t> retiredOwnDcs;
   std::array<HGDIOBJ, STOCK_LAST + 1> stock{};

@@ -37,7 +37,6 @@ void Mark(Window* w, const Region* clientRgn, UINT flags) {
       if (flags & RDW_ERASE) w->eraseDue = true;
     }
     if ((flags & RDW_FRAME) && touchesFrame) w->frameDue = true;
-    if (flags & RDW_INTERNALPAINT) w->internalPaint = true;
   } else if (flags & RDW_VALIDATE) {
     if (clientRgn)
       w->update.Subtract(inClient);
@@ -45,8 +44,9 @@ void Mark(Window* w, const Region* clientRgn, UINT flags) {
       w->update.Clear();
     if (w->update.Empty()) w->eraseDue = false;
     if ((flags & RDW_NOFRAME) && touchesFrame) w->frameDue = false;
-    if (flags & RDW_NOINTERNALPAINT) w->internalPaint = false;
   }
+  if (flags & RDW_INTERNALPAINT) w->internalPaint = true;
+  if (flags & RDW_NOINTERNALPAINT) w->internalPaint = false;
   if (flags & RDW_NOERASE) w->eraseDue = false;
 }
 

@@ -1,0 +1,168 @@
+// Regions and clipping: arithmetic, tests, painting, and drawing kept inside a DC's clip.
+#include "canvas.h"
+
+namespace {
+
+using gditest::Canvas;
+using namespace gditest;
+
+class GdiRegion : public hvtest::DesktopTest {};
+
+TEST_F(GdiRegion, combine_modes_and_results) {
+  HRGN a = CreateRectRgn(0, 0, 4, 4), b = CreateRectRgn(2, 2, 6, 6), out = CreateRectRgn(0, 0, 0, 0);
+  struct Case {
+    int mode;
+    int result;
+    POINT in, out;
+  } cases[] = {
+      {RGN_AND, SIMPLEREGION, {3, 3}, {1, 1}},
+      {RGN_OR, COMPLEXREGION, {5, 5}, {5, 0}},
+      {RGN_XOR, COMPLEXREGION, {1, 1}, {3, 3}},
+      {RGN_DIFF, COMPLEXREGION, {1, 3}, {3, 3}},
+      {RGN_COPY, SIMPLEREGION, {0, 0}, {4, 4}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CombineRgn(out, a, b, c.mode), c.result) << c.mode;
+    EXPECT_TRUE(PtInRegion(out, c.in.x, c.in.y)) << c.mode;
+    EXPECT_FALSE(PtInRegion(out, c.out.x, c.out.y)) << c.mode;
+  }
+  EXPECT_EQ(CombineRgn(out, a, nullptr, RGN_AND), ERROR);
+  SetRectRgn(b, 10, 10, 10, 20);
+  EXPECT_EQ(CombineRgn(out, a, b, RGN_AND), NULLREGION);
+  RECT box;
+  EXPECT_EQ(GetRgnBox(out, &box), NULLREGION);
+  EXPECT_EQ(OffsetRgn(a, 5, 1), SIMPLEREGION);
+  EXPECT_EQ(GetRgnBox(a, &box), SIMPLEREGION);
+  EXPECT_EQ(box.left, 5);
+  EXPECT_EQ(box.bottom, 5);
+  RECT touching{8, 0, 12, 2}, apart{9, 0, 12, 5};
+  EXPECT_TRUE(RectInRegion(a, &touching));
+  EXPECT_FALSE(RectInRegion(a, &apart));
+  HRGN same = CreateRectRgn(5, 1, 9, 5);
+  EXPECT_TRUE(EqualRgn(a, same));
+  for (HRGN r : {a, b, out, same}) DeleteObject(r);
+}
+
+TEST_F(GdiRegion, polygon_region_follows_fill_mode) {
+  // A five-pointed star: its centre winds twice.
+  const POINT star[] = {{5, 0}, {8, 10}, {0, 4}, {10, 4}, {2, 10}};
+  HRGN alternate = CreatePolygonRgn(star, 5, ALTERNATE), winding = CreatePolygonRgn(star, 5, WINDING);
+  EXPECT_FALSE(PtInRegion(alternate, 5, 5));
+  EXPECT_TRUE(PtInRegion(winding, 5, 5));
+  EXPECT_TRUE(PtInRegion(alternate, 5, 2));
+  const POINT square[] = {{1, 1}, {4, 1}, {4, 4}, {1, 4}};
+  HRGN r = CreatePolygonRgn(square, 4, ALTERNATE);
+  RECT box;
+  GetRgnBox(r, &box);
+  EXPECT_EQ(box.left, 1);
+  EXPECT_EQ(box.right, 4);  // the right and bottom edges are outside
+  EXPECT_EQ(box.bottom, 4);
+  for (HRGN h : {alternate, winding, r}) DeleteObject(h);
+}
+
+TEST_F(GdiRegion, fill_frame_invert_and_paint) {
+  Canvas c(7, 5);
+  c.fill(kWhite);
+  HRGN r = CreateRectRgn(0, 0, 3, 3);
+  HRGN l = CreateRectRgn(3, 1, 7, 5);
+  HBRUSH red = CreateSolidBrush(kRed), blue = CreateSolidBrush(kBlue);
+  FillRgn(c.dc(), r, red);
+  FrameRgn(c.dc(), l, blue, 1, 1);
+  InvertRgn(c.dc(), r);
+  HGDIOBJ old = SelectObject(c.dc(), red);
+  SetViewportOrgEx(c.dc(), 1, 1, nullptr);  // regions paint in logical coordinates
+  HRGN dot = CreateRectRgn(3, 2, 4, 3);
+  PaintRgn(c.dc(), dot);
+  EXPECT_EQ(GetPixel(c.dc(), -1, -1), RGB(0, 255, 255));  // inverted red, seen through the origin
+  SetViewportOrgEx(c.dc(), 0, 0, nullptr);
+  hvtest::Legend legend = BasicLegend();
+  legend['C'] = RGB(0, 255, 255);
+  EXPECT_PICTURE(c.dc(), 0, 0, legend,
+                 "CCCXXXX",
+                 "CCCBBBB",
+                 "CCCBXXB",
+                 "XXXBRXB",
+                 "XXXBBBB");
+  SelectObject(c.dc(), old);
+  for (HGDIOBJ h : {static_cast<HGDIOBJ>(r), static_cast<HGDIOBJ>(l), static_cast<HGDIOBJ>(red),
+                    static_cast<HGDIOBJ>(blue), static_cast<HGDIOBJ>(dot)})
+    DeleteObject(h);
+}
+
+TEST_F(GdiRegion, drawing_stays_inside_the_clip_region) {
+  Canvas c(6, 4);
+  c.fill(kWhite);
+  HRGN clip = CreateRectRgn(1, 0, 5, 3);
+  EXPECT_EQ(SelectClipRgn(c.dc(), clip), SIMPLEREGION);
+  DeleteObject(clip);  // the DC keeps its own copy
+  EXPECT_EQ(ExcludeClipRect(c.dc(), 2, 1, 4, 2), COMPLEXREGION);
+  RECT all{0, 0, 6, 4};
+  FillRect(c.dc(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  RECT box;
+  EXPECT_EQ(GetClipBox(c.dc(), &box), COMPLEXREGION);
+  EXPECT_EQ(box.left, 1);
+  EXPECT_EQ(box.bottom, 3);
+  EXPECT_FALSE(PtVisible(c.dc(), 2, 1));
+  EXPECT_TRUE(PtVisible(c.dc(), 1, 1));
+  RECT hidden{2, 1, 4, 2}, partly{0, 3, 2, 5};
+  EXPECT_FALSE(RectVisible(c.dc(), &hidden));
+  EXPECT_FALSE(RectVisible(c.dc(), &partly));
+  partly.top = 2;
+  EXPECT_TRUE(RectVisible(c.dc(), &partly));
+  HRGN copy = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(GetClipRgn(c.dc(), copy), 1);
+  EXPECT_FALSE(PtInRegion(copy, 2, 1));
+  EXPECT_EQ(GetPixel(c.dc(), 0, 0), CLR_INVALID);  // outside the clip
+  SelectClipRgn(c.dc(), nullptr);
+  EXPECT_EQ(GetClipRgn(c.dc(), copy), 0);
+  EXPECT_PICTURE(c.dc(), 0, 0, BasicLegend(),
+                 "XKKKKX",
+                 "XKXXKX",
+                 "XKKKKX",
+                 "XXXXXX");
+  // A clip region is in device coordinates; IntersectClipRect takes logical ones.
+  SetWindowOrgEx(c.dc(), -2, 0, nullptr);
+  IntersectClipRect(c.dc(), 0, 0, 1, 1);
+  EXPECT_EQ(GetClipBox(c.dc(), &box), SIMPLEREGION);
+  EXPECT_EQ(box.left, 0);
+  EXPECT_TRUE(PtVisible(c.dc(), 0, 0));
+  EXPECT_FALSE(PtVisible(c.dc(), -2, 0));
+  DeleteObject(copy);
+}
+
+TEST_F(GdiRegion, selecting_a_region_sets_the_clip) {
+  Canvas c(4, 1);
+  HRGN r = CreateRectRgn(0, 0, 2, 1);
+  HGDIOBJ result = SelectObject(c.dc(), r);
+  EXPECT_EQ(reinterpret_cast<INT_PTR>(result), SIMPLEREGION);
+  EXPECT_TRUE(DeleteObject(r));  // not selected: the DC holds a copy
+  EXPECT_FALSE(PtVisible(c.dc(), 2, 0));
+}
+
+TEST_F(GdiRegion, palettes_change_no_pixel_on_a_true_colour_screen) {
+  struct {
+    LOGPALETTE header;
+    PALETTEENTRY more[1];
+  } pal = {{0x300, 2, {{200, 10, 20, 0}}}, {{1, 2, 3, 0}}};
+  HPALETTE palette = CreatePalette(&pal.header);
+  Canvas c(2, 1);
+  HPALETTE old = SelectPalette(c.dc(), palette, FALSE);
+  EXPECT_EQ(old, GetStockObject(DEFAULT_PALETTE));
+  EXPECT_EQ(RealizePalette(c.dc()), 0u);
+  SetPixel(c.dc(), 0, 0, PALETTEINDEX(0));
+  SetPixel(c.dc(), 1, 0, RGB(7, 8, 9));
+  EXPECT_EQ(GetPixel(c.dc(), 0, 0), RGB(200, 10, 20));
+  EXPECT_EQ(GetPixel(c.dc(), 1, 0), RGB(7, 8, 9));
+  EXPECT_EQ(GetNearestColor(c.dc(), RGB(7, 8, 9)), RGB(7, 8, 9));
+  EXPECT_EQ(GetNearestPaletteIndex(palette, RGB(0, 0, 0)), 1u);
+  EXPECT_EQ(GetPaletteEntries(palette, 0, 0, nullptr), 2u);
+  WORD count = 0;
+  EXPECT_EQ(GetObjectA(palette, sizeof count, &count), 2);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(GetDeviceCaps(c.dc(), SIZEPALETTE), 0);
+  EXPECT_FALSE(GetDeviceCaps(c.dc(), RASTERCAPS) & RC_PALETTE);
+  SelectPalette(c.dc(), old, FALSE);
+  EXPECT_TRUE(DeleteObject(palette));
+}
+
+}  // namespace

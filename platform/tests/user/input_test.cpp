@@ -1,0 +1,198 @@
+// Mouse input as Windows routes it: hit testing, capture, confinement, double clicks, cursors.
+#include "message_log.h"
+
+#include <desktop_test.h>
+#include <gtest/gtest.h>
+
+using usertest::TheLog;
+
+namespace {
+
+class InputTest : public hvtest::DesktopTest {
+ protected:
+  void SetUp() override {
+    DesktopTest::SetUp();
+    SYSTEMTIME start{2024, 3, 0, 15, 9, 30, 0, 0};
+    StandinUseVirtualTime(&start);
+    ASSERT_NE(usertest::RegisterLogged("Logged", CS_DBLCLKS), 0);
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = usertest::LoggedProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "Single";
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    top = CreateWindowExA(0, "Logged", "top", WS_POPUP | WS_VISIBLE, 100, 100, 200, 100, nullptr, nullptr,
+                          GetModuleHandleA(nullptr), nullptr);
+    ASSERT_TRUE(top);
+    StandinPump();
+    TheLog().clear();
+    TheLog().ignored = {WM_SETCURSOR, WM_NCHITTEST, WM_PAINT, WM_ERASEBKGND, WM_NCPAINT};
+  }
+  void TearDown() override {
+    DestroyWindow(top);
+    ClipCursor(nullptr);
+    DesktopTest::TearDown();
+  }
+  HWND Child(const char* cls, const char* name, int x, int y, int cx, int cy) {
+    return CreateWindowExA(0, cls, name, WS_CHILD | WS_VISIBLE, x, y, cx, cy, top, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+  }
+  void Click(int x, int y) {
+    SetCursorPos(x, y);
+    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+  }
+  std::vector<std::string> Pumped() {
+    StandinPump();
+    auto names = TheLog().names();
+    TheLog().clear();
+    return names;
+  }
+  HWND top = nullptr;
+  using Names = std::vector<std::string>;
+};
+
+TEST_F(InputTest, clicks_reach_the_window_under_the_cursor_in_client_coordinates) {
+  HWND child = Child("Logged", "child", 10, 10, 50, 30);
+  StandinPump();
+  TheLog().clear();
+  Click(115, 120);
+  EXPECT_EQ(Pumped(), (Names{"child:WM_MOUSEMOVE", "top:WM_PARENTNOTIFY", "child:WM_LBUTTONDOWN",
+                             "child:WM_LBUTTONUP"}));
+  SetCursorPos(115, 120);
+  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message != WM_LBUTTONDBLCLK) {
+  }
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_LBUTTONDBLCLK));
+  EXPECT_EQ(msg.hwnd, child);
+  EXPECT_EQ(msg.lParam, MAKELPARAM(5, 10));
+  EXPECT_EQ(msg.wParam, static_cast<WPARAM>(MK_LBUTTON));
+  EXPECT_EQ(msg.pt.x, 115);
+  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+  StandinPump();
+  DestroyWindow(child);
+}
+
+TEST_F(InputTest, double_clicks_need_the_time_the_box_the_window_and_the_class_style) {
+  HWND single = Child("Single", "single", 100, 0, 100, 100);
+  struct Case {
+    const char* name;
+    DWORD wait;
+    int dx, dy;
+    int x0;
+    bool dbl;
+  };
+  UINT limit = GetDoubleClickTime();
+  int half = GetSystemMetrics(SM_CXDOUBLECLK) / 2;
+  const Case cases[] = {
+      {"within time and box", limit, half, half, 110, true},
+      {"too late", limit + 1, 0, 0, 110, false},
+      {"outside the box", 0, half + 1, 0, 110, false},
+      {"class without CS_DBLCLKS", 0, 0, 0, 250, false},
+  };
+  for (const Case& c : cases) {
+    Click(c.x0, 150);
+    StandinAdvanceTime(c.wait);
+    Click(c.x0 + c.dx, 150 + c.dy);
+    Names names = Pumped();
+    int dbl = static_cast<int>(std::count_if(names.begin(), names.end(), [](const std::string& n) {
+      return n.find("WM_LBUTTONDBLCLK") != std::string::npos;
+    }));
+    EXPECT_EQ(dbl, c.dbl ? 1 : 0) << c.name;
+    StandinAdvanceTime(1000);  // the next case starts afresh
+  }
+  DestroyWindow(single);
+}
+
+LRESULT CALLBACK TransparentProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCHITTEST) return HTTRANSPARENT;
+  return usertest::LoggedProc(hwnd, msg, wp, lp);
+}
+
+TEST_F(InputTest, a_transparent_window_passes_the_mouse_to_the_window_beneath) {
+  HWND below = Child("Logged", "below", 0, 0, 100, 100);
+  HWND glass = Child("Logged", "glass", 0, 0, 50, 50);
+  SetWindowLongA(glass, GWL_WNDPROC, reinterpret_cast<LONG>(TransparentProc));
+  EXPECT_EQ(WindowFromPoint(POINT{110, 110}), below);
+  EXPECT_EQ(ChildWindowFromPoint(top, POINT{10, 10}), glass);
+  TheLog().clear();
+  Click(110, 110);
+  EXPECT_EQ(Pumped(), (Names{"below:WM_MOUSEMOVE", "top:WM_PARENTNOTIFY", "below:WM_LBUTTONDOWN",
+                             "below:WM_LBUTTONUP"}));
+  DestroyWindow(glass);
+  DestroyWindow(below);
+}
+
+TEST_F(InputTest, capture_takes_every_mouse_message_until_released) {
+  HWND other = CreateWindowExA(0, "Logged", "other", WS_POPUP | WS_VISIBLE, 400, 100, 50, 50, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+  StandinPump();
+  TheLog().clear();
+  SetCapture(top);
+  EXPECT_EQ(GetCapture(), top);
+  SetCursorPos(410, 110);
+  MSG msg;
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.hwnd, top);
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_MOUSEMOVE));
+  EXPECT_EQ(msg.lParam, MAKELPARAM(310, 10));
+  EXPECT_EQ(SetCapture(other), top);
+  EXPECT_EQ(TheLog().names(), (Names{"top:WM_CAPTURECHANGED"}));
+  EXPECT_EQ(reinterpret_cast<HWND>(TheLog().entries[0].lp), other);
+  ReleaseCapture();
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(TheLog().count(other, WM_CAPTURECHANGED), 1);
+  DestroyWindow(other);
+}
+
+TEST_F(InputTest, clip_cursor_confines_the_pointer) {
+  RECT clip{100, 100, 150, 120};
+  ClipCursor(&clip);
+  RECT got;
+  GetClipCursor(&got);
+  EXPECT_TRUE(EqualRect(&got, &clip));
+  SetCursorPos(0, 500);
+  POINT p;
+  GetCursorPos(&p);
+  EXPECT_EQ(p.x, 100);
+  EXPECT_EQ(p.y, 119);
+  mouse_event(MOUSEEVENTF_MOVE, 100, -100, 0, 0);
+  GetCursorPos(&p);
+  EXPECT_EQ(p.x, 149);
+  EXPECT_EQ(p.y, 100);
+  ClipCursor(nullptr);
+  SetCursorPos(0, 500);
+  GetCursorPos(&p);
+  EXPECT_EQ(p.y, 500);
+  StandinPump();
+}
+
+TEST_F(InputTest, setcursor_comes_before_the_message_and_sets_the_class_cursor) {
+  TheLog().ignored.clear();
+  SetCursor(nullptr);
+  SetCursorPos(150, 150);
+  Names names = Pumped();
+  EXPECT_EQ(names, (Names{"top:WM_NCHITTEST", "top:WM_SETCURSOR", "top:WM_MOUSEMOVE"}));
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
+  EXPECT_NE(LoadCursorA(nullptr, IDC_IBEAM), LoadCursorA(nullptr, IDC_ARROW));
+  EXPECT_EQ(LoadCursorA(nullptr, IDC_WAIT), LoadCursorA(nullptr, IDC_WAIT));
+}
+
+TEST_F(InputTest, clicking_an_inactive_window_activates_it) {
+  HWND other = CreateWindowExA(0, "Logged", "other", WS_POPUP | WS_VISIBLE, 400, 100, 50, 50, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+  SetActiveWindow(top);
+  StandinPump();
+  TheLog().clear();
+  TheLog().ignored.push_back(WM_WINDOWPOSCHANGING);
+  TheLog().ignored.push_back(WM_WINDOWPOSCHANGED);
+  TheLog().ignored.push_back(WM_MOUSEMOVE);
+  TheLog().ignored.push_back(WM_LBUTTONUP);
+  Click(410, 110);
+  EXPECT_EQ(Pumped(), (Names{"other:WM_MOUSEACTIVATE", "top:WM_NCACTIVATE", "top:WM_ACTIVATE", "other:WM_NCACTIVATE",
+                             "other:WM_ACTIVATE", "top:WM_KILLFOCUS", "other:WM_SETFOCUS", "other:WM_LBUTTONDOWN"}));
+  EXPECT_EQ(GetActiveWindow(), other);
+  DestroyWindow(other);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+// Focus, enabling, subclassing, extra bytes, properties, system colours and message boxes.
+#include "message_log.h"
+
+#include <desktop_test.h>
+#include <scheme.h>
+#include <gtest/gtest.h>
+
+using usertest::TheLog;
+
+namespace {
+
+class StateTest : public hvtest::DesktopTest {
+ protected:
+  void SetUp() override {
+    DesktopTest::SetUp();
+    ASSERT_NE(usertest::RegisterLogged("Logged", 0, nullptr, 8), 0);
+    top = Make("top", WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr);
+    ASSERT_TRUE(top);
+    StandinPump();
+    TheLog().clear();
+    TheLog().ignored = {WM_PAINT, WM_ERASEBKGND, WM_NCPAINT, WM_GETTEXT, WM_GETTEXTLENGTH};
+  }
+  void TearDown() override {
+    DestroyWindow(top);
+    DesktopTest::TearDown();
+  }
+  HWND Make(const char* name, DWORD style, HWND parent) {
+    return CreateWindowExA(0, "Logged", name, style, 10, 10, 100, 80, parent, nullptr, GetModuleHandleA(nullptr),
+                           nullptr);
+  }
+  HWND top = nullptr;
+  using Names = std::vector<std::string>;
+};
+
+TEST_F(StateTest, focus_moves_with_kill_and_set_messages) {
+  HWND a = Make("a", WS_CHILD | WS_VISIBLE, top);
+  HWND b = Make("b", WS_CHILD | WS_VISIBLE, top);
+  TheLog().clear();
+  EXPECT_EQ(SetFocus(a), top);
+  EXPECT_EQ(SetFocus(b), a);
+  EXPECT_EQ(SetFocus(b), b);  // no messages when nothing changes
+  EXPECT_EQ(TheLog().names(), (Names{"top:WM_KILLFOCUS", "a:WM_SETFOCUS", "a:WM_KILLFOCUS", "b:WM_SETFOCUS"}));
+  EXPECT_EQ(reinterpret_cast<HWND>(TheLog().entries[2].wp), b);
+  EXPECT_EQ(reinterpret_cast<HWND>(TheLog().entries[3].wp), a);
+  ShowWindow(b, SW_HIDE);  // a hidden child hands the focus to its parent
+  EXPECT_EQ(GetFocus(), top);
+  DestroyWindow(a);
+  DestroyWindow(b);
+}
+
+TEST_F(StateTest, disabling_sends_enable_and_drops_the_focus) {
+  HWND a = Make("a", WS_CHILD | WS_VISIBLE, top);
+  SetFocus(a);
+  TheLog().clear();
+  EXPECT_FALSE(EnableWindow(a, FALSE));
+  EXPECT_TRUE(EnableWindow(a, FALSE));  // already disabled: no message
+  EXPECT_FALSE(IsWindowEnabled(a));
+  EXPECT_EQ(GetFocus(), nullptr);
+  EXPECT_TRUE(EnableWindow(a, TRUE));
+  EXPECT_EQ(TheLog().names(), (Names{"a:WM_KILLFOCUS", "a:WM_ENABLE", "a:WM_ENABLE"}));
+  EXPECT_EQ(TheLog().entries[1].wp, static_cast<WPARAM>(FALSE));
+  EXPECT_EQ(TheLog().entries[2].wp, static_cast<WPARAM>(TRUE));
+  DestroyWindow(a);
+}
+
+WNDPROC previous = nullptr;
+LRESULT CALLBACK Subclass(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_USER) return 42;
+  return CallWindowProcA(previous, hwnd, msg, wp, lp);
+}
+
+TEST_F(StateTest, subclassing_through_gwl_wndproc) {
+  previous = reinterpret_cast<WNDPROC>(SetWindowLongA(top, GWL_WNDPROC, reinterpret_cast<LONG>(Subclass)));
+  EXPECT_EQ(previous, usertest::LoggedProc);
+  EXPECT_EQ(SendMessageA(top, WM_USER, 0, 0), 42);
+  EXPECT_EQ(TheLog().count(top, WM_USER), 0);
+  SendMessageA(top, WM_USER + 1, 0, 0);
+  EXPECT_EQ(TheLog().count(top, WM_USER + 1), 1);  // passed on to the original
+  SetWindowLongA(top, GWL_WNDPROC, reinterpret_cast<LONG>(previous));
+  EXPECT_EQ(SendMessageA(top, WM_USER, 0, 0), 0);
+  EXPECT_EQ(GetClassLongA(top, GCL_WNDPROC), reinterpret_cast<DWORD>(usertest::LoggedProc));
+}
+
+TEST_F(StateTest, extra_bytes_are_bounds_checked) {
+  expectedMisuse = 2;
+  EXPECT_EQ(SetWindowLongA(top, 4, 0x12345678), 0);
+  EXPECT_EQ(GetWindowLongA(top, 4), 0x12345678);
+  EXPECT_EQ(GetWindowWord(top, 6), 0x1234);
+  EXPECT_EQ(SetWindowWord(top, 0, 7), 0);
+  EXPECT_EQ(GetWindowLongA(top, 0), 7);
+  SetLastError(0);
+  EXPECT_EQ(GetWindowLongA(top, 5), 0);  // 5..8 runs past the 8 bytes
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_INDEX));
+  EXPECT_EQ(SetWindowWord(top, 8, 1), 0);
+  EXPECT_EQ(StandinMisuseCount(), 2);
+  SetWindowLongA(top, GWL_USERDATA, 99);
+  EXPECT_EQ(GetWindowLongA(top, GWL_USERDATA), 99);
+}
+
+TEST_F(StateTest, properties_by_string_and_atom) {
+  EXPECT_TRUE(SetPropA(top, "Tip", reinterpret_cast<HANDLE>(5)));
+  EXPECT_TRUE(SetPropA(top, MAKEINTATOM(10000), reinterpret_cast<HANDLE>(6)));
+  EXPECT_EQ(GetPropA(top, "TIP"), reinterpret_cast<HANDLE>(5));
+  EXPECT_EQ(GetPropA(top, MAKEINTATOM(GlobalFindAtomA("tip"))), reinterpret_cast<HANDLE>(5));
+  EXPECT_EQ(GetPropA(top, MAKEINTATOM(10000)), reinterpret_cast<HANDLE>(6));
+  EXPECT_EQ(RemovePropA(top, "Tip"), reinterpret_cast<HANDLE>(5));
+  EXPECT_EQ(GetPropA(top, "Tip"), nullptr);
+  EXPECT_EQ(GlobalFindAtomA("Tip"), 0);  // the property held the only reference
+}
+
+TEST_F(StateTest, set_sys_colors_broadcasts_to_top_level_windows) {
+  HWND child = Make("child", WS_CHILD | WS_VISIBLE, top);
+  HWND popup = Make("popup", WS_POPUP, nullptr);
+  TheLog().clear();
+  INT index = COLOR_BTNFACE;
+  COLORREF color = RGB(1, 2, 3);
+  EXPECT_TRUE(SetSysColors(1, &index, &color));
+  EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(1, 2, 3));
+  EXPECT_EQ(TheLog().count(top, WM_SYSCOLORCHANGE), 1);
+  EXPECT_EQ(TheLog().count(popup, WM_SYSCOLORCHANGE), 1);
+  EXPECT_EQ(TheLog().count(child, WM_SYSCOLORCHANGE), 0);
+  LOGBRUSH lb;
+  GetObjectA(GetSysColorBrush(COLOR_BTNFACE), sizeof lb, &lb);
+  EXPECT_EQ(lb.lbColor, RGB(1, 2, 3));
+  EXPECT_TRUE(GetUpdateRect(top, nullptr, FALSE));  // everything repaints in the new colours
+  StandinPump();
+  DestroyWindow(popup);
+}
+
+TEST_F(StateTest, frames_and_metrics_agree) {
+  RECT r{0, 0, 200, 50};
+  AdjustWindowRectEx(&r, WS_CAPTION | WS_THICKFRAME, FALSE, 0);
+  int frame = GetSystemMetrics(SM_CXFRAME);
+  EXPECT_EQ(r.left, -frame);
+  EXPECT_EQ(r.top, -frame - GetSystemMetrics(SM_CYCAPTION));
+  HWND w = CreateWindowExA(0, "Logged", "w", WS_POPUP | WS_CAPTION | WS_THICKFRAME, 0, 0, r.right - r.left,
+                           r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
+  RECT client;
+  GetClientRect(w, &client);
+  EXPECT_EQ(client.right, 200);
+  EXPECT_EQ(client.bottom, 50);
+  struct Case {
+    POINT pt;
+    LRESULT code;
+  };
+  const Case cases[] = {{{50, 2}, HTTOP}, {{1, 1}, HTTOPLEFT}, {{50, 10}, HTCAPTION},
+                        {{50, 40}, HTCLIENT}, {{2, 40}, HTLEFT}, {{500, 500}, HTNOWHERE}};
+  for (const Case& c : cases)
+    EXPECT_EQ(SendMessageA(w, WM_NCHITTEST, 0, MAKELPARAM(c.pt.x, c.pt.y)), c.code) << c.pt.x << "," << c.pt.y;
+  DestroyWindow(w);
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+}
+
+int boxes = 0;
+int CountingBox(HWND, LPCSTR text, LPCSTR caption, UINT type) {
+  ++boxes;
+  EXPECT_STREQ(text, "Body");
+  EXPECT_STREQ(caption, "Title");
+  return (type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDCANCEL;
+}
+
+TEST_F(StateTest, message_boxes_are_answered_by_the_hook) {
+  boxes = 0;
+  StandinSetMessageBoxHook(CountingBox);
+  EXPECT_EQ(MessageBoxA(top, "Body", "Title", MB_YESNO), IDNO);
+  EXPECT_EQ(boxes, 1);
+  StandinSetMessageBoxHook(nullptr);
+  EXPECT_EQ(MessageBoxA(nullptr, "printed", "Default", MB_OK), IDOK);
+}
+
+}  // namespace
