@@ -87,8 +87,9 @@ struct PixmanMask {
   ~PixmanMask() { pixman_image_unref(image); }
 };
 
-// 255 where the image has `colour` (or, with `differs`, where it has not), 0 elsewhere.
-void TakeMask(const PixmanImage& image, PixmanMask& mask, int size, uint32_t colour,
+// 255 where the image has `colour` (or, with `differs`, where it has not), 0 elsewhere. Built
+// with SSE2, as the stand-in's raster loops are, so that neither side is held back.
+__attribute__((target("sse2"))) void TakeMask(const PixmanImage& image, PixmanMask& mask, int size, uint32_t colour,
               bool differs = false) {
   for (int y = 0; y < size; ++y) {
     const uint32_t* row = image.pixels.data() + static_cast<size_t>(y) * size;

@@ -37,7 +37,7 @@ extern "C" {
 HDC WINAPI GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags) {
   GdiState& s = Gdi();
   bridge::WindowSurface ws{};
-  if (hWnd && (!peers::HaveWindowManager() || !bridge::QueryWindowSurface(hWnd, flags & DCX_WINDOW, &ws)))
+  if (hWnd && !bridge::QueryWindowSurface(hWnd, flags & DCX_WINDOW, &ws))
     return nullptr;
   if (ShouldFail(STANDIN_FAULT_GETDC)) return nullptr;
   if (!hWnd) {

@@ -8,7 +8,6 @@ namespace standin::gdi {
 namespace {
 
 void RefreshWindowGeometry(Dc& dc, const Surface& screen) {
-  if (!peers::HaveWindowManager()) return;
   std::uint64_t generation = bridge::WindowLayoutGeneration();
   if (dc.generation == generation) return;
   dc.generation = generation;
@@ -17,8 +16,13 @@ void RefreshWindowGeometry(Dc& dc, const Surface& screen) {
   bridge::WindowSurface ws{};
   if (dc.windowGone || !bridge::QueryWindowSurface(dc.hwnd, dc.wholeWindow, &ws)) return;
   dc.origin = ws.origin;
-  bridge::ComputeVisibleRegion(dc.hwnd, dc.wholeWindow, dc.clipChildren, dc.clipSiblings,
-                               dc.visible.raw());
+  // DCX_PARENTCLIP and CS_PARENTDC: the child paints wherever its parent's client may.
+  HWND parent = dc.parentClip && !dc.wholeWindow ? peers::Parent(dc.hwnd) : nullptr;
+  if (parent)
+    bridge::ComputeVisibleRegion(parent, false, false, dc.clipSiblings, dc.visible.raw());
+  else
+    bridge::ComputeVisibleRegion(dc.hwnd, dc.wholeWindow, dc.clipChildren, dc.clipSiblings,
+                                 dc.visible.raw());
   dc.visible.intersect(screen.bounds());
 }
 

@@ -3,6 +3,9 @@
 #include "gdi/color.h"
 #include "gdi/objects.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace standin::gdi {
 namespace {
 
@@ -30,9 +33,17 @@ void Pattern::fillRow(std::uint32_t* out, int x, int y, int n) const {
   }
   const std::uint32_t* row = tile.data() + static_cast<size_t>(Wrap(y - origin.y, height)) * width;
   int col = Wrap(x - origin.x, width);
-  for (int i = 0; i < n; ++i) {
-    out[i] = row[col];
+  // One period from the tile, then the row doubles itself: every copy is a whole number of
+  // periods long, so it stays in phase.
+  int filled = 0;
+  for (; filled < n && filled < width; ++filled) {
+    out[filled] = row[col];
     if (++col == width) col = 0;
+  }
+  while (filled < n) {
+    int run = std::min(filled, n - filled);
+    std::memcpy(out + filled, out, static_cast<size_t>(run) * 4);
+    filled += run;
   }
 }
 

@@ -36,4 +36,12 @@ BOOL StandinSaveScreenPng(LPCSTR path, const RECT* area) {
   return screen::WritePng(path, image) ? TRUE : FALSE;
 }
 
+// What the screen shows of the window's rectangle, frame included: a window covered by
+// another shows that other one, as a screenshot would.
+BOOL StandinSaveWindowPng(HWND hwnd, LPCSTR path) {
+  RECT rect;
+  if (!IsWindow(hwnd) || !GetWindowRect(hwnd, &rect)) return FALSE;
+  return StandinSaveScreenPng(path, &rect);
+}
+
 }  // extern "C"

@@ -74,6 +74,10 @@ extern "C" BOOL WINAPI DestroyWindow(HWND hwnd) {
     PlaceWindow(w, nullptr, 0, 0, 0, 0,
                 SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
   if ((w = Lookup(hwnd))) {
+    Window* capture = Lookup(GetCapture());
+    if (capture && (capture == w || IsAncestor(w, capture))) ReleaseCapture();
+  }
+  if ((w = Lookup(hwnd))) {
     FocusLeaves(w);
     if (GetActiveWindow() == hwnd) ActivateNext(w);
   }

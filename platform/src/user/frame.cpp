@@ -29,6 +29,24 @@ void Edge(HDC dc, RECT r, int topLeft, int bottomRight) {
 
 void Shrink(RECT* r, int n) { InflateRect(r, -n, -n); }
 
+// The title in the caption font: bold, 8 points at 96 dots per inch.
+void CaptionText(HDC dc, const Window* w, RECT band, bool active) {
+  if (w->text.empty()) return;
+  HFONT font = CreateFontA(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                           DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif");
+  HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+  band.left += 2;
+  band.right -= 2;
+  DrawTextA(dc, w->text.c_str(), static_cast<int>(w->text.size()), &band,
+            DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
+  if (font) {
+    SelectObject(dc, old);
+    DeleteObject(font);
+  }
+}
+
 }  // namespace
 
 FrameSize FrameFor(DWORD style, DWORD exStyle) {
@@ -121,6 +139,7 @@ void FramePaint(Window* w) {
     Fill(dc, band, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
     // The line between caption and client is in the face colour.
     Fill(dc, RECT{r.left, band.bottom, r.right, band.bottom + 1}, COLOR_BTNFACE);
+    CaptionText(dc, w, band, active);
     r.top += f.caption;
   }
   if (w->exStyle & WS_EX_CLIENTEDGE) {

@@ -52,6 +52,7 @@ bool TakePosted(HWND filter, UINT first, UINT last, bool remove, MSG* out) {
 
 bool TakePaint(HWND filter, UINT first, UINT last, MSG* out) {
   if (!InRange(WM_PAINT, first, last)) return false;
+  if (TakeScreenChange()) Redraw(Desktop(), nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   while (Window* w = FindPaintTarget(filter)) {
     HWND hwnd = w->hwnd;
     // A frame that is due is painted as WM_PAINT comes out of the queue.

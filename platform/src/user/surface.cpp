@@ -10,6 +10,7 @@ using user::Region;
 using user::Window;
 
 bool QueryWindowSurface(HWND hwnd, bool wholeWindow, WindowSurface* out) {
+  user::Desktop();  // follows a change of screen size
   Window* w = user::Lookup(hwnd);
   if (!w || !out) return false;
   RECT r = wholeWindow ? user::ScreenRect(w) : user::ClientScreenRect(w);

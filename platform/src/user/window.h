@@ -56,7 +56,10 @@ Window* Lookup(HWND hwnd);
 // As Lookup, and sets ERROR_INVALID_WINDOW_HANDLE when there is none.
 Window* Need(HWND hwnd);
 
+// The desktop window, its rectangle kept equal to the screen's.
 Window* Desktop();
+// True once after the screen changed size (the queue then repaints everything).
+bool TakeScreenChange();
 bool IsDesktop(const Window* w);
 
 // Allocates a record and its handle; the caller links it into the tree.

@@ -20,6 +20,7 @@ struct WindowTable {
   int depth = 0;
   Window* desktop = nullptr;
   std::uint64_t layout = 1;
+  bool screenChanged = false;
 };
 
 WindowTable& Table() {
@@ -101,11 +102,20 @@ Window* Desktop() {
   SIZE screen = bridge::ScreenSize();
   RECT r{0, 0, screen.cx, screen.cy};
   if (!EqualRect(&r, &t.desktop->rect)) {
+    // A new screen size clears the framebuffer: everything repaints.
+    t.screenChanged = !IsRectEmpty(&t.desktop->rect);
     t.desktop->rect = r;
     t.desktop->client = r;
     BumpLayout();
   }
   return t.desktop;
+}
+
+bool TakeScreenChange() {
+  Desktop();
+  bool changed = Table().screenChanged;
+  Table().screenChanged = false;
+  return changed;
 }
 
 bool IsDesktop(const Window* w) { return w && w == Table().desktop; }
@@ -210,5 +220,8 @@ void BumpLayout() { ++Table().layout; }
 }  // namespace standin::user
 
 namespace standin::bridge {
-std::uint64_t WindowLayoutGeneration() { return user::Table().layout; }
+std::uint64_t WindowLayoutGeneration() {
+  user::Desktop();  // follows a change of screen size
+  return user::Table().layout;
+}
 }  // namespace standin::bridge

@@ -45,6 +45,21 @@ bool Restack(Window* w, HWND after) {
   } else {
     list.push_back(w);
   }
+  // Owned windows stay above their owner.
+  if (IsDesktop(w->parent) && (top || anchor)) {
+    std::vector<Window*> owned;
+    for (Window* o : list)
+      if (o->owner == w && !(o->exStyle & WS_EX_TOPMOST && !(w->exStyle & WS_EX_TOPMOST))) owned.push_back(o);
+    auto below = std::find(list.begin(), list.end(), w);
+    size_t ownerIndex = static_cast<size_t>(below - list.begin());
+    bool needed = false;
+    for (Window* o : owned)
+      if (static_cast<size_t>(std::find(list.begin(), list.end(), o) - list.begin()) > ownerIndex) needed = true;
+    if (needed) {
+      for (Window* o : owned) list.erase(std::find(list.begin(), list.end(), o));
+      list.insert(std::find(list.begin(), list.end(), w), owned.begin(), owned.end());
+    }
+  }
   size_t newIndex = static_cast<size_t>(std::find(list.begin(), list.end(), w) - list.begin());
   return newIndex != oldIndex;
 }

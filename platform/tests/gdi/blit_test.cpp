@@ -139,4 +139,30 @@ TEST_F(GdiBlit, focus_rectangle_inverts_alternate_pixels_and_undoes_itself) {
   EXPECT_PICTURE(c.dc(), 0, 0, BasicLegend(), "XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX");
 }
 
+TEST_F(GdiBlit, brushes_on_monochrome_take_the_nearer_of_black_and_white) {
+  Canvas mono(4, 2, 1);
+  HBRUSH light = CreateSolidBrush(RGB(200, 180, 160)), dark = CreateSolidBrush(RGB(100, 90, 80));
+  RECT left{0, 0, 2, 2}, right{2, 0, 4, 2};
+  FillRect(mono.dc(), &left, light);
+  FillRect(mono.dc(), &right, dark);
+  EXPECT_PICTURE(mono.dc(), 0, 0, BasicLegend(), "XXKK", "XXKK");
+  // A monochrome pattern on a monochrome target keeps its bits whatever the DC colours.
+  const BYTE checker[] = {0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0};
+  HBITMAP tile = CreateBitmap(8, 8, 1, 1, checker);
+  HBRUSH pattern = CreatePatternBrush(tile);
+  DeleteObject(tile);  // the brush keeps its own copy
+  SetTextColor(mono.dc(), kRed);
+  SetBkColor(mono.dc(), kBlue);
+  RECT all{0, 0, 4, 2};
+  FillRect(mono.dc(), &all, pattern);
+  EXPECT_PICTURE(mono.dc(), 0, 0, BasicLegend(), "XKXK", "KXKX");
+  // On a colour target its 0 bits take the text colour and its 1 bits the background.
+  Canvas colour(4, 1);
+  SetTextColor(colour.dc(), kRed);
+  SetBkColor(colour.dc(), kBlue);
+  FillRect(colour.dc(), &all, pattern);
+  EXPECT_PICTURE(colour.dc(), 0, 0, BasicLegend(), "BRBR");
+  for (HBRUSH b : {light, dark, pattern}) DeleteObject(b);
+}
+
 }  // namespace

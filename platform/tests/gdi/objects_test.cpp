@@ -177,4 +177,30 @@ TEST_F(GdiObjects, bitmap_bits_use_even_byte_rows) {
   DeleteObject(rgb);
 }
 
+TEST_F(GdiObjects, screen_dc_reports_the_display) {
+  HDC dc = GetDC(nullptr);
+  EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 1024);
+  EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 768);
+  EXPECT_EQ(GetDeviceCaps(dc, BITSPIXEL), 32);
+  EXPECT_EQ(GetDeviceCaps(dc, PLANES), 1);
+  EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 96);
+  StandinSetLogPixels(120);
+  EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), 120);
+  EXPECT_EQ(GetDeviceCaps(dc, NUMCOLORS), -1);
+  EXPECT_TRUE(GetDeviceCaps(dc, RASTERCAPS) & RC_STRETCHBLT);
+  EXPECT_TRUE(StandinSetScreenSize(64, 32));
+  EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 64);
+  RECT box;
+  GetClipBox(dc, &box);
+  EXPECT_EQ(box.right, 64);
+  EXPECT_EQ(box.bottom, 32);
+  ReleaseDC(nullptr, dc);
+  HDC display = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+  ASSERT_NE(display, nullptr);
+  EXPECT_EQ(GetObjectType(display), static_cast<DWORD>(OBJ_DC));
+  EXPECT_EQ(SelectObject(display, GetStockObject(WHITE_BRUSH)), GetStockObject(WHITE_BRUSH));
+  EXPECT_TRUE(DeleteDC(display));
+  EXPECT_EQ(CreateDCA("PRINTER", nullptr, nullptr, nullptr), nullptr);
+}
+
 }  // namespace

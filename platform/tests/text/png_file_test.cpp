@@ -79,3 +79,33 @@ TEST_F(PngFileTest, the_screen_is_saved_as_it_reads) {
 }
 
 }  // namespace
+
+namespace {
+
+LRESULT CALLBACK PlainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+TEST_F(PngFileTest, a_window_is_saved_as_its_screen_rectangle) {
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = PlainProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.hbrBackground = CreateSolidBrush(RGB(40, 80, 160));
+  wc.lpszClassName = "PngWindowTest";
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  HWND hwnd = CreateWindowExA(0, "PngWindowTest", "", WS_POPUP | WS_VISIBLE, 30, 20, 5, 3, nullptr,
+                              nullptr, wc.hInstance, nullptr);
+  StandinPump();
+  ASSERT_TRUE(StandinSaveWindowPng(hwnd, path.c_str()));
+  PixelImage image;
+  ASSERT_TRUE(standin::screen::ReadPng(path, &image));
+  EXPECT_EQ(image.width, 5);
+  EXPECT_EQ(image.height, 3);
+  EXPECT_EQ(image.pixels, std::vector<COLORREF>(15, RGB(40, 80, 160)));
+  DestroyWindow(hwnd);
+  EXPECT_FALSE(StandinSaveWindowPng(hwnd, path.c_str())) << "no longer a window";
+  UnregisterClassA("PngWindowTest", wc.hInstance);
+  DeleteObject(wc.hbrBackground);
+}
+
+}  // namespace

@@ -169,3 +169,23 @@ TEST_F(StateTest, message_boxes_are_answered_by_the_hook) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StateTest, owned_popups_stay_above_their_owner) {
+  HWND owned = Make("owned", WS_POPUP | WS_VISIBLE, top);
+  HWND other = Make("other", WS_POPUP | WS_VISIBLE, nullptr);
+  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), other);
+  SetWindowPos(top, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(GetTopWindow(nullptr), owned);
+  EXPECT_EQ(GetWindow(owned, GW_HWNDNEXT), top);
+  EXPECT_EQ(GetWindow(top, GW_HWNDNEXT), other);
+  SetWindowPos(other, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_TRUE(GetWindowLongA(other, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  SetWindowPos(top, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(GetTopWindow(nullptr), other);  // a topmost window stays above
+  DestroyWindow(other);
+  DestroyWindow(owned);
+}
+
+}  // namespace
