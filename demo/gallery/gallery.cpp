@@ -11,6 +11,8 @@
 #define GALLERY_TITLE_HEIGHT 20
 #define GALLERY_ROW_WIDTH 620
 #define GALLERY_LOG_HEIGHT 26
+// Room for a logged line, however few scenes there are.
+#define GALLERY_MIN_WIDTH 420
 
 // The host's own state: one main window, so one block of globals.
 static struct {
@@ -68,6 +70,8 @@ static void GalleryLayout(void)
     }
     y += rowHeight + GALLERY_MARGIN;
     g_gallery.client.cx = widest + GALLERY_MARGIN;
+    if (g_gallery.client.cx < GALLERY_MIN_WIDTH)
+        g_gallery.client.cx = GALLERY_MIN_WIDTH;
     SetRect(&g_gallery.logStrip, 0, y, g_gallery.client.cx, y + GALLERY_LOG_HEIGHT);
     g_gallery.client.cy = y + GALLERY_LOG_HEIGHT;
 }
@@ -116,7 +120,7 @@ static void GalleryCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
         GetClassNameA(GetParent(from), via, sizeof via);
     }
     char line[160];
-    wsprintfA(line, "WM_COMMAND %u, code %u, from \"%s\" in %s", (UINT)LOWORD(wParam),
+    wsprintfA(line, "Command %u, code %u, from \"%s\" in %s", (UINT)LOWORD(wParam),
               (UINT)HIWORD(wParam), text, via);
     GalleryLog(hwnd, line);
 }

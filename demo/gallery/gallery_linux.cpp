@@ -65,5 +65,13 @@ int main(int argc, char **argv)
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+
+    // Everything the controls made should be gone with their windows.
+    StandinCounts counts;
+    StandinGetCounts(&counts);
+    if (counts.windows || counts.dcs || counts.gdiObjects || counts.globalBlocks || counts.localBlocks)
+        fprintf(stderr, "gallery: still alive after closing: %ld windows, %ld DCs, %ld GDI objects, "
+                "%ld global and %ld local blocks\n", counts.windows, counts.dcs, counts.gdiObjects,
+                counts.globalBlocks, counts.localBlocks);
     return ok ? 0 : 1;
 }

@@ -102,13 +102,13 @@ static BOOL PanelsScript(HWND parent, const RECT *area)
     (void)area;
     int keyY = (PANEL_HEIGHT - KEY_HEIGHT) / 2 + KEY_HEIGHT / 2;
     GalleryClick(g_bumps, 120 + KEY_WIDTH / 2, keyY);
-    if (strstr(GalleryLastLog(parent), "WM_COMMAND 102") == NULL)
+    if (strstr(GalleryLastLog(parent), "Command 102,") == NULL)
         return FALSE;
     GalleryClick(g_dips, 16 + KEY_WIDTH / 2, keyY);
-    return strstr(GalleryLastLog(parent), "WM_COMMAND 201") != NULL;
+    return strstr(GalleryLastLog(parent), "Command 201,") != NULL;
 }
 
 extern const GalleryScene g_PanelsScene = {
-    "panels", "Raised and sunken panels (HVBumpsWindow, HVDipsWindow)", 240,
+    "panels", "Raised and sunken panels", 240,
     PANEL_HEIGHT * 2 + 12, PanelsCreate, PanelsScript,
 };

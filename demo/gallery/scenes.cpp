@@ -3,10 +3,12 @@
 #include "gallery.h"
 
 extern const GalleryScene g_PanelsScene;
+extern const GalleryScene g_BitmapsScene;
 extern const GalleryScene g_CalendarScene;
 
 const GalleryScene *const g_GalleryScenes[] = {
     &g_PanelsScene,
+    &g_BitmapsScene,
     &g_CalendarScene,
 };
 

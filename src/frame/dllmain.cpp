@@ -1,6 +1,7 @@
 // Module entry and the three module handles the library keeps.
 #include <windows.h>
 
+#include "hvctrl32.h"
 #include "frame/frame.h"
 
 HINSTANCE g_hLibraryInstance;

@@ -20,7 +20,9 @@ UINT StepDips(HINSTANCE hInstance) { return InitDips(hInstance); }
 UINT StepBumps(HINSTANCE hInstance) { return InitBumps(hInstance); }
 UINT StepCalendar(HINSTANCE hInstance) { return InitCalendar(hInstance); }
 
-// A new control is one new row, in its place in the order.
+// A new control is one new row, in its place in the fixed order: the panels (sunken, then
+// raised), the bitmap button, the gauge, the column slider, the status bar (statusInit with 0),
+// the tips, the time display, the calendar. The result of the last row is InitControls'.
 const InitStep g_InitSteps[] = {
     { StepDips, "InitDips Failure" },
     { StepBumps, "InitBumps Failure" },

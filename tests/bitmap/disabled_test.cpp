@@ -33,14 +33,15 @@ void ExpectScreenFormat(HBITMAP bitmap) {
 
 TEST_F(DisabledTest, dim_maps_brightness_bands_at_their_edges) {
   const hvtest::Legend legend = BandColours();
-  HBITMAP source = MakeScreenBitmap({"racdefh", "rXKqgbp"}, legend);
+  HBITMAP source = MakeScreenBitmap({"racdefhF", "rXKqgbpF"}, legend);
   HBITMAP dimmed = nullptr;
   DimBitmap(source, &dimmed);
   ASSERT_NE(dimmed, nullptr);
-  // Red is the background: button face, while a red one step away is merely bright.
-  EXPECT_BITMAP(dimmed, 0, 0, legend, "FXHHSSK", "FXKHHHH");
+  // Red is the background: button face, while a red one step away is merely bright; the
+  // scheme's button face is a colour like any other here.
+  EXPECT_BITMAP(dimmed, 0, 0, legend, "FXHHSSKH", "FXKHHHHH");
   ExpectScreenFormat(dimmed);
-  EXPECT_BITMAP(source, 0, 0, legend, "racdefh", "rXKqgbp");
+  EXPECT_BITMAP(source, 0, 0, legend, "racdefhF", "rXKqgbpF");
   DeleteObject(dimmed);
   DeleteObject(source);
 }
@@ -130,7 +131,7 @@ TEST_F(DisabledTest, disabled_image_of_a_block_and_of_several_colours) {
       "pppppp",
       "pppppp",
       "pprbpp",
-      "ppgKpp",
+      "ppgFpp",
       "pppppp",
   });
   HBITMAP disabled = CreateDisabledBitmap(source);
@@ -146,7 +147,7 @@ TEST_F(DisabledTest, disabled_image_of_a_block_and_of_several_colours) {
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(dc, source);
   EXPECT_NE(old, nullptr);
-  EXPECT_PICTURE(dc, 0, 0, Colours(), "pppppp", "pppppp", "pprbpp", "ppgKpp", "pppppp");
+  EXPECT_PICTURE(dc, 0, 0, Colours(), "pppppp", "pppppp", "pprbpp", "ppgFpp", "pppppp");
   SelectObject(dc, old);
   DeleteDC(dc);
   DeleteObject(source);

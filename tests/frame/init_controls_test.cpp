@@ -117,4 +117,18 @@ TEST_F(InitControlsTest, no_box_without_memory_for_its_text) {
   EXPECT_TRUE(Registered(HV_DIPS_CLASS));
 }
 
+// The module entry only records its handle: whatever the reason, it succeeds and registers
+// nothing, so the host's InitControls is what brings the classes.
+TEST_F(InitControlsTest, module_entry_registers_nothing) {
+  HINSTANCE library = LoadLibraryA("HVCTRL32.dll");
+  ASSERT_NE(library, nullptr);
+  for (DWORD reason : {DLL_PROCESS_ATTACH, DLL_THREAD_ATTACH, DLL_THREAD_DETACH, DLL_PROCESS_DETACH})
+    EXPECT_TRUE(DllMain(library, reason, nullptr)) << reason;
+  WNDCLASSA wc;
+  EXPECT_FALSE(GetClassInfoA(library, HV_DIPS_CLASS, &wc));
+  EXPECT_FALSE(Registered(HV_DIPS_CLASS));
+  EXPECT_TRUE(g_boxes.empty());
+  FreeLibrary(library);
+}
+
 }  // namespace

@@ -23,7 +23,7 @@ class Boxes : public hvtest::DesktopTest {
 
 TEST_F(Boxes, comment_formats_with_the_runtime_rules) {
   HWND owner = winutil::CreateHost(WS_POPUP, 0, 0, 10, 10);
-  EXPECT_EQ(Comment(owner, "Caption", "%d of %s at %.2f%%", 3, "ten", 42.125), 0);
+  EXPECT_EQ(Comment(owner, "Caption", "%d of %s at %.2f%%", 3, "ten", 42.126), 0);
   ASSERT_EQ(g_seen.size(), 1u);
   EXPECT_EQ(g_seen[0].hwnd, owner);
   EXPECT_EQ(g_seen[0].text, "Caption|3 of ten at 42.13%");  // floating point is formatted

@@ -70,17 +70,13 @@ HDC WINAPI GetDC(HWND hWnd) { return GetDCEx(hWnd, nullptr, DCX_USESTYLE); }
 
 HDC WINAPI GetWindowDC(HWND hWnd) { return GetDCEx(hWnd, nullptr, DCX_WINDOW | DCX_USESTYLE); }
 
-int WINAPI ReleaseDC(HWND hWnd, HDC hDC) {
+// The DC alone says what to release; Windows does not check the window handle either.
+int WINAPI ReleaseDC(HWND, HDC hDC) {
   if (IsRetiredOwnDc(hDC)) return 1;
   Dc* dc = FindDc(hDC, "ReleaseDC");
   if (!dc) return 0;
   if (dc->kind != DcKind::Window) {
     ReportMisuse("ReleaseDC: %p was not obtained with GetDC (use DeleteDC)", static_cast<void*>(hDC));
-    return 0;
-  }
-  if (dc->hwnd != hWnd && !dc->windowGone) {
-    ReportMisuse("ReleaseDC: DC %p belongs to window %p, not %p", static_cast<void*>(hDC),
-                 static_cast<void*>(dc->hwnd), static_cast<void*>(hWnd));
     return 0;
   }
   if (dc->own) {

@@ -55,8 +55,12 @@ Dc* FindDc(HDC hdc, const char* api) {
 
 Surface* DcSurface(Dc& dc) {
   if (dc.kind != DcKind::Memory) return &Gdi().screen;
-  BitmapObject* bitmap = Find<BitmapObject>(dc.state.bitmap);
-  return bitmap ? &bitmap->surface : nullptr;
+  if (dc.surfaceOf != dc.state.bitmap) {
+    BitmapObject* bitmap = Find<BitmapObject>(dc.state.bitmap);
+    dc.surface = bitmap ? &bitmap->surface : nullptr;
+    dc.surfaceOf = dc.state.bitmap;
+  }
+  return dc.surface;
 }
 
 POINT DeviceOrigin(Dc& dc) {

@@ -63,6 +63,11 @@ struct Dc {
   Region visible;      // surface coordinates
   bool clipValid = false;
   Region effectiveClip;  // surface coordinates: visible, extra and the DC's clip region
+
+  // The selected bitmap's storage, looked up once per selection. Handles are never reused and
+  // a selected bitmap cannot be deleted, so the pointer stays good while the handle matches.
+  HBITMAP surfaceOf = nullptr;
+  Surface* surface = nullptr;
 };
 
 // Where a primitive draws: surface = logical + offset, inside `clip` (surface coordinates,

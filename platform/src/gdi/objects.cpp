@@ -84,6 +84,8 @@ void ResetGraphics() {
   s.retiredOwnDcs.clear();
   std::erase_if(s.objects, [](const auto& entry) { return !entry.second->stock; });
   for (auto& [value, object] : s.objects) object->references = 0;
+  // Every memory DC starts on the shared 1 x 1 bitmap; whatever was drawn on it goes.
+  if (auto* b = std::get_if<BitmapObject>(&FindObject(s.defaultBitmap)->data)) b->surface.setPixel(0, 0, 0);
   MakeSurface(kDefaultScreenWidth, kDefaultScreenHeight, 32, &s.screen);
   s.logPixels = 96;
 }

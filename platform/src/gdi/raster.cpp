@@ -7,6 +7,7 @@
 #include <pixman.h>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace standin::gdi {
@@ -138,9 +139,10 @@ void RasterRect(const Target& t, RECT rect, const RasterSource* src, const Patte
     rect = IntersectRects(rect, valid);
   }
   if (RectEmpty(rect)) return;
-  Surface copy;
+  std::optional<Surface> copy;
   RasterSource copied;
-  if (src && RopUsesSource(rop) && CopyOverlappingSource(*t.surface, rect, *src, &copy, &copied))
+  if (src && RopUsesSource(rop) && src->surface == t.surface &&
+      CopyOverlappingSource(*t.surface, rect, *src, &copy.emplace(), &copied))
     src = &copied;
   for (const pixman_box32_t& b : t.clip->boxes()) {
     RECT r = IntersectRects(rect, RECT{b.x1, b.y1, b.x2, b.y2});

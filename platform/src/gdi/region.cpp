@@ -1,6 +1,5 @@
 #include "gdi/region.h"
 
-#include <algorithm>
 
 namespace standin::gdi {
 
@@ -79,20 +78,6 @@ bool Region::overlaps(const RECT& r) const {
 bool Region::equals(const Region& other) const {
   return pixman_region32_equal(const_cast<pixman_region32_t*>(&data_),
                                const_cast<pixman_region32_t*>(&other.data_));
-}
-
-RECT NormalizedRect(int left, int top, int right, int bottom) {
-  return RECT{std::min(left, right), std::min(top, bottom), std::max(left, right),
-              std::max(top, bottom)};
-}
-
-bool RectEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
-
-RECT IntersectRects(const RECT& a, const RECT& b) {
-  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-         std::min(a.bottom, b.bottom)};
-  if (RectEmpty(r)) r = RECT{0, 0, 0, 0};
-  return r;
 }
 
 }  // namespace standin::gdi

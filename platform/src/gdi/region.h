@@ -48,9 +48,17 @@ class Region {
   pixman_region32_t data_;
 };
 
-// A rectangle that is empty when it has no area; GDI rectangles may come in either order.
-RECT NormalizedRect(int left, int top, int right, int bottom);
-bool RectEmpty(const RECT& r);
-RECT IntersectRects(const RECT& a, const RECT& b);
+// GDI rectangles may come in either order; an empty one has no area.
+inline RECT NormalizedRect(int left, int top, int right, int bottom) {
+  return RECT{left < right ? left : right, top < bottom ? top : bottom, left < right ? right : left,
+              top < bottom ? bottom : top};
+}
+inline bool RectEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+inline RECT IntersectRects(const RECT& a, const RECT& b) {
+  RECT r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+         a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+  if (RectEmpty(r)) r = RECT{0, 0, 0, 0};
+  return r;
+}
 
 }  // namespace standin::gdi

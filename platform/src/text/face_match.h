@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "text/freetype_faces.h"
+#include "text/visibility.h"
 
 #include <map>
 #include <string>

@@ -2,6 +2,8 @@
 // by every realized font of that file (each realized font has its own FT_Size on the face).
 #pragma once
 
+#include "text/visibility.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -12,9 +14,6 @@
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
 struct FT_SizeRec_;
-
-// The text module's internals that its own tests reach: the library hides everything else.
-#define STANDIN_TEXT_VISIBLE __attribute__((visibility("default")))
 
 namespace standin::text {
 

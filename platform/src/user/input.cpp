@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <deque>
+#include <list>
 #include <optional>
 
 namespace standin::user {
@@ -29,7 +29,7 @@ struct Event {
   short wheel = 0;
   BYTE vk = 0, scan = 0;
   bool keyUp = false, extended = false, wasDown = false, alt = false;
-  bool resolved = false, drop = false;
+  bool resolved = false, resolving = false, drop = false;
   MSG routed{};
 };
 
@@ -45,7 +45,7 @@ struct InputState {
   POINT cursor{-1, -1};
   std::array<BYTE, 256> async{};
   std::array<BYTE, 256> sync{};
-  std::deque<Event> events;
+  std::list<Event> events;  // a list: routing calls back, and references must stay valid
   HWND capture = nullptr;
   std::optional<RECT> clip;
   LastClick last;
@@ -105,7 +105,7 @@ void Queue(Event e) {
   auto& events = Input().events;
   // Consecutive moves coalesce into the latest one, as WM_MOUSEMOVE does.
   if (e.action == Action::Move && !events.empty() && events.back().action == Action::Move &&
-      !events.back().resolved) {
+      !events.back().resolved && !events.back().resolving) {
     events.back() = e;
     return;
   }
@@ -243,11 +243,13 @@ void ResolveKey(Event& e) {
 
 void Resolve(Event& e) {
   if (e.resolved) return;
-  e.resolved = true;
+  e.resolving = true;
   if (e.action == Action::Key)
     ResolveKey(e);
   else
     ResolveMouse(e);
+  e.resolving = false;
+  e.resolved = true;
 }
 
 void ApplyToSyncState(const Event& e) {
@@ -283,23 +285,25 @@ POINT CursorPosition() {
 bool TakeInput(HWND filter, UINT first, UINT last, bool remove, MSG* out) {
   CursorPosition();
   auto& events = Input().events;
-  for (size_t i = 0; i < events.size();) {
-    Resolve(events[i]);
-    Event& e = events[i];
+  for (auto it = events.begin(); it != events.end();) {
+    // An event being routed further up the stack holds back everything behind it.
+    if (it->resolving) return false;
+    Resolve(*it);
+    Event& e = *it;
     if (e.drop) {
       ApplyToSyncState(e);
-      events.erase(events.begin() + static_cast<long>(i));
+      it = events.erase(it);
       continue;
     }
     if (MatchesWindowFilter(filter, e.routed.hwnd) && InRange(e.routed.message, first, last)) {
       *out = e.routed;
       if (remove) {
         ApplyToSyncState(e);
-        events.erase(events.begin() + static_cast<long>(i));
+        events.erase(it);
       }
       return true;
     }
-    ++i;
+    ++it;
   }
   return false;
 }

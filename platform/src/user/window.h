@@ -20,6 +20,13 @@ struct Property {
   HANDLE data;
 };
 
+// How the client area changed in the SetWindowPos whose WM_WINDOWPOSCHANGED is being sent.
+struct PositionNote {
+  bool pending = false;
+  bool clientSized = false;
+  bool clientMoved = false;
+};
+
 struct Window {
   HWND hwnd = nullptr;
   WindowClass* cls = nullptr;
@@ -44,6 +51,7 @@ struct Window {
   bool frameDue = false;
   bool internalPaint = false;
   int paintsThisPump = 0;
+  PositionNote positionNote;
 
   bool created = false;     // WM_NCCREATE accepted
   bool complete = false;    // CreateWindowExA finished: the parents were told

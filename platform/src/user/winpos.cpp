@@ -157,9 +157,29 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   if (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) BumpLayout();
 
   bool visibleNow = (w->style & WS_VISIBLE) != 0;
+  RECT newClient = w->client;
+  bool clientMoved = newClient.left != oldClient.left || newClient.top != oldClient.top;
+  bool clientSized = newClient.right - newClient.left != oldClient.right - oldClient.left ||
+                     newClient.bottom - newClient.top != oldClient.bottom - oldClient.top;
   if (redraw && IsVisibleChain(w->parent)) {
-    if (visibleNow && (moved || sized || frameChanged || restacked || (pos.flags & SWP_SHOWWINDOW)))
+    bool whole = moved || restacked || frameChanged || (pos.flags & SWP_SHOWWINDOW) || clientMoved;
+    UINT style = w->cls->style;
+    bool widthChanged = newClient.right - newClient.left != oldClient.right - oldClient.left;
+    bool heightChanged = newClient.bottom - newClient.top != oldClient.bottom - oldClient.top;
+    if ((widthChanged && (style & CS_HREDRAW)) || (heightChanged && (style & CS_VREDRAW))) whole = true;
+    if (visibleNow && whole) {
       Redraw(w, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    } else if (visibleNow && sized) {
+      // The content stays where it was: only the frame and the newly uncovered client repaint.
+      Region fresh{ClientRectLocal(w)};
+      fresh.Subtract(RECT{0, 0, oldClient.right - oldClient.left, oldClient.bottom - oldClient.top});
+      RECT frame = w->rect;
+      OffsetRect(&frame, -w->client.left, -w->client.top);
+      Region withFrame{frame};
+      withFrame.Subtract(ClientRectLocal(w));
+      withFrame.Add(fresh);
+      Redraw(w, &withFrame, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
     if (wasVisible && (!visibleNow || moved || sized)) {
       Region uncovered{oldScreen};
       if (visibleNow) uncovered.Subtract(ScreenRect(w));
@@ -169,7 +189,10 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   if ((pos.flags & SWP_HIDEWINDOW) && IsTopLevel(w) && GetActiveWindow() == hwnd) ActivateNext(w);
   if (!(w = Lookup(hwnd))) return false;
 
+  // What the default WM_WINDOWPOSCHANGED reads to send WM_SIZE and WM_MOVE.
+  w->positionNote = PositionNote{true, clientSized, clientMoved};
   Send(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+  if (Window* still = Lookup(hwnd)) still->positionNote = PositionNote{};
   if (!(w = Lookup(hwnd))) return true;
   bool raised = (pos.flags & SWP_SHOWWINDOW) || !(pos.flags & SWP_NOZORDER);
   if (raised && !(pos.flags & SWP_NOACTIVATE) && IsTopLevel(w) && (w->style & WS_VISIBLE) &&

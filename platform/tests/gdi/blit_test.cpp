@@ -4,6 +4,8 @@
 
 #include <standin.h>
 
+#include "scheme.h"
+
 #include <string>
 
 namespace {
@@ -163,6 +165,63 @@ TEST_F(GdiBlit, brushes_on_monochrome_take_the_nearer_of_black_and_white) {
   FillRect(colour.dc(), &all, pattern);
   EXPECT_PICTURE(colour.dc(), 0, 0, BasicLegend(), "BRBR");
   for (HBRUSH b : {light, dark, pattern}) DeleteObject(b);
+}
+
+TEST_F(GdiBlit, fill_rect_takes_system_colour_indexes_and_frame_rect_one_pixel) {
+  hvtest::UseDistinctScheme();
+  Canvas c(5, 4);
+  RECT all{0, 0, 5, 4}, inner{1, 1, 4, 3};
+  FillRect(c.dc(), &all, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+  FrameRect(c.dc(), &inner, reinterpret_cast<HBRUSH>(COLOR_BTNSHADOW + 1));
+  EXPECT_PICTURE(c.dc(), 0, 0, hvtest::SchemeLegend(),
+                 "WWWWW",
+                 "WSSSW",
+                 "WSSSW",
+                 "WWWWW");
+}
+
+TEST_F(GdiBlit, a_bitmap_lives_in_one_dc_at_a_time) {
+  expectedMisuse = 2;
+  HBITMAP bitmap = CreateBitmap(2, 2, 1, 32, nullptr);
+  HDC first = CreateCompatibleDC(nullptr), second = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(first, bitmap);
+  EXPECT_NE(old, nullptr);
+  EXPECT_EQ(SelectObject(second, bitmap), nullptr);  // misuse: selected elsewhere
+  EXPECT_FALSE(DeleteObject(bitmap));                // misuse: still selected
+  EXPECT_EQ(GetCurrentObject(first, OBJ_BITMAP), bitmap);
+  DeleteDC(first);  // deleting the DC lets the bitmap go
+  EXPECT_NE(SelectObject(second, bitmap), nullptr);
+  SelectObject(second, old);
+  EXPECT_TRUE(DeleteObject(bitmap));
+  DeleteDC(second);
+}
+
+// The conversions run eight pixels at a time inside a row; every start bit and width must give
+// what the pixel-by-pixel rule gives, and leave the pixels around the rectangle alone.
+TEST_F(GdiBlit, conversions_hold_at_every_bit_offset_and_width) {
+  Canvas colour(40, 1), mono(40, 1, 1), back(40, 1);
+  for (int x = 0; x < 40; ++x) SetPixel(colour.dc(), x, 0, (x * 7) % 3 ? kRed : kGreen);
+  SetBkColor(colour.dc(), kGreen);
+  SetTextColor(back.dc(), kBlue);
+  SetBkColor(back.dc(), kWhite);
+  std::string failures;
+  for (int offset = 0; offset < 10; ++offset)
+    for (int width = 1; width <= 24; ++width) {
+      mono.fill(kBlack);
+      back.fill(kBlack);
+      BitBlt(mono.dc(), offset, 0, width, 1, colour.dc(), offset + 3, 0, SRCCOPY);
+      BitBlt(back.dc(), offset + 1, 0, width, 1, mono.dc(), offset, 0, SRCCOPY);
+      for (int x = 0; x < 40; ++x) {
+        bool inside = x >= offset && x < offset + width;
+        bool key = inside && GetPixel(colour.dc(), x + 3, 0) == kGreen;
+        COLORREF wantMono = key ? kWhite : kBlack;
+        bool insideBack = x >= offset + 1 && x < offset + 1 + width;
+        COLORREF wantBack = !insideBack ? kBlack : GetPixel(mono.dc(), x - 1, 0) == kWhite ? kWhite : kBlue;
+        if (GetPixel(mono.dc(), x, 0) != wantMono || GetPixel(back.dc(), x, 0) != wantBack)
+          failures += " " + std::to_string(offset) + "/" + std::to_string(width) + "@" + std::to_string(x);
+      }
+    }
+  EXPECT_EQ(failures, "") << "offset/width@pixel that differ";
 }
 
 }  // namespace

@@ -93,6 +93,11 @@ TEST_F(FontMetricsTest, arial_advances_are_arials) {
   EXPECT_EQ(font->Advance('M'), 13);
   // Every digit has the same advance in Arial, 1139 units.
   for (char digit = '0'; digit <= '9'; ++digit) EXPECT_EQ(font->Advance(digit), font->Advance('0'));
+  // 8-bit text is Windows-1252: 0x80 is the euro sign, as wide as a digit, and 0x97 the em
+  // dash, 2048 units; neither is the missing-glyph box of the C1 control codes.
+  EXPECT_EQ(font->Advance(0x80), font->Advance('0'));
+  EXPECT_EQ(font->Advance(0x97), 16);
+  EXPECT_EQ(font->Advance(0xE9), font->Advance('e'));  // Latin-1 above 0x9F: 'é'
 }
 
 TEST_F(FontMetricsTest, width_scales_the_average_character_width) {

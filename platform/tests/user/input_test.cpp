@@ -196,3 +196,43 @@ TEST_F(InputTest, clicking_an_inactive_window_activates_it) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, send_input_moves_in_normalised_coordinates_and_presses) {
+  INPUT in[3] = {};
+  in[0].type = INPUT_MOUSE;
+  in[0].mi.dx = 150 * 65536 / 1024 + 1;
+  in[0].mi.dy = 120 * 65536 / 768 + 1;
+  in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  in[1].type = INPUT_MOUSE;
+  in[1].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+  in[2].type = INPUT_MOUSE;
+  in[2].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+  EXPECT_EQ(SendInput(3, in, sizeof(INPUT)), 3u);
+  EXPECT_EQ(SendInput(1, in, sizeof(INPUT) - 1), 0u);
+  POINT p;
+  GetCursorPos(&p);
+  EXPECT_EQ(p.x, 150);
+  EXPECT_EQ(p.y, 120);
+  EXPECT_EQ(Pumped(), (Names{"top:WM_MOUSEMOVE", "top:WM_RBUTTONDOWN", "top:WM_RBUTTONUP", "top:WM_CONTEXTMENU"}));
+}
+
+TEST_F(InputTest, keys_go_to_the_focus_and_alt_makes_them_system_keys) {
+  HWND child = Child("Logged", "child", 0, 0, 10, 10);
+  SetFocus(child);
+  StandinPump();
+  TheLog().clear();
+  keybd_event('X', 0x2D, 0, 0);
+  keybd_event(VK_MENU, 0x38, 0, 0);
+  keybd_event('X', 0x2D, 0, 0);
+  keybd_event('X', 0x2D, KEYEVENTF_KEYUP, 0);
+  keybd_event(VK_MENU, 0x38, KEYEVENTF_KEYUP, 0);
+  TheLog().ignored.push_back(WM_CHAR);
+  TheLog().ignored.push_back(0x0106);  // WM_SYSCHAR
+  EXPECT_EQ(Pumped(), (Names{"child:WM_KEYDOWN", "child:WM_SYSKEYDOWN", "child:WM_SYSKEYDOWN", "child:WM_SYSKEYUP",
+                             "child:WM_SYSKEYUP"}));
+  DestroyWindow(child);
+}
+
+}  // namespace

@@ -168,3 +168,32 @@ TEST_F(PaintingTest, update_now_and_validation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PaintingTest, growing_repaints_the_new_strip_or_all_with_redraw_styles) {
+  WNDCLASSA wc{};
+  wc.style = CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = usertest::LoggedProc;
+  wc.lpszClassName = "Redraws";
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  struct Case {
+    const char* cls;
+    RECT expected;
+  };
+  const Case cases[] = {{"Window", {10, 0, 20, 10}}, {"Redraws", {0, 0, 20, 10}}};
+  for (const Case& c : cases) {
+    HWND w = Make(c.cls, "w", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr);
+    StandinPump();
+    TheLog().clear();
+    SetWindowPos(w, nullptr, 0, 0, 20, 10, SWP_NOMOVE | SWP_NOZORDER);
+    RECT update;
+    EXPECT_TRUE(GetUpdateRect(w, &update, FALSE));
+    EXPECT_TRUE(EqualRect(&update, &c.expected)) << c.cls << " " << update.left << "," << update.right;
+    EXPECT_EQ(TheLog().count(w, WM_SIZE), 1);
+    EXPECT_EQ(TheLog().count(w, WM_MOVE), 0);
+    DestroyWindow(w);
+  }
+}
+
+}  // namespace

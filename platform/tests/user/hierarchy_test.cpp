@@ -1,0 +1,89 @@
+// Parents, children, enumeration and coordinates between windows.
+#include "message_log.h"
+
+#include <desktop_test.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class HierarchyTest : public hvtest::DesktopTest {
+ protected:
+  void SetUp() override {
+    DesktopTest::SetUp();
+    ASSERT_NE(usertest::RegisterLogged("Logged"), 0);
+    top = Make(WS_POPUP | WS_VISIBLE | WS_BORDER, nullptr, 100, 50, 200, 150, 0);
+    a = Make(WS_CHILD | WS_VISIBLE, top, 10, 10, 80, 80, 1);
+    a1 = Make(WS_CHILD | WS_VISIBLE, a, 5, 5, 20, 20, 2);
+    b = Make(WS_CHILD | WS_DISABLED | WS_VISIBLE, top, 100, 10, 50, 50, 3);
+  }
+  void TearDown() override {
+    DestroyWindow(top);
+    DesktopTest::TearDown();
+  }
+  HWND Make(DWORD style, HWND parent, int x, int y, int cx, int cy, int id) {
+    return CreateWindowExA(0, "Logged", "", style, x, y, cx, cy, parent, reinterpret_cast<HMENU>(id),
+                           GetModuleHandleA(nullptr), nullptr);
+  }
+  HWND top, a, a1, b;
+};
+
+BOOL CALLBACK Collect(HWND hwnd, LPARAM lp) {
+  reinterpret_cast<std::vector<HWND>*>(lp)->push_back(hwnd);
+  return TRUE;
+}
+
+TEST_F(HierarchyTest, enumeration_reaches_every_depth) {
+  std::vector<HWND> found;
+  EnumChildWindows(top, Collect, reinterpret_cast<LPARAM>(&found));
+  EXPECT_EQ(found, (std::vector<HWND>{b, a, a1}));
+  found.clear();
+  EnumWindows(Collect, reinterpret_cast<LPARAM>(&found));
+  EXPECT_EQ(found, (std::vector<HWND>{top}));
+  EXPECT_TRUE(IsChild(top, a1));
+  EXPECT_FALSE(IsChild(a, b));
+  EXPECT_EQ(GetWindow(top, GW_CHILD), b);
+  EXPECT_EQ(GetWindow(b, GW_HWNDNEXT), a);
+  EXPECT_EQ(GetParent(a1), a);
+  EXPECT_EQ(GetParent(top), nullptr);
+  EXPECT_EQ(GetMenu(a1), reinterpret_cast<HMENU>(2));
+}
+
+TEST_F(HierarchyTest, coordinates_map_through_the_border) {
+  POINT p{0, 0};
+  ClientToScreen(a1, &p);
+  EXPECT_EQ(p.x, 100 + 1 + 10 + 5);
+  EXPECT_EQ(p.y, 50 + 1 + 10 + 5);
+  POINT pts[2] = {{0, 0}, {3, 4}};
+  MapWindowPoints(a1, b, pts, 2);
+  EXPECT_EQ(pts[1].x, 3 + 15 - 100);
+  EXPECT_EQ(pts[1].y, 4 + 15 - 10);
+  RECT r;
+  GetWindowRect(a, &r);
+  EXPECT_EQ(r.left, 111);
+  EXPECT_EQ(r.bottom, 141);
+  ScreenToClient(top, &p);
+  EXPECT_EQ(p.x, 15);
+}
+
+TEST_F(HierarchyTest, points_find_windows) {
+  EXPECT_EQ(WindowFromPoint(POINT{100 + 1 + 10 + 6, 50 + 1 + 10 + 6}), a1);
+  // A disabled child is passed over: the point belongs to its parent.
+  EXPECT_EQ(WindowFromPoint(POINT{100 + 1 + 120, 50 + 1 + 20}), top);
+  EXPECT_EQ(ChildWindowFromPoint(top, POINT{120, 20}), b);
+  EXPECT_EQ(ChildWindowFromPointEx(top, POINT{120, 20}, CWP_SKIPDISABLED), top);
+  EXPECT_EQ(ChildWindowFromPoint(top, POINT{500, 20}), nullptr);
+}
+
+TEST_F(HierarchyTest, set_parent_moves_a_subtree) {
+  EXPECT_EQ(SetParent(a1, b), a);
+  EXPECT_EQ(GetParent(a1), b);
+  EXPECT_FALSE(IsChild(a, a1));
+  EXPECT_EQ(SetParent(b, a1), nullptr);  // a window cannot go under its own child
+  RECT r;
+  GetWindowRect(a1, &r);
+  EXPECT_EQ(r.left, 100 + 1 + 100 + 5);
+}
+
+}  // namespace
