@@ -57,8 +57,8 @@ void MarkTree(Window* w, const Region* clientRgn, UINT flags) {
   for (Window* child : w->children) {
     if (!(child->style & WS_VISIBLE)) continue;
     Region part{child->rect};
+    part.Intersect(ClientRectLocal(w));  // children show only inside their parent's client
     if (clientRgn) part.Intersect(*clientRgn);
-    else part.Intersect(ClientRectLocal(w));
     if (part.Empty()) continue;
     part.Offset(-child->client.left, -child->client.top);
     // Whatever the parent repaints over a child, the child repaints, frame included.

@@ -69,7 +69,8 @@ bool Retrieve(MSG* out, HWND filter, UINT first, UINT last, UINT flags) {
   bool remove = flags & PM_REMOVE;
   if (TakePosted(filter, first, last, remove, out)) return true;
   if (TakeInput(filter, first, last, remove, out)) return true;
-  if (Queue().quit) {
+  // WM_QUIT passes any range but, having no window, only the filters that take thread messages.
+  if (Queue().quit && MatchesWindowFilter(filter, nullptr)) {
     *out = Stamp(nullptr, WM_QUIT, static_cast<WPARAM>(Queue().quitCode), 0);
     if (remove) Queue().quit = false;
     return true;

@@ -106,6 +106,9 @@ Window* Desktop() {
     t.screenChanged = !IsRectEmpty(&t.desktop->rect);
     t.desktop->rect = r;
     t.desktop->client = r;
+    // The desktop starts, and restarts after a resize, with everything to paint.
+    t.desktop->update = Region(RECT{0, 0, screen.cx, screen.cy});
+    t.desktop->eraseDue = true;
     BumpLayout();
   }
   return t.desktop;

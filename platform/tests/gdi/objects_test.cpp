@@ -203,4 +203,35 @@ TEST_F(GdiObjects, screen_dc_reports_the_display) {
   EXPECT_EQ(CreateDCA("PRINTER", nullptr, nullptr, nullptr), nullptr);
 }
 
+TEST_F(GdiObjects, other_depths_keep_their_own_row_layout) {
+  // 3 pixels of 24 bpp are 9 bytes, padded to 10; of 16 bpp (5-5-5) 6 bytes.
+  const BYTE rgb24[] = {0, 0, 255, 0, 255, 0, 255, 0, 0, 0xEE};
+  HBITMAP deep = CreateBitmap(3, 1, 1, 24, rgb24);
+  BITMAP bm{};
+  GetObjectA(deep, sizeof bm, &bm);
+  EXPECT_EQ(bm.bmBitsPixel, 24);
+  EXPECT_EQ(bm.bmWidthBytes, 10);
+  EXPECT_BITMAP(deep, 0, 0, gditest::BasicLegend(), "RGB");
+  BYTE back[10] = {};
+  EXPECT_EQ(GetBitmapBits(deep, sizeof back, back), 10);
+  EXPECT_EQ(back[2], 255);
+  EXPECT_EQ(back[4], 255);
+  const WORD rgb16[] = {0x7C00, 0x03E0, 0x001F};
+  HBITMAP mid = CreateBitmap(3, 1, 1, 16, rgb16);
+  GetObjectA(mid, sizeof bm, &bm);
+  EXPECT_EQ(bm.bmWidthBytes, 6);
+  EXPECT_BITMAP(mid, 0, 0, gditest::BasicLegend(), "RGB");
+  HBITMAP odd = CreateBitmap(2, 2, 1, 3, nullptr);  // odd depths round up
+  GetObjectA(odd, sizeof bm, &bm);
+  EXPECT_EQ(bm.bmBitsPixel, 4);
+  EXPECT_EQ(CreateBitmap(2, 2, 1, 33, nullptr), nullptr);
+  // An empty bitmap is the shared one-pixel monochrome bitmap, not a new object.
+  HBITMAP empty = CreateBitmap(0, 5, 1, 32, nullptr);
+  GetObjectA(empty, sizeof bm, &bm);
+  EXPECT_EQ(bm.bmWidth, 1);
+  EXPECT_EQ(bm.bmBitsPixel, 1);
+  EXPECT_EQ(Counts().bitmaps, 3);
+  for (HBITMAP b : {deep, mid, odd, empty}) DeleteObject(b);
+}
+
 }  // namespace

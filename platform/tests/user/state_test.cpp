@@ -189,3 +189,32 @@ TEST_F(StateTest, owned_popups_stay_above_their_owner) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StateTest, screen_size_follows_the_framebuffer_and_repaints) {
+  hvtest::UseDistinctScheme();
+  StandinPump();
+  ASSERT_TRUE(StandinSetScreenSize(640, 480));
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 640);
+  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 480);
+  RECT r;
+  GetWindowRect(GetDesktopWindow(), &r);
+  EXPECT_EQ(r.right, 640);
+  EXPECT_GT(StandinPump(), 0);
+  hvtest::Legend legend{{'B', hvtest::SchemeColor(COLOR_BACKGROUND)}};
+  EXPECT_PICTURE(nullptr, 630, 470, legend, "BBBB");
+}
+
+TEST_F(StateTest, class_longs_and_class_extra_bytes) {
+  expectedMisuse = 1;
+  DWORD old = SetClassLongA(top, GCL_HBRBACKGROUND, COLOR_BTNFACE + 1);
+  EXPECT_EQ(old, 0u);
+  EXPECT_EQ(GetClassLongA(top, GCL_HBRBACKGROUND), static_cast<DWORD>(COLOR_BTNFACE + 1));
+  EXPECT_EQ(GetClassLongA(top, GCL_CBWNDEXTRA), 8u);
+  EXPECT_EQ(GetClassLongA(top, GCL_HMODULE), reinterpret_cast<DWORD>(GetModuleHandleA(nullptr)));
+  EXPECT_EQ(GetClassLongA(top, 0), 0u);  // the class has no extra bytes
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_INDEX));
+}
+
+}  // namespace
