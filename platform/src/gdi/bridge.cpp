@@ -9,10 +9,6 @@
 #include "gdi/rop.h"
 #include "gdi/state.h"
 
-namespace standin::gdi {
-HRGN NewRegion(Region region);
-}  // namespace standin::gdi
-
 namespace standin::bridge {
 
 using namespace standin::gdi;
@@ -23,7 +19,10 @@ const pixman_region32_t* RegionData(HRGN rgn) {
 }
 
 HRGN CreateRegionFromData(const pixman_region32_t* data) {
-  return data ? NewRegion(Region(data)) : nullptr;
+  if (!data) return nullptr;
+  GdiObject o;
+  o.data = RegionObject{Region(data)};
+  return static_cast<HRGN>(AddInternalObject(std::move(o)));
 }
 
 void WindowDestroyed(HWND hwnd) {

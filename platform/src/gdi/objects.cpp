@@ -154,6 +154,8 @@ HGDIOBJ AddObject(GdiObject object) {
   return Insert(Gdi(), std::move(object));
 }
 
+HGDIOBJ AddInternalObject(GdiObject object) { return Insert(Gdi(), std::move(object)); }
+
 void RemoveObject(HGDIOBJ h) { Gdi().objects.erase(reinterpret_cast<std::uintptr_t>(h)); }
 
 HGDIOBJ StockObject(int index) {
