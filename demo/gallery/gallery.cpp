@@ -104,6 +104,14 @@ static void GalleryPaint(HWND hwnd)
 // A child of a panel notifies the panel, which passes the command on to us unchanged.
 static void GalleryCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
+    // A calendar's notification carries the address of its date record, not a window.
+    if (wParam == CLN_DATECHANGED) {
+        const CalendarDate *date = (const CalendarDate *)lParam;
+        char dateLine[80];
+        wsprintfA(dateLine, "CLN_DATECHANGED %d.%d.%d", date->cdDay, date->cdMonth, date->cdYear);
+        GalleryLog(hwnd, dateLine);
+        return;
+    }
     char text[80] = "";
     char via[40] = "";
     HWND from = (HWND)lParam;

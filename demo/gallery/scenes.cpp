@@ -4,10 +4,12 @@
 
 extern const GalleryScene g_PanelsScene;
 extern const GalleryScene g_BitmapsScene;
+extern const GalleryScene g_CalendarScene;
 
 const GalleryScene *const g_GalleryScenes[] = {
     &g_PanelsScene,
     &g_BitmapsScene,
+    &g_CalendarScene,
 };
 
 const int g_GallerySceneCount = sizeof g_GalleryScenes / sizeof g_GalleryScenes[0];

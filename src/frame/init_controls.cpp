@@ -4,6 +4,7 @@
 
 #include "hvctrl32.h"
 #include "frame/frame.h"
+#include "controls/calendar/calendar.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ struct InitStep {
 // The registration functions differ in convention and result type; the rows adapt them.
 UINT StepDips(HINSTANCE hInstance) { return InitDips(hInstance); }
 UINT StepBumps(HINSTANCE hInstance) { return InitBumps(hInstance); }
+UINT StepCalendar(HINSTANCE hInstance) { return InitCalendar(hInstance); }
 
 // A new control is one new row, in its place in the fixed order: the panels (sunken, then
 // raised), the bitmap button, the gauge, the column slider, the status bar (statusInit with 0),
@@ -24,6 +26,7 @@ UINT StepBumps(HINSTANCE hInstance) { return InitBumps(hInstance); }
 const InitStep g_InitSteps[] = {
     { StepDips, "InitDips Failure" },
     { StepBumps, "InitBumps Failure" },
+    { StepCalendar, "InitCalendar Failure" },
 };
 
 }  // namespace

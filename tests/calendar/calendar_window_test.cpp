@@ -1,0 +1,301 @@
+// The month calendar as a host sees it: layout, grids, clicks, messages and notifications.
+#include "calendar_host.h"
+
+#include <cstring>
+
+namespace caltest {
+namespace {
+
+using hvtest::Picture;
+
+CalendarDate MakeDate(int day, int month, int year) {
+  CalendarDate d = {};
+  d.cdDay = day;
+  d.cdMonth = month;
+  d.cdYear = year;
+  return d;
+}
+
+class CalendarWindow : public CalendarHost {};
+
+TEST_F(CalendarWindow, LaysOutCellsAndChangerFor200By160) {
+  HWND calendar = CreateCalendar();
+  ASSERT_NE(calendar, nullptr);
+  HWND changer = ChangerOf(calendar);
+  ASSERT_NE(changer, nullptr);
+  RECT changerRect;
+  GetWindowRect(changer, &changerRect);
+  MapWindowPoints(nullptr, calendar, reinterpret_cast<POINT*>(&changerRect), 2);
+  EXPECT_EQ(changerRect.left, 1);
+  EXPECT_EQ(changerRect.top, 1);
+  EXPECT_EQ(changerRect.right - changerRect.left, 197);
+  EXPECT_EQ(changerRect.bottom - changerRect.top, 20);
+
+  // 15 January 2000 is selected: position 21, the Saturday column of the third week row.
+  // Row 81 of its cell lies above the text; the frame covers columns 195 to 198.
+  HDC dc = GetDC(calendar);
+  EXPECT_PICTURE(dc, 171, 81, legend, "W" + std::string(23, 'I') + "HHFHI");
+  ReleaseDC(calendar, dc);
+}
+
+TEST_F(CalendarWindow, GridOfJanuary2000) {
+  HWND calendar = CreateCalendar();
+  EXPECT_EQ(GridMap(calendar), (Picture{
+                                   "ggggggd",
+                                   "ddddddd",
+                                   "ddddddS",
+                                   "ddddddd",
+                                   "ddddddd",
+                                   "ddggggg",
+                               }));
+  // The leading cells show 26 to 31 (December's last days), the trailing ones 1 to 5.
+  for (int day = 26; day <= 31; ++day)
+    EXPECT_EQ(CellMask(calendar, day - 25), CellMask(calendar, day + 6)) << day;
+  for (int day = 1; day <= 5; ++day)
+    EXPECT_EQ(CellMask(calendar, 37 + day), CellMask(calendar, day + 6)) << day;
+  EXPECT_NE(CellMask(calendar, 7), CellMask(calendar, 8)) << "masks must tell numbers apart";
+}
+
+TEST_F(CalendarWindow, GridsOfFebruary1998And1999) {
+  HWND calendar = CreateCalendar();
+  CalendarDate january1999 = MakeDate(10, 1, 1999);
+  SendMessageA(calendar, CLM_SETDATE, 0, reinterpret_cast<LPARAM>(&january1999));
+  StandinPump();
+  Picture thirtyFirst = CellMask(calendar, 36);  // January 1999 starts on a Friday
+
+  CalendarDate february1998 = MakeDate(10, 2, 1998);
+  SendMessageA(calendar, CLM_SETDATE, 0, reinterpret_cast<LPARAM>(&february1998));
+  StandinPump();
+  EXPECT_EQ(GridMap(calendar), (Picture{
+                                   "ddddddd",
+                                   "ddSdddd",
+                                   "ddddddd",
+                                   "ddddddd",
+                                   "ggggggg",
+                                   "ggggggg",
+                               }));
+  EXPECT_EQ(CellMask(calendar, 29), CellMask(calendar, 1)) << "first trailing cell shows 1";
+  EXPECT_EQ(CellMask(calendar, 42), CellMask(calendar, 14)) << "last trailing cell shows 14";
+
+  CalendarDate february1999 = MakeDate(10, 2, 1999);
+  SendMessageA(calendar, CLM_SETDATE, 0, reinterpret_cast<LPARAM>(&february1999));
+  StandinPump();
+  EXPECT_EQ(GridMap(calendar)[0], "gdddddd");
+  EXPECT_EQ(GridMap(calendar)[1], "dddSddd");
+  EXPECT_EQ(CellMask(calendar, 1), thirtyFirst) << "the single leading cell shows 31";
+  EXPECT_TRUE(Notifications().empty()) << "CLM_SETDATE does not notify";
+}
+
+TEST_F(CalendarWindow, ClickSelectsADayAndPostsTheDate) {
+  HWND calendar = CreateCalendar();
+  // Day 20 of January 2000: position 26, row 4, column 4.
+  ClickAt(calendar, 4 + 4 * 28 + 14, 20 + 4 * 20 + 10);
+  auto notes = Notifications();
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].wParam, static_cast<WPARAM>(CLN_DATECHANGED));
+  EXPECT_EQ(notes[0].day, 20);
+  EXPECT_EQ(notes[0].month, 1);
+  EXPECT_EQ(notes[0].year, 2000);
+  EXPECT_EQ(SendMessageA(calendar, CLM_GETDATE, 0, 0), 20);
+}
+
+TEST_F(CalendarWindow, ClicksOnGreyCellsHeadsAndMarginsDoNothing) {
+  HWND calendar = CreateCalendar();
+  struct { int x, y; const char* where; } misses[] = {
+      {4 + 14, 20 + 20 + 10, "leading grey cell"},
+      {4 + 6 * 28 + 14, 20 + 6 * 20 + 10, "trailing grey cell"},
+      {4 + 3 * 28 + 14, 20 + 10, "head row"},
+      {2, 100, "left margin"},
+      {100, 150, "below the grid"},
+  };
+  for (auto miss : misses) {
+    ClickAt(calendar, miss.x, miss.y);
+    EXPECT_TRUE(Notifications().empty()) << miss.where;
+    EXPECT_EQ(SendMessageA(calendar, CLM_GETDATE, 0, 0), 15) << miss.where;
+  }
+}
+
+TEST_F(CalendarWindow, DoubleClickSelectsTwiceAndNotifiesTwice) {
+  HWND calendar = CreateCalendar();
+  DoubleClickAt(calendar, 4 + 1 * 28 + 14, 20 + 3 * 20 + 10);  // day 10: row 3, column 1
+  auto notes = Notifications();
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_EQ(notes[0].day, 10);
+  EXPECT_EQ(notes[1].day, 10);
+}
+
+TEST_F(CalendarWindow, MessagesAndTheirNotifications) {
+  HWND calendar = CreateCalendar();
+
+  // The month already shown: its index comes back, nothing is repainted or posted.
+  RECT update;
+  EXPECT_EQ(SendMessageA(calendar, CLM_SETMONTH, 0, 0), 0);
+  EXPECT_FALSE(GetUpdateRect(calendar, &update, FALSE));
+  EXPECT_EQ(SendMessageA(calendar, CLM_SETYEAR, 2000, 0), 2000);
+  StandinPump();
+  EXPECT_TRUE(Notifications().empty());
+
+  // 31 March, then April: the selection is cut to 30 and the change is posted, not sent.
+  CalendarDate march31 = MakeDate(31, 3, 2000);
+  SendMessageA(calendar, CLM_SETDATE, 0, reinterpret_cast<LPARAM>(&march31));
+  EXPECT_NE(SendMessageA(calendar, CLM_SETMONTH, 3, 0), 0);
+  EXPECT_TRUE(Notifications().empty()) << "posted, so not yet handled";
+  StandinPump();
+  auto notes = Notifications();
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].day, 30);
+  EXPECT_EQ(notes[0].month, 4);
+
+  // A day count below the selection cuts it, silently.
+  Inbox().clear();
+  SendMessageA(calendar, CLM_SETDAY, 20, 0);
+  SendMessageA(calendar, CLM_SETDAYCOUNT, 10, 0);
+  StandinPump();
+  EXPECT_EQ(Notifications().size(), 1u) << "only CLM_SETDAY notifies";
+  EXPECT_EQ(SendMessageA(calendar, CLM_GETDATE, 0, 0), 10);
+  // April 2000 starts on a Saturday; after day 10 the cells count 1, 2, 3 in grey.
+  Picture grid = GridMap(calendar);
+  EXPECT_EQ(grid[2], "dSggggg");
+  EXPECT_EQ(CellMask(calendar, 17), CellMask(calendar, 7)) << "first grey after 10 shows 1";
+
+  // The high 16 bits of wParam are ignored.
+  Inbox().clear();
+  SendMessageA(calendar, CLM_SETDAY, MAKEWPARAM(12, 0x7777), 0);
+  StandinPump();
+  ASSERT_EQ(Notifications().size(), 1u);
+  EXPECT_EQ(Notifications()[0].day, 12);
+
+  // Start cell moved by the host: days shift, notification posted.
+  Inbox().clear();
+  EXPECT_NE(SendMessageA(calendar, CLM_SETSTARTCELL, 1, 0), 0);
+  StandinPump();
+  EXPECT_EQ(Notifications().size(), 1u);
+  EXPECT_EQ(GridMap(calendar)[0], "ddddddd");
+
+  // Today: back to 15 January 2000.
+  Inbox().clear();
+  SendMessageA(calendar, CLM_TODAY, 0, 0);
+  StandinPump();
+  notes = Notifications();
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].day, 15);
+  EXPECT_EQ(notes[0].month, 1);
+  EXPECT_EQ(notes[0].year, 2000);
+}
+
+TEST_F(CalendarWindow, DayZeroHighlightsEveryLeadingCell) {
+  HWND calendar = CreateCalendar();
+  SendMessageA(calendar, CLM_SETDAY, 0, 0);
+  StandinPump();
+  EXPECT_EQ(GridMap(calendar)[0], "SSSSSSd");
+  CalendarDate date;
+  std::memset(&date, 0x5A, sizeof date);
+  EXPECT_EQ(SendMessageA(calendar, CLM_GETDATE, 0, reinterpret_cast<LPARAM>(&date)), 0);
+  EXPECT_EQ(date.cdDay, 0);
+  EXPECT_EQ(date.cdMonth, 1);
+  EXPECT_EQ(date.cdYear, 2000);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(date.cdUnused[i], 0x5A5A5A5A) << "bytes 0 to 11 untouched";
+}
+
+TEST_F(CalendarWindow, SetDateKeepsADayTheMonthLacksAndMovesTheChanger) {
+  HWND calendar = CreateCalendar();
+  CalendarDate date = MakeDate(29, 2, 1999);
+  EXPECT_NE(SendMessageA(calendar, CLM_SETDATE, 0, reinterpret_cast<LPARAM>(&date)), 0);
+  StandinPump();
+  EXPECT_TRUE(Notifications().empty());
+  EXPECT_EQ(SendMessageA(calendar, CLM_GETDATE, 0, 0), 29);
+  // February 1999 starts in column 2: day 28 is position 29, the grey 1 after it position 30.
+  EXPECT_EQ(GridMap(calendar)[4], "dSggggg");
+
+  // The changer now shows February 1999: its next-month arrow goes to March 1999.
+  ClickAt(ChangerOf(calendar), 190, 10);
+  auto notes = Notifications();
+  ASSERT_FALSE(notes.empty());
+  EXPECT_EQ(notes.back().month, 3);
+  EXPECT_EQ(notes.back().year, 1999);
+}
+
+TEST_F(CalendarWindow, NullRecordChangesNothing) {
+  HWND calendar = CreateCalendar();
+  EXPECT_EQ(SendMessageA(calendar, CLM_GETDATE, 0, 0), 15);
+  EXPECT_NE(SendMessageA(calendar, CLM_SETDATE, 0, 0), 0);
+  EXPECT_EQ(SendMessageA(calendar, CLM_GETDATE, 0, 0), 15);
+}
+
+TEST_F(CalendarWindow, WildHostValuesStayInsideTheGrid) {
+  HWND calendar = CreateCalendar();
+  // Every combination paints and hit-tests only the 42 cells; ASan and UBSan watch.
+  const int values[] = {0, 1, 7, 8, 42, 43, 65535};
+  for (int start : values)
+    for (int count : values) {
+      SendMessageA(calendar, CLM_SETSTARTCELL, start, 0);
+      SendMessageA(calendar, CLM_SETDAYCOUNT, count, 0);
+      UpdateWindow(calendar);
+      ClickAt(calendar, 4 + 3 * 28 + 14, 20 + 3 * 20 + 10);
+    }
+  CalendarDate wild = MakeDate(-5, -2147483647 - 1, -2147483647 - 1);
+  SendMessageA(calendar, CLM_SETDATE, 0, reinterpret_cast<LPARAM>(&wild));
+  UpdateWindow(calendar);
+  SendMessageA(calendar, CLM_SETMONTH, 65535, 0);
+  UpdateWindow(calendar);
+  StandinPump();
+  EXPECT_EQ(SendMessageA(calendar, CLM_GETDATE, 0, 0), -5);
+}
+
+TEST_F(CalendarWindow, RecordStaysReadableAfterTheCalendarIsDestroyed) {
+  HWND calendar = CreateCalendar();
+  SendMessageA(calendar, CLM_SETDAY, 3, 0);
+  SendMessageA(calendar, CLM_SETDAY, 4, 0);
+  DestroyWindow(calendar);
+  StandinPump();
+  auto notes = Notifications();
+  ASSERT_EQ(notes.size(), 2u);
+  // Both queued notifications point at the one record, which holds the later date.
+  EXPECT_EQ(notes[0].lParam, notes[1].lParam);
+  EXPECT_EQ(notes[0].day, 4);
+  EXPECT_EQ(notes[1].day, 4);
+  EXPECT_EQ(notes[1].month, 1);
+  EXPECT_EQ(notes[1].year, 2000);
+}
+
+TEST_F(CalendarWindow, FrameCorner) {
+  HWND calendar = CreateCalendar();
+  HDC dc = GetDC(calendar);
+  EXPECT_PICTURE(dc, 0, 154, legend,
+                 "SKHHWW",
+                 "SKHHWW",
+                 "SKHHHH",
+                 "SKHHHH",
+                 "SKFFFF",
+                 "SHHHHH");
+  ReleaseDC(calendar, dc);
+}
+
+TEST_F(CalendarWindow, WithoutStateBlockItOnlyErases) {
+  StandinFailNext(STANDIN_FAULT_HEAPALLOC, 0);
+  HWND calendar = CreateCalendar();
+  ASSERT_NE(calendar, nullptr) << "the window lives on without state";
+  EXPECT_EQ(ChangerOf(calendar), nullptr);
+  EXPECT_EQ(SendMessageA(calendar, CLM_SETDAY, 5, 0), 1);
+  EXPECT_EQ(SendMessageA(calendar, CLM_GETDATE, 0, 0), 1);
+  ClickAt(calendar, 100, 100);
+  EXPECT_TRUE(Notifications().empty());
+  HDC dc = GetDC(calendar);
+  EXPECT_PICTURE(dc, 0, 96, legend, "WWWWWW");  // no frame, no cells: window colour only
+  ReleaseDC(calendar, dc);
+}
+
+TEST_F(CalendarWindow, WithoutChangerItStillWorks) {
+  StandinFailNext(STANDIN_FAULT_HEAPALLOC, 1);  // the calendar's block, then the changer's
+  HWND calendar = CreateCalendar();
+  ASSERT_NE(calendar, nullptr);
+  EXPECT_EQ(ChangerOf(calendar), nullptr);
+  CalendarDate date = MakeDate(2, 6, 2001);
+  SendMessageA(calendar, CLM_SETDATE, 0, reinterpret_cast<LPARAM>(&date));
+  EXPECT_EQ(SendMessageA(calendar, CLM_GETDATE, 0, 0), 2);
+  MoveWindow(calendar, 10, 10, 210, 170, TRUE);
+  StandinPump();
+}
+
+}  // namespace
+}  // namespace caltest
