@@ -77,10 +77,10 @@ typedef struct DisabledRops {
     DWORD merge;  // mask = mask OR shape
 } DisabledRops;
 
-static const DisabledRops g_ropsBackgroundOne = { SRCCOPY, SRCAND, MERGEPAINT };
 // destination = destination AND NOT source
 #define ROP_DSNA 0x00220326
 
+static const DisabledRops g_ropsBackgroundOne = { SRCCOPY, SRCAND, MERGEPAINT };
 static const DisabledRops g_ropsBackgroundZero = { NOTSRCCOPY, ROP_DSNA, SRCPAINT };
 
 // What the embossed image needs: the two contexts, the two masks, the result and its three

@@ -192,6 +192,10 @@ int StandinPump(void) {
   MSG msg;
   std::vector<HWND> painted;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (dispatched >= 1000000) {
+      standin::ReportMisuse("StandinPump: the queue does not run dry (a message posts itself again?)");
+      break;
+    }
     if (msg.message == WM_QUIT) {
       PostQuitMessage(static_cast<int>(msg.wParam));  // stays for the host's own loop
       break;

@@ -197,3 +197,22 @@ TEST_F(PaintingTest, growing_repaints_the_new_strip_or_all_with_redraw_styles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PaintingTest, clipsiblings_keeps_a_lower_child_off_an_upper_one) {
+  for (DWORD clip : {0L, WS_CLIPSIBLINGS}) {
+    HWND parent = Make("Window", "parent", WS_POPUP | WS_VISIBLE, 0, 0, 8, 1, nullptr);
+    HWND lower = Make("Face", "lower", WS_CHILD | WS_VISIBLE | clip, 0, 0, 6, 1, parent);
+    HWND upper = Make("Bare", "upper", WS_CHILD | WS_VISIBLE, 3, 0, 5, 1, parent);
+    StandinPump();
+    EXPECT_EQ(GetWindow(lower, GW_HWNDPREV), upper);
+    // The bare upper child never erases: what lies there is the parent's or the lower child's.
+    InvalidateRect(lower, nullptr, TRUE);
+    StandinPump();
+    EXPECT_PICTURE(nullptr, 0, 0, legend, clip ? "FFFWWWWW" : "FFFFFFWW") << "clip " << clip;
+    DestroyWindow(parent);
+  }
+}
+
+}  // namespace
