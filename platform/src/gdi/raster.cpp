@@ -72,6 +72,13 @@ void GenericRect(Surface& dst, const RECT& r, const RasterSource* src, const Pat
   bool masked = useP && !pattern->mask.empty();
   RopTerms terms = TermsOf(rop);
   SolidRop solid = FixPattern(terms, useP && pattern->solid ? pattern->value : 0);
+  if (useS && src->surface->mono() && !dst.mono() && !tiled && !masked) {
+    // The transparent-mask idiom and every other monochrome-to-colour transfer.
+    for (int y = r.top; y < r.bottom; ++y)
+      RopRowMonoSource(dst.row32(y) + r.left, src->surface->row8(y + src->offset.y), r.left + src->offset.x, n,
+                       src->zero, src->one, solid);
+    return;
+  }
   RowBuffers buf(n);
   if (masked) {
     buf.keep.resize(static_cast<size_t>(n));

@@ -71,6 +71,10 @@ constexpr std::uint32_t ApplyRop(const RopTerms& t, std::uint32_t p, std::uint32
 // Row kernels over expanded pixels (24 significant bits). `s` may be null when the operation
 // ignores the source.
 void RopRowSolid(std::uint32_t* d, const std::uint32_t* s, int n, const SolidRop& op);
+// A monochrome source read straight from its bits (n pixels from bit `sx` of `bits`), its 0 and
+// 1 bits standing for `zero` and `one`, against a fixed pattern: one pass, no row buffer.
+void RopRowMonoSource(std::uint32_t* d, const std::uint8_t* bits, int sx, int n, std::uint32_t zero,
+                      std::uint32_t one, const SolidRop& op);
 void RopRowPattern(std::uint32_t* d, const std::uint32_t* s, const std::uint32_t* p, int n,
                    const RopTerms& t);
 

@@ -17,8 +17,8 @@ class GdiBlit : public hvtest::DesktopTest {};
 
 // Eight pixels, one per combination of pattern, source and destination bits (P*4 + S*2 + D),
 // on a colour and a monochrome target. Each pixel must read as the ROP's table bit.
-void CheckAllRops(int bits) {
-  Canvas dst(8, 1, bits), src(8, 1, bits), pat(8, 1, 1);
+void CheckAllRops(int bits, int sourceBits) {
+  Canvas dst(8, 1, bits), src(8, 1, sourceBits);
   HBRUSH brush = nullptr;
   {
     const BYTE patternBits[] = {0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0};
@@ -40,13 +40,16 @@ void CheckAllRops(int bits) {
       if (GetPixel(dst.dc(), i, 0) != want) failures += " " + std::to_string(rop) + "/" + std::to_string(i);
     }
   }
-  EXPECT_EQ(failures, "") << bits << " bpp: rop/combination that differ from the truth table";
+  EXPECT_EQ(failures, "") << bits << " bpp from " << sourceBits
+                          << " bpp: rop/combination that differ from the truth table";
   SelectObject(dst.dc(), old);
   DeleteObject(brush);
 }
 
-TEST_F(GdiBlit, every_rop_follows_its_truth_table_on_colour) { CheckAllRops(32); }
-TEST_F(GdiBlit, every_rop_follows_its_truth_table_on_monochrome) { CheckAllRops(1); }
+TEST_F(GdiBlit, every_rop_follows_its_truth_table_on_colour) { CheckAllRops(32, 32); }
+TEST_F(GdiBlit, every_rop_follows_its_truth_table_on_monochrome) { CheckAllRops(1, 1); }
+// A monochrome source becomes black (text colour) and white (background) on the colour target.
+TEST_F(GdiBlit, every_rop_follows_its_truth_table_from_monochrome_onto_colour) { CheckAllRops(32, 1); }
 
 TEST_F(GdiBlit, rops_work_on_each_colour_bit) {
   Canvas dst(2, 1), src(2, 1);
