@@ -229,7 +229,7 @@ function(hv_exports target listfile)
     get_target_property(bindir ${target} BINARY_DIR)
     set(mapfile "${bindir}/${target}.map")
     hv_exports_write("${mapfile}" "${script}")
-    target_compile_options(${target} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden)
+    target_compile_options(${target} PRIVATE -fvisibility=hidden $<$<COMPILE_LANGUAGE:CXX>:-fvisibility-inlines-hidden>)
     target_link_options(${target} PRIVATE "-Wl,--version-script=${mapfile}" ${defsyms})
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${mapfile}")
 

@@ -169,6 +169,14 @@ extern "C" LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
         default: break;
       }
       return 0;
+    case WM_SYSKEYDOWN:
+      // Alt+F4 closes the window.
+      if (wp == VK_F4 && (lp & (1L << 29))) Send(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+      return 0;
+    case WM_NCLBUTTONDBLCLK:
+      if (wp == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
+        Send(w, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lp);
+      return 0;
     case WM_CANCELMODE:
       if (GetCapture() == hwnd) ReleaseCapture();
       return 0;

@@ -218,3 +218,32 @@ TEST_F(StateTest, class_longs_and_class_extra_bytes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StateTest, caption_double_click_maximises_and_restores_and_alt_f4_closes) {
+  RECT normal;
+  GetWindowRect(top, &normal);
+  SendMessageA(top, WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
+  EXPECT_TRUE(IsZoomed(top));
+  RECT r;
+  GetWindowRect(top, &r);
+  int frame = GetSystemMetrics(SM_CXFRAME);
+  EXPECT_EQ(r.left, -frame);
+  EXPECT_EQ(r.right, GetSystemMetrics(SM_CXSCREEN) + frame);
+  EXPECT_EQ(TheLog().entries.back().msg, static_cast<UINT>(WM_MOVE));
+  SendMessageA(top, WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
+  EXPECT_FALSE(IsZoomed(top));
+  GetWindowRect(top, &r);
+  EXPECT_TRUE(EqualRect(&r, &normal));
+  SetFocus(top);
+  keybd_event(VK_MENU, 0x38, 0, 0);
+  keybd_event(VK_F4, 0x3E, 0, 0);
+  keybd_event(VK_F4, 0x3E, KEYEVENTF_KEYUP, 0);
+  keybd_event(VK_MENU, 0x38, KEYEVENTF_KEYUP, 0);
+  StandinPump();
+  EXPECT_FALSE(IsWindow(top));
+  EXPECT_GE(TheLog().count(top, WM_CLOSE), 1);
+}
+
+}  // namespace
