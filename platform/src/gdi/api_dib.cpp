@@ -7,18 +7,13 @@
 #include "gdi/dib.h"
 #include "gdi/rop.h"
 #include "gdi/state.h"
+#include "gdi/transfer.h"
 
 #include <algorithm>
 #include <cstring>
 
 using namespace standin;
 using namespace standin::gdi;
-
-namespace standin::gdi {
-HBITMAP NewBitmap(int width, int height, int depth);
-bool StretchFrom(Dc& dst, int xD, int yD, int wD, int hD, const Surface& src, Dc& srcDc, int sx,
-                 int sy, int wS, int hS, std::uint8_t rop);
-}  // namespace standin::gdi
 
 namespace {
 
