@@ -5,6 +5,7 @@
 #include "gdi/raster.h"
 #include "gdi/rop.h"
 #include "gdi/state.h"
+#include "gdi/transfer.h"
 
 using namespace standin;
 using namespace standin::gdi;

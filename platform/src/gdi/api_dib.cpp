@@ -7,18 +7,13 @@
 #include "gdi/dib.h"
 #include "gdi/rop.h"
 #include "gdi/state.h"
+#include "gdi/transfer.h"
 
 #include <algorithm>
 #include <cstring>
 
 using namespace standin;
 using namespace standin::gdi;
-
-namespace standin::gdi {
-HBITMAP NewBitmap(int width, int height, int depth);
-bool StretchFrom(Dc& dst, int xD, int yD, int wD, int hD, const Surface& src, Dc& srcDc, int sx,
-                 int sy, int wS, int hS, std::uint8_t rop);
-}  // namespace standin::gdi
 
 namespace {
 
@@ -57,15 +52,6 @@ void StoreDibPixel(int bits, std::uint8_t* row, int x, std::uint32_t pixel, bool
       break;
     default: std::memcpy(row + 4 * x, &pixel, 4); break;
   }
-}
-
-// Stores a decoded DIB (32 bpp, top-down) into a bitmap's storage.
-void StoreInto(Surface& bitmap, const Surface& decoded, int top, int bottom) {
-  for (int y = std::max(top, 0); y < std::min(bottom, bitmap.height); ++y)
-    for (int x = 0; x < bitmap.width; ++x) {
-      std::uint32_t p = decoded.row32(y)[x];
-      bitmap.setPixel(x, y, bitmap.mono() ? (MonoFromColor(ColorFromPixel(p)) ? 1 : 0) : p);
-    }
 }
 
 // A DIB as a surface a DC of `target` can blit from: monochrome targets take each colour's
@@ -137,23 +123,23 @@ int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const VOID* 
   BitmapObject* b = Find<BitmapObject>(hbm);
   DibLayout d;
   if (!b || !lpBits || FindObject(hbm)->stock || !ParseDib(lpbmi, ColorUse, dc, &d)) return 0;
-  if (d.width != b->surface.width) d.width = std::min(d.width, b->surface.width);
-  Surface decoded;
-  if (!MakeSurface(b->surface.width, d.height, 32, &decoded)) return 0;
-  int lines = static_cast<int>(std::min<UINT>(cLines, static_cast<UINT>(std::max(0, d.height - static_cast<int>(start)))));
-  DecodeDibRows(d, static_cast<const std::uint8_t*>(lpBits), static_cast<int>(start), lines, &decoded);
-  // The DIB's rows land on the bitmap's rows counted from the same edge.
-  int first = d.topDown ? static_cast<int>(start) : d.height - static_cast<int>(start) - lines;
-  int shift = b->surface.height - d.height;
-  if (!d.topDown) {
-    Surface moved;
-    MakeSurface(b->surface.width, b->surface.height, 32, &moved);
-    for (int y = 0; y < d.height; ++y)
-      if (y + shift >= 0 && y + shift < moved.height)
-        std::memcpy(moved.row32(y + shift), decoded.row32(y), static_cast<size_t>(moved.width) * 4);
-    StoreInto(b->surface, moved, first + shift, first + shift + lines);
-  } else {
-    StoreInto(b->surface, decoded, first, first + lines);
+  Surface& target = b->surface;
+  Surface decoded;  // the DIB's rows at their top-down positions
+  if (!MakeSurface(d.width, d.height, 32, &decoded)) return 0;
+  int first = static_cast<int>(std::min<UINT>(start, static_cast<UINT>(d.height)));
+  int lines = static_cast<int>(std::min<UINT>(cLines, static_cast<UINT>(d.height - first)));
+  DecodeDibRows(d, static_cast<const std::uint8_t*>(lpBits), first, lines, &decoded);
+  // A bottom-up DIB lines up with the bitmap's bottom edge, a top-down one with its top.
+  int top = d.topDown ? first : d.height - first - lines;
+  int shift = d.topDown ? 0 : target.height - d.height;
+  int width = std::min(d.width, target.width);
+  for (int y = top; y < top + lines; ++y) {
+    int ty = y + shift;
+    if (ty < 0 || ty >= target.height) continue;
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t p = decoded.row32(y)[x];
+      target.setPixel(x, ty, target.mono() ? (MonoFromColor(ColorFromPixel(p)) ? 1 : 0) : p);
+    }
   }
   return lines;
 }

@@ -4,16 +4,14 @@
 #include "gdi/rop.h"
 #include "gdi/state.h"
 #include "gdi/stretch.h"
+#include "gdi/transfer.h"
 
 #include <cstdlib>
 
 using namespace standin::gdi;
 
 namespace standin::gdi {
-bool BlitBetween(Dc& dst, RECT dstLogical, Dc* src, POINT srcLogical, std::uint8_t rop);
 
-// Scales `src` (the rectangle at sx, sy of sw x sh, negative extents mirror) onto the logical
-// destination rectangle of `dst`.
 bool StretchFrom(Dc& dst, int xD, int yD, int wD, int hD, const Surface& src, Dc& srcDc, int sx,
                  int sy, int wS, int hS, std::uint8_t rop) {
   Target t;

@@ -44,13 +44,18 @@ void ComputeEffectiveClip(Dc& dc, const Surface& surface) {
 }  // namespace
 
 Dc* FindDc(HDC hdc, const char* api) {
-  auto& dcs = Gdi().dcs;
-  auto it = hdc ? dcs.find(reinterpret_cast<std::uintptr_t>(hdc)) : dcs.end();
-  if (it == dcs.end() || (!it->second->inUse && !it->second->own)) {
+  GdiState& s = Gdi();
+  auto value = reinterpret_cast<std::uintptr_t>(hdc);
+  Dc* dc = s.dcCache.get(value);
+  if (!dc && hdc) {
+    auto it = s.dcs.find(value);
+    if (it != s.dcs.end()) s.dcCache.put(value, dc = it->second.get());
+  }
+  if (!dc || (!dc->inUse && !dc->own)) {
     if (api) ReportMisuse("%s: %p is not a valid device context", api, static_cast<void*>(hdc));
     return nullptr;
   }
-  return it->second.get();
+  return dc;
 }
 
 Surface* DcSurface(Dc& dc) {
@@ -122,6 +127,7 @@ void RemoveDc(HDC hdc) {
   Dc& dc = *it->second;
   ReleaseState(dc.state, hdc);
   for (const DcState& saved : dc.saved) ReleaseState(saved, hdc);
+  s.dcCache.drop(reinterpret_cast<std::uintptr_t>(hdc));
   s.dcs.erase(it);
 }
 

@@ -80,6 +80,8 @@ void CreateStockObjects(GdiState& s) {
 void ResetGraphics() {
   GdiState& s = Gdi();
   s.dcs.clear();
+  s.dcCache.clear();
+  s.objectCache.clear();
   s.ownDcs.clear();
   s.retiredOwnDcs.clear();
   std::erase_if(s.objects, [](const auto& entry) { return !entry.second->stock; });
@@ -143,9 +145,13 @@ DWORD GdiObject::type() const {
 
 GdiObject* FindObject(HGDIOBJ h) {
   if (!h) return nullptr;
-  auto& objects = Gdi().objects;
-  auto it = objects.find(reinterpret_cast<std::uintptr_t>(h));
-  return it == objects.end() ? nullptr : it->second.get();
+  GdiState& s = Gdi();
+  auto value = reinterpret_cast<std::uintptr_t>(h);
+  if (GdiObject* cached = s.objectCache.get(value)) return cached;
+  auto it = s.objects.find(value);
+  if (it == s.objects.end()) return nullptr;
+  s.objectCache.put(value, it->second.get());
+  return it->second.get();
 }
 
 HGDIOBJ AddObject(GdiObject object) {
@@ -156,7 +162,11 @@ HGDIOBJ AddObject(GdiObject object) {
 
 HGDIOBJ AddInternalObject(GdiObject object) { return Insert(Gdi(), std::move(object)); }
 
-void RemoveObject(HGDIOBJ h) { Gdi().objects.erase(reinterpret_cast<std::uintptr_t>(h)); }
+void RemoveObject(HGDIOBJ h) {
+  GdiState& s = Gdi();
+  s.objectCache.drop(reinterpret_cast<std::uintptr_t>(h));
+  s.objects.erase(reinterpret_cast<std::uintptr_t>(h));
+}
 
 HGDIOBJ StockObject(int index) {
   if (index < 0 || index > STOCK_LAST) return nullptr;

@@ -65,6 +65,11 @@ HGDIOBJ AddInternalObject(GdiObject object);
 // Removes the object behind `h` for good (no checks; DeleteObject does those).
 void RemoveObject(HGDIOBJ h);
 
+// New bitmaps and regions as the creation calls make them (api_bitmap.cpp, api_region.cpp):
+// a zero width or height gives the shared one-pixel bitmap; null when creation fails.
+HBITMAP NewBitmap(int width, int height, int depth);
+HRGN NewRegion(Region region);
+
 // The stock object of an index of GetStockObject, or null.
 HGDIOBJ StockObject(int index);
 // The 1 x 1 monochrome bitmap that every memory DC starts with.

@@ -10,13 +10,33 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <unordered_map>
 
 namespace standin::gdi {
 
+// A direct-mapped cache in front of a handle table: drawing code looks the same few handles up
+// again and again.
+template <typename T>
+struct HandleCache {
+  std::array<std::pair<std::uintptr_t, T*>, 64> slots{};
+  T* get(std::uintptr_t h) const {
+    const auto& slot = slots[(h >> 2) & 63];
+    return slot.first == h ? slot.second : nullptr;
+  }
+  void put(std::uintptr_t h, T* p) { slots[(h >> 2) & 63] = {h, p}; }
+  void drop(std::uintptr_t h) {
+    auto& slot = slots[(h >> 2) & 63];
+    if (slot.first == h) slot = {};
+  }
+  void clear() { slots = {}; }
+};
+
 struct GdiState {
   std::unordered_map<std::uintptr_t, std::unique_ptr<GdiObject>> objects;
   std::unordered_map<std::uintptr_t, std::unique_ptr<Dc>> dcs;
+  HandleCache<GdiObject> objectCache;
+  HandleCache<Dc> dcCache;
   std::unordered_map<HWND, HDC> ownDcs;
   std::set<std::uintptr_t> retiredOwnDcs;
   std::array<HGDIOBJ, STOCK_LAST + 1> stock{};

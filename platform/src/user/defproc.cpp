@@ -2,6 +2,7 @@
 #include "user/frame.h"
 #include "user/lifecycle.h"
 #include "user/messages.h"
+#include "user/nctrack.h"
 #include "bridge/graphics.h"
 
 #include <algorithm>
@@ -121,6 +122,8 @@ extern "C" LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
   CallGuard guard;
   Window* w = Lookup(hwnd);
   if (!w) return 0;
+  if ((msg == WM_MOUSEMOVE || msg == WM_LBUTTONUP || msg == WM_CAPTURECHANGED) && NcTrackMessage(w, msg, lp))
+    return 0;
   switch (msg) {
     case WM_NCCREATE: {
       auto* cs = reinterpret_cast<CREATESTRUCTA*>(lp);
@@ -172,6 +175,9 @@ extern "C" LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
     case WM_SYSKEYDOWN:
       // Alt+F4 closes the window.
       if (wp == VK_F4 && (lp & (1L << 29))) Send(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+      return 0;
+    case WM_NCLBUTTONDOWN:
+      NcTrackBegin(w, static_cast<int>(wp), POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
       return 0;
     case WM_NCLBUTTONDBLCLK:
       if (wp == HTCAPTION && (w->style & WS_MAXIMIZEBOX))

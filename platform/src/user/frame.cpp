@@ -29,6 +29,29 @@ void Edge(HDC dc, RECT r, int topLeft, int bottomRight) {
 
 void Shrink(RECT* r, int n) { InflateRect(r, -n, -n); }
 
+// A raised push button in the face colour with its glyph in the button-text colour: a cross
+// for close, a framed box for maximise, a bar for minimise.
+void CaptionButton(HDC dc, RECT r, char glyph) {
+  Edge(dc, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+  Shrink(&r, 1);
+  Edge(dc, r, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
+  Shrink(&r, 1);
+  Fill(dc, r, COLOR_BTNFACE);
+  int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+  if (glyph == 'x') {
+    for (int i = -3; i <= 3; ++i) {
+      Fill(dc, RECT{cx + i - 1, cy + i, cx + i + 1, cy + i + 1}, COLOR_BTNTEXT);
+      Fill(dc, RECT{cx - i - 1, cy + i, cx - i + 1, cy + i + 1}, COLOR_BTNTEXT);
+    }
+  } else if (glyph == 'o') {
+    RECT box{cx - 4, cy - 4, cx + 5, cy + 4};
+    Edge(dc, box, COLOR_BTNTEXT, COLOR_BTNTEXT);
+    Fill(dc, RECT{box.left, box.top + 1, box.right, box.top + 2}, COLOR_BTNTEXT);
+  } else {
+    Fill(dc, RECT{cx - 4, cy + 2, cx + 2, cy + 4}, COLOR_BTNTEXT);
+  }
+}
+
 // The title in the caption font: bold, 8 points at 96 dots per inch.
 void CaptionText(HDC dc, const Window* w, RECT band, bool active) {
   if (w->text.empty()) return;
@@ -50,19 +73,40 @@ void CaptionText(HDC dc, const Window* w, RECT band, bool active) {
 }  // namespace
 
 FrameSize FrameFor(DWORD style, DWORD exStyle) {
-  int border = 0;
+  int frame = 0;
   if (style & WS_THICKFRAME)
-    border = GetSystemMetrics(SM_CXFRAME);
+    frame = GetSystemMetrics(SM_CXFRAME);
   else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
-    border = GetSystemMetrics(SM_CXDLGFRAME);
+    frame = GetSystemMetrics(SM_CXDLGFRAME);
   else if (style & WS_BORDER)
-    border = GetSystemMetrics(SM_CXBORDER);
+    frame = GetSystemMetrics(SM_CXBORDER);
+  int border = frame;
   if (exStyle & WS_EX_CLIENTEDGE) border += GetSystemMetrics(SM_CXEDGE);
   if (exStyle & WS_EX_STATICEDGE) border += GetSystemMetrics(SM_CXBORDER);
   int caption = 0;
   if (HasCaption(style))
     caption = GetSystemMetrics((exStyle & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
-  return FrameSize{border, border + caption, border, border, border, caption};
+  return FrameSize{border, border + caption, border, border, border, frame, caption};
+}
+
+CaptionLayout CaptionFor(const Window* w) {
+  CaptionLayout c{};
+  FrameSize f = FrameFor(w->style, w->exStyle);
+  if (!f.caption) return c;
+  int width = w->rect.right - w->rect.left;
+  c.band = RECT{f.frame, f.frame, width - f.frame, f.frame + f.caption - 1};
+  if (!(w->style & WS_SYSMENU)) return c;
+  // Buttons are two pixels narrower and four lower than the caption's button size, two
+  // pixels in from the caption's right end; minimise and maximise sit side by side.
+  int bw = GetSystemMetrics(SM_CXSIZE) - 2, bh = GetSystemMetrics(SM_CYSIZE) - 4;
+  int top = c.band.top + 2;
+  c.close = RECT{c.band.right - 2 - bw, top, c.band.right - 2, top + bh};
+  int right = c.close.left - 2;
+  if (w->style & (WS_MAXIMIZEBOX | WS_MINIMIZEBOX)) {
+    c.maximize = RECT{right - bw, top, right, top + bh};
+    c.minimize = RECT{right - 2 * bw, top, right - bw, top + bh};
+  }
+  return c;
 }
 
 RECT ClientFromWindowRect(DWORD style, DWORD exStyle, RECT r) {
@@ -80,7 +124,7 @@ LRESULT FrameHitTest(Window* w, POINT pt) {
   if (PtInRect(&client, pt)) return HTCLIENT;
   FrameSize f = FrameFor(w->style, w->exStyle);
   RECT inner = window;
-  Shrink(&inner, f.border);
+  Shrink(&inner, f.frame);
   if (!PtInRect(&inner, pt)) {
     if (!(w->style & WS_THICKFRAME)) return HTBORDER;
     // Corners take a caption-sized stretch of each edge, as the sizing cursor shows.
@@ -93,9 +137,12 @@ LRESULT FrameHitTest(Window* w, POINT pt) {
     return top ? HTTOPRIGHT : bottom ? HTBOTTOMRIGHT : HTRIGHT;
   }
   if (f.caption && pt.y < inner.top + f.caption) {
-    int button = GetSystemMetrics(SM_CXSIZE);
-    if ((w->style & WS_SYSMENU) && pt.x >= inner.right - button) return HTCLOSE;
-    if ((w->style & WS_SYSMENU) && pt.x < inner.left + button) return HTSYSMENU;
+    CaptionLayout c = CaptionFor(w);
+    POINT local{pt.x - window.left, pt.y - window.top};
+    if (PtInRect(&c.close, local)) return HTCLOSE;
+    if (PtInRect(&c.maximize, local)) return HTMAXBUTTON;
+    if (PtInRect(&c.minimize, local)) return HTMINBUTTON;
+    if ((w->style & WS_SYSMENU) && local.x < c.band.left + GetSystemMetrics(SM_CXSIZE)) return HTSYSMENU;
     return HTCAPTION;
   }
   return HTBORDER;  // client edges
@@ -139,7 +186,11 @@ void FramePaint(Window* w) {
     Fill(dc, band, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
     // The line between caption and client is in the face colour.
     Fill(dc, RECT{r.left, band.bottom, r.right, band.bottom + 1}, COLOR_BTNFACE);
+    CaptionLayout layout = CaptionFor(w);
+    if (!IsRectEmpty(&layout.close)) band.right = (IsRectEmpty(&layout.minimize) ? layout.close : layout.minimize).left;
     CaptionText(dc, w, band, active);
+    for (const RECT* b : {&layout.close, &layout.maximize, &layout.minimize})
+      if (!IsRectEmpty(b)) CaptionButton(dc, *b, b == &layout.close ? 'x' : b == &layout.maximize ? 'o' : '_');
     r.top += f.caption;
   }
   if (w->exStyle & WS_EX_CLIENTEDGE) {

@@ -121,7 +121,7 @@ BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT flags
   CallGuard guard;
   MSG found;
   if (!Retrieve(&found, hwnd, first, last, flags)) return FALSE;
-  if (flags & PM_REMOVE) Remember(found);
+  Remember(found);
   if (msg) *msg = found;
   return TRUE;
 }

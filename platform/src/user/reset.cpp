@@ -22,6 +22,7 @@ void ResetWindowManager() {
   ResetCursors();
   ResetSystem();
   ResetMessageBox();
+  ResetNcTrack();
   RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

@@ -13,5 +13,6 @@ void ResetFocus();
 void ResetCursors();
 void ResetSystem();
 void ResetMessageBox();
+void ResetNcTrack();
 
 }  // namespace standin::user

@@ -12,8 +12,8 @@
 namespace standin::user {
 namespace {
 
-// Where `w` would go in its parent's list for `after`; returns false when the place is the
-// same as now.
+// Moves `w` in its parent's list as `after` says (HWND_TOPMOST and HWND_NOTOPMOST also set
+// and clear WS_EX_TOPMOST); false when its place did not change.
 bool Restack(Window* w, HWND after) {
   auto& list = w->parent->children;
   auto current = std::find(list.begin(), list.end(), w);
@@ -64,25 +64,6 @@ bool Restack(Window* w, HWND after) {
   return newIndex != oldIndex;
 }
 
-bool WouldRestack(Window* w, HWND after) {
-  auto& list = w->parent->children;
-  if (after == HWND_TOP || after == HWND_NOTOPMOST || after == HWND_TOPMOST) {
-    bool topmost = after == HWND_TOPMOST || (after == HWND_TOP && (w->exStyle & WS_EX_TOPMOST));
-    if (after == HWND_NOTOPMOST && !(w->exStyle & WS_EX_TOPMOST)) return false;
-    for (Window* other : list) {
-      if (other == w) return after == HWND_TOPMOST && !(w->exStyle & WS_EX_TOPMOST);
-      if (!topmost && IsDesktop(w->parent) && (other->exStyle & WS_EX_TOPMOST)) continue;
-      return true;
-    }
-    return false;
-  }
-  if (after == HWND_BOTTOM) return list.back() != w;
-  Window* anchor = Lookup(after);
-  if (!anchor || anchor == w || anchor->parent != w->parent) return false;
-  auto it = std::find(list.begin(), list.end(), anchor);
-  return it + 1 == list.end() || *(it + 1) != w;
-}
-
 }  // namespace
 
 bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags) {
@@ -111,12 +92,7 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   if (!(pos.flags & SWP_NOSIZE) && pos.cx == w->rect.right - w->rect.left &&
       pos.cy == w->rect.bottom - w->rect.top)
     pos.flags |= SWP_NOSIZE;
-  if (!(pos.flags & SWP_NOZORDER) && !WouldRestack(w, pos.hwndInsertAfter)) {
-    // A topmost change with no move in the list still counts as a change of z-order.
-    bool topmostChange = (pos.hwndInsertAfter == HWND_TOPMOST) != ((w->exStyle & WS_EX_TOPMOST) != 0) &&
-                         (pos.hwndInsertAfter == HWND_TOPMOST || pos.hwndInsertAfter == HWND_NOTOPMOST);
-    if (!topmostChange) pos.flags |= SWP_NOZORDER;
-  }
+  UINT asked = pos.flags;  // before the changes that did not happen are marked
 
   bool redraw = !(pos.flags & SWP_NOREDRAW);
   RECT oldScreen = ScreenRect(w);
@@ -145,7 +121,10 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   }
   bool restacked = false;
   if (!(pos.flags & SWP_NOZORDER)) {
+    DWORD topmostBefore = w->exStyle & WS_EX_TOPMOST;
     restacked = Restack(w, pos.hwndInsertAfter);
+    // A place in the list that did not change is reported as no change of z-order.
+    if (!restacked && topmostBefore == (w->exStyle & WS_EX_TOPMOST)) pos.flags |= SWP_NOZORDER;
     BumpLayout();
   }
   if (pos.flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
@@ -194,7 +173,7 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   Send(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
   if (Window* still = Lookup(hwnd)) still->positionNote = PositionNote{};
   if (!(w = Lookup(hwnd))) return true;
-  bool raised = (pos.flags & SWP_SHOWWINDOW) || !(pos.flags & SWP_NOZORDER);
+  bool raised = (asked & SWP_SHOWWINDOW) || !(asked & SWP_NOZORDER);
   if (raised && !(pos.flags & SWP_NOACTIVATE) && IsTopLevel(w) && (w->style & WS_VISIBLE) &&
       !(w->style & WS_DISABLED))
     Activate(w, WA_ACTIVE);

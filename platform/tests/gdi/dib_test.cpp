@@ -113,4 +113,18 @@ TEST_F(GdiDib, set_dibits_and_stretch_dibits_draw_the_picture) {
   EXPECT_PICTURE(c.dc(), 0, 0, BasicLegend(), "RRGGBB", "BBKKRR", "RGBXXX", "BKRXXX");
 }
 
+TEST_F(GdiDib, set_dibits_writes_only_the_band_given_and_matches_monochrome_by_nearness) {
+  // Rows top-down: white, light grey, black; a bottom-up DIB stores the black row first.
+  std::vector<BYTE> dib = PackedDib(2, 24, {}, {{255, 255, 255, 255, 255, 255}, {200, 200, 200, 60, 60, 60}, {0, 0, 0, 0, 0, 0}});
+  const auto* info = reinterpret_cast<const BITMAPINFO*>(dib.data());
+  const BYTE* rows = dib.data() + sizeof(BITMAPINFOHEADER);
+  const BYTE white[] = {0xFF, 0, 0xFF, 0, 0xFF, 0};
+  HBITMAP mono = CreateBitmap(2, 3, 1, 1, white);
+  Canvas paint(1, 1);
+  // DIB rows 1 and 2 (the middle and top rows), given as their own block of bits.
+  EXPECT_EQ(SetDIBits(paint.dc(), mono, 1, 2, rows + 8, info, DIB_RGB_COLORS), 2);
+  EXPECT_BITMAP(mono, 0, 0, BasicLegend(), "XX", "XK", "XX");  // the bottom row was not given
+  DeleteObject(mono);
+}
+
 }  // namespace

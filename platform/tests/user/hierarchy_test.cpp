@@ -87,3 +87,29 @@ TEST_F(HierarchyTest, set_parent_moves_a_subtree) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HierarchyTest, z_order_moves_and_reports_no_change_when_there_is_none) {
+  HWND c = Make(WS_CHILD | WS_VISIBLE, top, 0, 0, 5, 5, 4);  // order now: c, b, a
+  usertest::TheLog().clear();
+  SetWindowPos(c, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(GetWindow(top, GW_CHILD), b);
+  EXPECT_EQ(GetWindow(a, GW_HWNDNEXT), c);
+  SetWindowPos(c, b, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);  // just below b
+  EXPECT_EQ(GetWindow(b, GW_HWNDNEXT), c);
+  EXPECT_EQ(GetWindow(c, GW_HWNDNEXT), a);
+  StandinPump();
+  UINT flags = 0;
+  usertest::TheLog().hook = [&flags](HWND, UINT msg, WPARAM, LPARAM lp, LRESULT*) {
+    if (msg == WM_WINDOWPOSCHANGED) flags = reinterpret_cast<WINDOWPOS*>(lp)->flags;
+    return false;
+  };
+  SetWindowPos(c, b, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);  // already there
+  usertest::TheLog().hook = nullptr;
+  EXPECT_TRUE(flags & SWP_NOZORDER);
+  EXPECT_FALSE(GetUpdateRect(c, nullptr, FALSE));  // nothing moved, nothing to repaint
+  DestroyWindow(c);
+}
+
+}  // namespace

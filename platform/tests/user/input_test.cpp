@@ -236,3 +236,36 @@ TEST_F(InputTest, keys_go_to_the_focus_and_alt_makes_them_system_keys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, caption_drag_moves_frame_drag_sizes_and_the_close_box_closes) {
+  HWND w = CreateWindowExA(0, "Logged", "w", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 300, 300, 200, nullptr, nullptr,
+                           nullptr, nullptr);
+  StandinPump();
+  SetCursorPos(450, 310);  // on the caption
+  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  StandinPump();
+  mouse_event(MOUSEEVENTF_MOVE, 30, 40, 0, 0);
+  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+  StandinPump();
+  RECT r;
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r.left, 430);
+  EXPECT_EQ(r.top, 340);
+  EXPECT_EQ(GetCapture(), nullptr);
+  SetCursorPos(r.right - 1, r.bottom - 1);  // the sizing corner
+  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  mouse_event(MOUSEEVENTF_MOVE, 20, 10, 0, 0);
+  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+  StandinPump();
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r.right - r.left, 320);
+  EXPECT_EQ(r.bottom - r.top, 210);
+  int frame = GetSystemMetrics(SM_CXFRAME);
+  Click(r.right - frame - 4, r.top + frame + 5);  // the close box
+  StandinPump();
+  EXPECT_FALSE(IsWindow(w));
+}
+
+}  // namespace

@@ -216,3 +216,30 @@ TEST_F(PaintingTest, clipsiblings_keeps_a_lower_child_off_an_upper_one) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PaintingTest, clipchildren_keeps_the_parents_paint_off_its_children) {
+  for (DWORD clip : {0L, WS_CLIPCHILDREN}) {
+    HWND parent = Make("Window", "parent", WS_POPUP | WS_VISIBLE | clip, 0, 0, 6, 1, nullptr);
+    HWND child = Make("Bare", "child", WS_CHILD | WS_VISIBLE, 2, 0, 2, 1, parent);
+    StandinPump();
+    HDC screen = GetDC(nullptr);
+    RECT r{2, 0, 4, 1};
+    HBRUSH face = CreateSolidBrush(hvtest::SchemeColor(COLOR_BTNFACE));
+    FillRect(screen, &r, face);  // what the child shows, since it never paints
+    ReleaseDC(nullptr, screen);
+    // The parent paints itself over: with WS_CLIPCHILDREN the child's pixels stay.
+    HDC dc = GetDC(parent);
+    RECT all{0, 0, 6, 1};
+    HBRUSH window = CreateSolidBrush(hvtest::SchemeColor(COLOR_WINDOW));
+    FillRect(dc, &all, window);
+    ReleaseDC(parent, dc);
+    DeleteObject(face);
+    DeleteObject(window);
+    EXPECT_PICTURE(nullptr, 0, 0, legend, clip ? "WWFFWW" : "WWWWWW") << "clip " << clip;
+    DestroyWindow(parent);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// Rectangle arithmetic and the smaller calls: atoms, window search, queue status.
+#include "message_log.h"
+
+#include <desktop_test.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MiscTest : public hvtest::DesktopTest {};
+
+bool Same(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
+
+TEST_F(MiscTest, rectangles) {
+  RECT a{0, 0, 10, 10}, b{5, 5, 15, 15}, r;
+  EXPECT_TRUE(IntersectRect(&r, &a, &b));
+  EXPECT_TRUE(Same(r, RECT{5, 5, 10, 10}));
+  RECT right{10, 0, 20, 10}, top{0, 0, 10, 4}, hole{2, 2, 4, 4};
+  EXPECT_FALSE(IntersectRect(&r, &a, &right));  // touching edges do not overlap
+  EXPECT_TRUE(IsRectEmpty(&r));
+  EXPECT_TRUE(UnionRect(&r, &a, &b));
+  EXPECT_TRUE(Same(r, RECT{0, 0, 15, 15}));
+  RECT empty{3, 3, 3, 9};
+  EXPECT_TRUE(UnionRect(&r, &empty, &b));  // an empty rectangle adds nothing
+  EXPECT_TRUE(Same(r, b));
+  EXPECT_TRUE(SubtractRect(&r, &a, &top));
+  EXPECT_TRUE(Same(r, RECT{0, 4, 10, 10}));
+  EXPECT_TRUE(SubtractRect(&r, &a, &hole));  // a hole: the rectangle stays
+  EXPECT_TRUE(Same(r, a));
+  EXPECT_FALSE(PtInRect(&a, POINT{10, 5}));  // right and bottom are exclusive
+  EXPECT_TRUE(PtInRect(&a, POINT{0, 9}));
+  SetRect(&r, 1, 2, 3, 4);
+  InflateRect(&r, 1, 2);
+  OffsetRect(&r, 10, 10);
+  EXPECT_TRUE(Same(r, RECT{10, 10, 14, 16}));
+}
+
+TEST_F(MiscTest, global_atoms_are_counted_and_case_insensitive) {
+  ATOM a = GlobalAddAtomA("Hello");
+  EXPECT_GE(a, 0xC000);
+  EXPECT_EQ(GlobalAddAtomA("HELLO"), a);
+  EXPECT_EQ(GlobalAddAtomA("#42"), 42);
+  char name[16];
+  EXPECT_EQ(GlobalGetAtomNameA(a, name, sizeof name), 5u);
+  EXPECT_STREQ(name, "Hello");
+  EXPECT_EQ(GlobalDeleteAtom(a), 0);
+  EXPECT_EQ(GlobalFindAtomA("hello"), a);  // one reference left
+  EXPECT_EQ(GlobalDeleteAtom(a), 0);
+  EXPECT_EQ(GlobalFindAtomA("hello"), 0);
+}
+
+TEST_F(MiscTest, find_window_and_queue_status) {
+  ASSERT_NE(usertest::RegisterLogged("Logged"), 0);
+  HWND w = CreateWindowExA(0, "Logged", "Finder", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(FindWindowA("logged", nullptr), w);
+  EXPECT_EQ(FindWindowA(nullptr, "Finder"), w);
+  EXPECT_EQ(FindWindowA("Logged", "Other"), nullptr);
+  StandinPump();
+  EXPECT_EQ(LOWORD(GetQueueStatus(QS_ALLINPUT)), 0);
+  PostMessageA(w, WM_USER, 0, 0);
+  EXPECT_EQ(LOWORD(GetQueueStatus(QS_ALLINPUT)), QS_POSTMESSAGE);
+  EXPECT_TRUE(WaitMessage());  // something is there: returns at once
+  ShowWindow(w, SW_SHOWNA);
+  EXPECT_TRUE(LOWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT);
+  StandinPump();
+  DestroyWindow(w);
+}
+
+}  // namespace
