@@ -203,19 +203,27 @@ HBITMAP __cdecl CreateDisabledBitmap(HBITMAP hbmSource);
 
 /* A month grid with a month and year changer across its top. Create it as a child with the
    module handle given to InitControls; it sizes its fonts from its height at creation.
-   Messages take their value from the low 16 bits of wParam and return nonzero unless noted:
+   A left click or double click on a day of the shown month selects it and notifies; clicks
+   on grey cells, the head row and the margins do nothing. Messages take their value from the
+   low 16 bits of wParam and return nonzero unless noted:
      CLM_SETDAY        select a day (any value); notifies
      CLM_SETDAYCOUNT   number of days drawn; cuts the selection to it; no notification
-     CLM_SETMONTH      month index 0-11; returns the index, changing nothing, when it is shown
-     CLM_SETYEAR       full year; returns the year, changing nothing, when it is shown
+     CLM_SETMONTH      month index 0-11; returns the index, changing nothing, when it is shown;
+                       else cuts the selection to the month's days and notifies
+     CLM_SETYEAR       full year; returns the year, changing nothing, when it is shown; else
+                       as CLM_SETMONTH
      CLM_SETSTARTCELL  column 1-7 of day 1 in the first week row; notifies
-     CLM_TODAY         today's date; notifies
+     CLM_TODAY         today's date; notifies (the changer's caption stays)
      CLM_GETDATE       lParam: CalendarDate* to fill; returns the selected day
      CLM_SETDATE       lParam: CalendarDate* to show (the changer follows); no notification
    Notification: WM_COMMAND posted to the parent, wParam CLN_DATECHANGED, lParam the address
    of a CalendarDate owned by the library that holds the date at the latest notification; it
    stays readable after the calendar is destroyed.
-   The changer sends CLM_SETMONTH, CLM_SETYEAR and CLM_TODAY to its parent as it steps. */
+   The changer (created by the calendar) steps the month with its single arrows and the year
+   with its double arrows, and a double click in its middle goes to today; it tells its parent
+   with CLM_SETMONTH, CLM_SETYEAR (the year first when a month step crosses one) and
+   CLM_TODAY, all sent. It answers CLM_SETMONTH and CLM_SETYEAR itself by taking the value
+   without repainting or telling anyone. */
 #define HVCALENDAR_CLASS "HVCalendarWindow"
 #define HVCALENDARCHANGER_CLASS "HVCalendarWindowChanger"
 

@@ -58,6 +58,8 @@ TEST_F(Changer, StepsAndTellsItsParent) {
       {2, 1998, 30, {{CLM_SETYEAR, 1997}}, 2, 1997},
       {2, 1998, 160, {{CLM_SETYEAR, 1999}}, 2, 1999},
       {2, 1998, 100, {}, 2, 1998},
+      // A month index above 11 (from a host's date) steps on into January of the next year.
+      {12, 1998, 190, {{CLM_SETYEAR, 1999}, {CLM_SETMONTH, 0}}, 0, 1999},
   };
   for (const Case& c : cases) {
     HWND changer = CreateChanger(c.month, c.year);

@@ -234,4 +234,22 @@ TEST_F(GdiObjects, other_depths_keep_their_own_row_layout) {
   for (HBITMAP b : {deep, mid, odd, empty}) DeleteObject(b);
 }
 
+TEST_F(GdiObjects, reset_clears_the_screen_and_frees_what_was_left) {
+  HDC screen = GetDC(nullptr);
+  SetPixel(screen, 3, 4, RGB(1, 2, 3));
+  CreateSolidBrush(RGB(1, 1, 1));  // left behind on purpose
+  HDC memory = CreateCompatibleDC(screen);
+  SelectObject(memory, CreatePen(PS_SOLID, 1, 0));
+  EXPECT_EQ(Counts().gdiObjects, 2);
+  EXPECT_EQ(Counts().dcs, 2);
+  StandinReset();
+  StandinCounts after = Counts();
+  EXPECT_EQ(after.gdiObjects, 0);
+  EXPECT_EQ(after.dcs, 0);
+  EXPECT_EQ(GetObjectType(memory), 0u);
+  HDC fresh = GetDC(nullptr);
+  EXPECT_EQ(GetPixel(fresh, 3, 4), RGB(0, 0, 0));
+  ReleaseDC(nullptr, fresh);
+}
+
 }  // namespace

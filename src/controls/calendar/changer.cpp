@@ -178,12 +178,14 @@ static void ChangerTell(HWND hwnd, UINT msg, int value)
 
 static void ChangerStepMonth(HWND hwnd, ChangerState* state, int delta)
 {
-    int wrapFrom = delta < 0 ? 0 : 11;
-    if (state->month != wrapFrom) {
+    // A host's month index may lie above 11: stepping on from there wraps to January of the
+    // next year, as from December.
+    BOOL wraps = delta < 0 ? state->month <= 0 : state->month >= 11;
+    if (!wraps) {
         state->month += delta;
         ChangerTell(hwnd, CLM_SETMONTH, state->month);
     } else {
-        state->month = 11 - wrapFrom;
+        state->month = delta < 0 ? 11 : 0;
         state->year += delta;
         ChangerTell(hwnd, CLM_SETYEAR, state->year);
         ChangerTell(hwnd, CLM_SETMONTH, state->month);
