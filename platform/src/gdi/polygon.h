@@ -1,7 +1,6 @@
-// Polygon scan conversion. GDI puts pixel centres on the integer grid points: a pixel belongs
-// to a polygon when its point lies inside, a point exactly on a left or top edge inside and on a
-// right or bottom edge outside, so polygons that share an edge never share a pixel and a
-// rectangle's right and bottom edges stay out.
+// Polygon scan conversion: a pixel belongs to a polygon when its centre lies inside, with a
+// centre exactly on a left edge inside and on a right edge outside, so polygons that share an
+// edge never share a pixel.
 #pragma once
 
 #include "gdi/region.h"

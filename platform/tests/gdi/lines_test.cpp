@@ -169,8 +169,8 @@ TEST_F(GdiLines, polygon_fill_modes_differ_where_edges_wind_twice) {
   DeleteObject(red);
 }
 
-// Pixel centres sit on the grid points: a slanted edge keeps the points on or right of it.
-TEST_F(GdiLines, polygon_interior_takes_the_grid_points_inside) {
+// A slanted edge keeps the pixels whose centres lie on or right of it.
+TEST_F(GdiLines, polygon_interior_takes_the_pixels_whose_centres_are_inside) {
   HBRUSH red = CreateSolidBrush(kRed);
   HGDIOBJ oldBrush = SelectObject(canvas.dc(), red);
   SelectObject(canvas.dc(), GetStockObject(NULL_PEN));
@@ -179,10 +179,10 @@ TEST_F(GdiLines, polygon_interior_takes_the_grid_points_inside) {
   const POINT right[] = {{8, 0}, {8, 4}, {4, 4}};  // the same shape turned round
   Polygon(canvas.dc(), right, 3);
   EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
-                 "RRRRXXXX",
                  "RRRXXXXR",
                  "RRXXXXRR",
                  "RXXXXRRR",
+                 "XXXXRRRR",
                  "XXXXXXXX",
                  "XXXXXXXX");
   SelectObject(canvas.dc(), oldBrush);
