@@ -122,7 +122,19 @@ bool NeedsPaint(const Window* w) {
   return IsVisibleChain(w) && (!w->update.Empty() || w->internalPaint || w->frameDue);
 }
 
-Window* FindPaintTarget(HWND filter) { return SearchPaint(Desktop(), filter); }
+Window* FindPaintTarget(HWND filter) {
+  // The desktop is not the host's: it paints itself (PaintDesktop), never through the queue.
+  Window* desktop = Desktop();
+  for (auto it = desktop->children.rbegin(); it != desktop->children.rend(); ++it)
+    if (Window* found = SearchPaint(*it, filter)) return found;
+  return nullptr;
+}
+
+void PaintDesktop() {
+  if (TakeScreenChange()) Redraw(Desktop(), nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  Window* desktop = Desktop();
+  if (!desktop->update.Empty() || desktop->internalPaint) Send(desktop, WM_PAINT, 0, 0);
+}
 
 bool PaintFrameIfDue(Window* w) {
   if (!w->frameDue) return true;

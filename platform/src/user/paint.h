@@ -14,6 +14,9 @@ bool NeedsPaint(const Window* w);
 // The first window, parents before children and lower siblings before upper ones, that needs
 // WM_PAINT and passes the window filter of GetMessageA.
 Window* FindPaintTarget(HWND filter);
+// Repaints what of the desktop is due, as the system does on its own: the desktop's paint
+// never appears in the host's queue. Run before each look at the queue.
+void PaintDesktop();
 // Sends WM_NCPAINT when the frame is due; false when the window went away meanwhile.
 bool PaintFrameIfDue(Window* w);
 // Matches GetMessageA's window filter: null any, (HWND)-1 none, else the window or a child.

@@ -169,6 +169,27 @@ TEST_F(GdiLines, polygon_fill_modes_differ_where_edges_wind_twice) {
   DeleteObject(red);
 }
 
+// A slanted edge keeps the pixels whose centres lie on or right of it.
+TEST_F(GdiLines, polygon_interior_takes_the_pixels_whose_centres_are_inside) {
+  HBRUSH red = CreateSolidBrush(kRed);
+  HGDIOBJ oldBrush = SelectObject(canvas.dc(), red);
+  SelectObject(canvas.dc(), GetStockObject(NULL_PEN));
+  const POINT triangle[] = {{0, 0}, {4, 0}, {0, 4}};
+  Polygon(canvas.dc(), triangle, 3);
+  const POINT right[] = {{8, 0}, {8, 4}, {4, 4}};  // the same shape turned round
+  Polygon(canvas.dc(), right, 3);
+  EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
+                 "RRRXXXXR",
+                 "RRXXXXRR",
+                 "RXXXXRRR",
+                 "XXXXRRRR",
+                 "XXXXXXXX",
+                 "XXXXXXXX");
+  SelectObject(canvas.dc(), oldBrush);
+  SelectObject(canvas.dc(), GetStockObject(BLACK_PEN));
+  DeleteObject(red);
+}
+
 TEST_F(GdiLines, polygon_outline_lights_every_vertex) {
   const POINT triangle[] = {{0, 0}, {4, 0}, {0, 4}};
   SelectObject(canvas.dc(), GetStockObject(NULL_BRUSH));

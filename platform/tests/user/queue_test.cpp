@@ -114,7 +114,6 @@ TEST_F(QueueTest, getmessage_waits_for_the_next_timer_and_calls_its_procedure) {
   SetTimer(w, 1, 10, nullptr);
   DestroyWindow(w);
   w = nullptr;
-  StandinPump();  // the desktop repaints where the window was
   StandinAdvanceTime(20);
   EXPECT_EQ(StandinPump(), 0);
 }
