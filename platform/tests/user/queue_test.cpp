@@ -150,3 +150,20 @@ TEST_F(QueueTest, translate_turns_keys_into_characters) {
 }
 
 }  // namespace
+
+namespace {
+
+class RealClockQueueTest : public hvtest::DesktopTest {};
+
+TEST_F(RealClockQueueTest, getmessage_sleeps_until_a_timer_on_the_real_clock) {
+  ASSERT_FALSE(StandinIsVirtualTime());
+  UINT_PTR id = SetTimer(nullptr, 0, 20, nullptr);
+  DWORD before = GetTickCount();
+  MSG msg;
+  ASSERT_TRUE(GetMessageA(&msg, nullptr, 0, 0));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
+  EXPECT_GE(GetTickCount() - before, 19u);
+  KillTimer(nullptr, id);
+}
+
+}  // namespace
