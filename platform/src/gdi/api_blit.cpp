@@ -140,7 +140,7 @@ BOOL WINAPI InvertRect(HDC hDC, const RECT* lprc) {
 }
 
 // A dotted rectangle drawn by inverting every other pixel of its edges, so drawing it twice
-// restores what was there. The dots keep one phase across the screen.
+// restores what was there. The dots are a brush pattern, aligned to the DC's brush origin.
 BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc) {
   Dc* dc = FindDc(hDC, "DrawFocusRect");
   Target t;
@@ -151,6 +151,8 @@ BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc) {
   dots.solid = false;
   dots.width = dots.height = 2;
   dots.tile = {kWhitePixel, 0, 0, kWhitePixel};
+  POINT org = DeviceOrigin(*dc);
+  dots.origin = POINT{org.x + dc->state.brushOrg.x, org.y + dc->state.brushOrg.y};
   std::uint8_t rop = RopIndex(PATINVERT);
   RasterRect(t, RECT{r.left, r.top, r.right, r.top + 1}, nullptr, &dots, rop);
   if (r.bottom - r.top > 1) RasterRect(t, RECT{r.left, r.bottom - 1, r.right, r.bottom}, nullptr, &dots, rop);

@@ -154,4 +154,14 @@ TEST_F(GdiWindowDc, window_dc_includes_the_frame) {
   DestroyWindow(w);
 }
 
+TEST_F(GdiWindowDc, focus_dots_follow_the_window_not_the_screen) {
+  HWND w = Popup("GdiPlain", 1, 0, 4, 2);
+  HDC dc = GetDC(w);
+  RECT r{0, 0, 4, 2};
+  DrawFocusRect(dc, &r);
+  ReleaseDC(w, dc);
+  EXPECT_PICTURE(nullptr, 0, 0, BasicLegend(), "XKXKX", "XXKXK");
+  DestroyWindow(w);
+}
+
 }  // namespace
