@@ -373,6 +373,33 @@ TEST_F(CalendarWindow, FrameCorner) {
   ReleaseDC(calendar, dc);
 }
 
+// The erase fills the window colour from row 22 down and leaves the strip behind the changer
+// as it was.
+TEST_F(CalendarWindow, EraseSparesTheChangerStrip) {
+  HWND calendar = CreateCalendar();
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 200, 160);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  const COLORREF marker = RGB(1, 2, 3);
+  HBRUSH brush = CreateSolidBrush(marker);
+  RECT all = {0, 0, 200, 160};
+  FillRect(dc, &all, brush);
+  DeleteObject(brush);
+
+  EXPECT_NE(SendMessageA(calendar, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 0);
+  hvtest::Legend marked = legend;
+  marked['m'] = marker;
+  EXPECT_PICTURE(dc, 0, 20, marked, "mmmm", "mmmm", "WWWW", "WWWW");
+  EXPECT_PICTURE(dc, 196, 20, marked, "mmmm", "mmmm", "WWWW", "WWWW");
+  EXPECT_PICTURE(dc, 196, 156, marked, "WWWW", "WWWW", "WWWW", "WWWW");
+
+  SelectObject(dc, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+
 TEST_F(CalendarWindow, WithoutStateBlockItOnlyErases) {
   StandinFailNext(STANDIN_FAULT_HEAPALLOC, 0);
   HWND calendar = CreateCalendar();
