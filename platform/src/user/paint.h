@@ -3,12 +3,18 @@
 
 #include "user/window.h"
 
+#include <vector>
+
 namespace standin::user {
 
 // RedrawWindow on one window: `clientRgn` in its client coordinates (null: the whole window),
 // flags as RDW_*. Children follow with RDW_ALLCHILDREN, or without RDW_NOCHILDREN unless the
 // window has WS_CLIPCHILDREN.
-void Redraw(Window* w, const Region* clientRgn, UINT flags);
+// With `touched`, the windows whose update state the call changed are appended to it.
+void Redraw(Window* w, const Region* clientRgn, UINT flags, std::vector<HWND>* touched = nullptr);
+// WM_NCPAINT and WM_ERASEBKGND now, for those of `windows` that have them due (the desktop
+// excepted: it paints itself).
+void EraseNow(const std::vector<HWND>& windows);
 
 bool NeedsPaint(const Window* w);
 // The first window, parents before children and lower siblings before upper ones, that needs
