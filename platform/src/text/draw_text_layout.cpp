@@ -130,14 +130,15 @@ UINT DrawTextFlags(UINT format) { return (format & DT_TABSTOP) ? format & ~0xFF0
 std::vector<LaidLine> LayOutText(const TextLayoutInput& input) {
   std::vector<LaidLine> lines;
   if (input.length <= 0) return lines;
-  Marked marked = TakePrefixes(input.text, input.length, DrawTextFlags(input.format));
+  const UINT flags = DrawTextFlags(input.format);
+  Marked marked = TakePrefixes(input.text, input.length, flags);
   LineBuilder builder(input, marked);
-  const bool wrap = (input.format & DT_WORDBREAK) && !(input.format & DT_SINGLELINE);
-  for (const Paragraph& p : SplitParagraphs(marked.chars, input.format)) {
+  const bool wrap = (flags & DT_WORDBREAK) && !(flags & DT_SINGLELINE);
+  for (const Paragraph& p : SplitParagraphs(marked.chars, flags)) {
     if (wrap) builder.BreakWords(p.begin, p.end, lines);
     else lines.push_back(builder.Build(p.begin, p.end));
   }
-  if (input.format & DT_END_ELLIPSIS)
+  if (flags & DT_END_ELLIPSIS)
     for (LaidLine& line : lines) EndWithEllipsis(line, input);
   return lines;
 }

@@ -94,6 +94,8 @@ TEST_F(DrawTextLayoutTest, end_ellipsis_keeps_what_fits) {
   EXPECT_EQ(lines[0].width, 30);
   EXPECT_EQ(Lay("abcdefgh", DT_SINGLELINE | DT_END_ELLIPSIS, 29)[0].chars, "ab...");
   EXPECT_EQ(Lay("abcde", DT_SINGLELINE | DT_END_ELLIPSIS, 25)[0].chars, "abcde");
+  // A tab length of 128 sets the DT_END_ELLIPSIS bit, which DT_TABSTOP makes no flag.
+  EXPECT_EQ(Lay("abcdefgh", DT_SINGLELINE | DT_TABSTOP | (0x80 << 8), 30)[0].chars, "abcdefgh");
 }
 
 }  // namespace
