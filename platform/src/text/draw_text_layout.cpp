@@ -32,15 +32,18 @@ struct Paragraph {
   size_t end;
 };
 
-// Lines end at CR LF, LF or CR, unless the text is a single line.
+bool IsLineBreak(char ch) { return ch == '\r' || ch == '\n'; }
+
+// Lines end at a CR or an LF, unless the text is a single line. A CR and an LF next to each
+// other, in either order, end one line; two of the same end two.
 std::vector<Paragraph> SplitParagraphs(const std::string& chars, UINT format) {
   std::vector<Paragraph> paragraphs;
   if (format & DT_SINGLELINE) return {{0, chars.size()}};
   size_t begin = 0;
   for (size_t i = 0; i < chars.size(); ++i) {
-    if (chars[i] != '\r' && chars[i] != '\n') continue;
+    if (!IsLineBreak(chars[i])) continue;
     paragraphs.push_back({begin, i});
-    if (chars[i] == '\r' && i + 1 < chars.size() && chars[i + 1] == '\n') ++i;
+    if (i + 1 < chars.size() && IsLineBreak(chars[i + 1]) && chars[i + 1] != chars[i]) ++i;
     begin = i + 1;
   }
   paragraphs.push_back({begin, chars.size()});
@@ -65,6 +68,8 @@ class LineBuilder {
         advance = tabWidth_ - line.width % tabWidth_;
         ch = ' ';
       } else {
+        // Only a single line still holds line breaks, and there each one stands as a space.
+        if (IsLineBreak(static_cast<char>(ch))) ch = ' ';
         advance = input_.advance(ch);
       }
       line.chars += static_cast<char>(ch);

@@ -55,7 +55,13 @@ TEST_F(DrawTextLayoutTest, prefixes_underline_the_next_character) {
 TEST_F(DrawTextLayoutTest, lines_end_at_line_breaks_unless_single_line) {
   EXPECT_EQ(Texts(Lay("one\r\ntwo\nthree\r\rfour", 0)),
             (std::vector<std::string>{"one", "two", "three", "", "four"}));
+  EXPECT_EQ(Texts(Lay("one\n\rtwo\n\nthree", 0)), (std::vector<std::string>{"one", "two", "", "three"}));
   EXPECT_EQ(Lay("one\ntwo", DT_SINGLELINE).size(), 1u);
+  // On a single line every CR and LF is a space.
+  auto single = Lay("a\r\nb", DT_SINGLELINE);
+  ASSERT_EQ(single.size(), 1u);
+  EXPECT_EQ(single[0].chars, "a  b");
+  EXPECT_EQ(single[0].width, 5 + 3 + 3 + 5);
 }
 
 TEST_F(DrawTextLayoutTest, word_break_fills_each_line_and_drops_the_spaces_at_the_break) {
