@@ -143,6 +143,7 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
                      newClient.bottom - newClient.top != oldClient.bottom - oldClient.top;
   std::vector<HWND> touched;
   if (redraw && IsVisibleChain(w->parent)) {
+    // FIXME: a moved or raised window repaints whole; Windows copies the bits that stay valid.
     bool whole = moved || restacked || frameChanged || (pos.flags & SWP_SHOWWINDOW) || clientMoved;
     UINT style = w->cls->style;
     bool widthChanged = newClient.right - newClient.left != oldClient.right - oldClient.left;
