@@ -9,8 +9,11 @@ function(hv_test_dir dir target)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} hv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # One value per property: gtest_discover_tests passes a list's items on as separate words,
+  # and the second item of an ENVIRONMENT list would be read as a property name.
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "HVCTRL32_REGISTRY=${CMAKE_CURRENT_BINARY_DIR}/${target}.reg;ASAN_OPTIONS=detect_leaks=1")
+    PROPERTIES ENVIRONMENT "HVCTRL32_REGISTRY=${CMAKE_CURRENT_BINARY_DIR}/${target}.reg"
+               ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=set:detect_leaks=1")
 endfunction()
 
 # hv_subdirs(<dir> <var>): the immediate subdirectories of <dir>.

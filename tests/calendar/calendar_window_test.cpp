@@ -16,7 +16,109 @@ CalendarDate MakeDate(int day, int month, int year) {
   return d;
 }
 
-class CalendarWindow : public CalendarHost {};
+class CalendarWindow : public CalendarHost {
+ protected:
+  // The text pixels of `cell` of the calendar, '#' where the colour of system colour `index`
+  // shows.
+  static Picture DrawnText(HWND calendar, const RECT& cell, int index = COLOR_BTNTEXT) {
+    HDC dc = GetDC(calendar);
+    COLORREF text = hvtest::SchemeColor(index);
+    Picture mask;
+    for (int y = cell.top; y < cell.bottom; ++y) {
+      std::string line;
+      for (int x = cell.left; x < cell.right; ++x) line += GetPixel(dc, x, y) == text ? '#' : '.';
+      mask.push_back(line);
+    }
+    ReleaseDC(calendar, dc);
+    return mask;
+  }
+
+  // How Arial of `points` at `weight` draws `text` in a cell of that size, placed as the
+  // calendar places it: centred one pixel right of the middle, its top `lift` pixels above it.
+  static Picture ArialText(int points, int weight, const char* text, int lift, int width,
+                           int height) {
+    HDC screen = GetDC(nullptr);
+    LOGFONTA lf = {};
+    lf.lfHeight = MulDiv(-points, GetDeviceCaps(screen, LOGPIXELSY), 72);
+    lf.lfWeight = weight;
+    lf.lfOutPrecision = OUT_STRING_PRECIS;
+    lf.lfClipPrecision = CLIP_STROKE_PRECIS;
+    lf.lfQuality = DRAFT_QUALITY;
+    lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    lstrcpyA(lf.lfFaceName, "Arial");
+    HFONT font = CreateFontIndirectA(&lf);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SetTextAlign(dc, TA_CENTER | TA_TOP);
+    SetBkColor(dc, RGB(255, 255, 255));
+    SetTextColor(dc, RGB(0, 0, 0));
+    RECT rc = {0, 0, width, height};
+    ExtTextOutA(dc, width / 2 + 1, height / 2 - lift, ETO_OPAQUE | ETO_CLIPPED, &rc, text,
+                static_cast<UINT>(lstrlenA(text)), nullptr);
+    Picture mask;
+    for (int y = 0; y < height; ++y) {
+      std::string line;
+      for (int x = 0; x < width; ++x) line += GetPixel(dc, x, y) == RGB(0, 0, 0) ? '#' : '.';
+      mask.push_back(line);
+    }
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    DeleteObject(font);
+    return mask;
+  }
+};
+
+// Created 200 x 160, the base size is (160 + 20) / 18 = 10: the days are drawn in 11-point
+// Arial. The two fonts are made once, at creation: a resize to a height whose base size would
+// be 15 still draws the days in 11 points.
+TEST_F(CalendarWindow, DayFontIsSizedFromTheHeightAtCreation) {
+  StandinCounts before;
+  StandinGetCounts(&before);
+  HWND calendar = CreateCalendar();
+  StandinCounts created;
+  StandinGetCounts(&created);
+  EXPECT_EQ(created.fonts - before.fonts, 2) << "the day font and the head font";
+
+  // Position 10, row 2 column 2: 4 January 2000, in a 28 x 20 cell.
+  RECT cell = {4 + 2 * 28, 20 + 2 * 20, 4 + 3 * 28, 20 + 3 * 20};
+  Picture drawn = DrawnText(calendar, cell);
+  EXPECT_EQ(drawn, ArialText(11, 400, " 4", 8, 28, 20));
+  EXPECT_NE(drawn, ArialText(10, 400, " 4", 8, 28, 20)) << "the comparison tells sizes apart";
+  EXPECT_NE(drawn, ArialText(12, 400, " 4", 8, 28, 20)) << "the comparison tells sizes apart";
+
+  // 200 x 250: cells of (250 - 20) / 7 = 32 rows.
+  MoveWindow(calendar, 10, 10, 200, 250, TRUE);
+  StandinPump();
+  StandinCounts resized;
+  StandinGetCounts(&resized);
+  EXPECT_EQ(resized.fonts, created.fonts);
+  RECT tall = {4 + 2 * 28, 20 + 2 * 32, 4 + 3 * 28, 20 + 3 * 32};
+  EXPECT_EQ(DrawnText(calendar, tall), ArialText(11, 400, " 4", 8, 28, 32));
+}
+
+// The weekday heads and the selected day are in the head font, 12-point Arial at weight 600;
+// the heads stand 6 pixels above the middle of their cells, the day numbers 8.
+TEST_F(CalendarWindow, HeadsAndSelectedDayInTheHeadFont) {
+  HWND calendar = CreateCalendar();
+  RECT monday = {4 + 28, 20, 4 + 2 * 28, 40};
+  Picture head = DrawnText(calendar, monday);
+  EXPECT_EQ(head, ArialText(12, 600, "Mo", 6, 28, 20));
+  EXPECT_NE(head, ArialText(12, 600, "Mo", 8, 28, 20)) << "the comparison tells places apart";
+  EXPECT_NE(head, ArialText(12, 400, "Mo", 6, 28, 20)) << "the comparison tells weights apart";
+
+  // 15 January 2000 is selected: position 21, row 3 column 6.
+  RECT fifteenth = {4 + 6 * 28, 20 + 3 * 20, 4 + 7 * 28, 20 + 4 * 20};
+  fifteenth.right -= 6;  // the frame covers the last column's right edge
+  Picture selected = DrawnText(calendar, fifteenth, COLOR_HIGHLIGHTTEXT);
+  Picture expected = ArialText(12, 600, "15", 8, 28, 20);
+  for (std::string& line : expected) line.resize(22);
+  EXPECT_EQ(selected, expected);
+}
 
 TEST_F(CalendarWindow, LaysOutCellsAndChangerFor200By160) {
   HWND calendar = CreateCalendar();
@@ -269,6 +371,33 @@ TEST_F(CalendarWindow, FrameCorner) {
                  "SKFFFF",
                  "SHHHHH");
   ReleaseDC(calendar, dc);
+}
+
+// The erase fills the window colour from row 22 down and leaves the strip behind the changer
+// as it was.
+TEST_F(CalendarWindow, EraseSparesTheChangerStrip) {
+  HWND calendar = CreateCalendar();
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 200, 160);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  const COLORREF marker = RGB(1, 2, 3);
+  HBRUSH brush = CreateSolidBrush(marker);
+  RECT all = {0, 0, 200, 160};
+  FillRect(dc, &all, brush);
+  DeleteObject(brush);
+
+  EXPECT_NE(SendMessageA(calendar, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 0);
+  hvtest::Legend marked = legend;
+  marked['m'] = marker;
+  EXPECT_PICTURE(dc, 0, 20, marked, "mmmm", "mmmm", "WWWW", "WWWW");
+  EXPECT_PICTURE(dc, 196, 20, marked, "mmmm", "mmmm", "WWWW", "WWWW");
+  EXPECT_PICTURE(dc, 196, 156, marked, "WWWW", "WWWW", "WWWW", "WWWW");
+
+  SelectObject(dc, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
 }
 
 TEST_F(CalendarWindow, WithoutStateBlockItOnlyErases) {

@@ -191,3 +191,101 @@ TEST_F(Changer, SingleArrowsAreEmbossedTriangles) {
 
 }  // namespace
 }  // namespace caltest
+
+namespace caltest {
+namespace {
+
+// The ends of a 197 x 20 changer: a black outline (its bottom row falls outside the window), a
+// white line inside its top and left, two shadow lines inside its bottom and right, and the
+// caption's light fill from (2, 2) to (195, 18), which covers the inner shadow line's column
+// 194 down to row 17.
+TEST_F(Changer, FrameEnds) {
+  HWND changer = CreateChanger(0, 2000);
+  HDC dc = GetDC(changer);
+  EXPECT_PICTURE(dc, 0, 0, legend,
+                 "KKKKK",
+                 "KXXXX",
+                 "KXLLL",
+                 "KXLLL",
+                 "KXLLL",
+                 "KXLLL",
+                 "KXLLL",
+                 "KXLLL",
+                 "KXLLL",
+                 "KXLLL",
+                 "KXLLL",
+                 "KXLLL",
+                 "KXLLL",
+                 "KXLLL",
+                 "KXLLL",
+                 "KXLLL",
+                 "KXLLL",
+                 "KXLLL",
+                 "KXSSS",
+                 "KSSSS");
+  EXPECT_PICTURE(dc, 192, 0, legend,
+                 "KKKKK",
+                 "XXXSK",
+                 "LLLSK",
+                 "LLLSK",
+                 "LLLSK",
+                 "LLLSK",
+                 "LLLSK",
+                 "LLLSK",
+                 "LLLSK",
+                 "LLLSK",
+                 "LLLSK",
+                 "LLLSK",
+                 "LLLSK",
+                 "LLLSK",
+                 "LLLSK",
+                 "LLLSK",
+                 "LLLSK",
+                 "LLLSK",
+                 "SSSSK",
+                 "SSSSK");
+  ReleaseDC(changer, dc);
+}
+
+// The caption is centred at half the fill's width from the window's left edge, x = 96, not at
+// the fill's own centre, 98; its top is the fill's top.
+TEST_F(Changer, CaptionCentreIsHalfTheFillWidthFromTheLeftEdge) {
+  HWND changer = CreateChanger(0, 2000);
+  // Black text pixels between the year arrows, columns 40 to 156 and rows 2 to 17.
+  auto ink = [](HDC dc) {
+    Picture mask;
+    for (int y = 2; y < 18; ++y) {
+      std::string line;
+      for (int x = 40; x < 157; ++x) line += GetPixel(dc, x, y) == RGB(0, 0, 0) ? '#' : '.';
+      mask.push_back(line);
+    }
+    return mask;
+  };
+  auto captionAt = [&ink](int x) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 197, 20);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    HGDIOBJ oldFont = SelectObject(dc, GetStockObject(ANSI_VAR_FONT));
+    SetTextAlign(dc, TA_CENTER);
+    SetBkColor(dc, RGB(255, 255, 255));
+    SetTextColor(dc, RGB(0, 0, 0));
+    RECT fill = {2, 2, 195, 18};
+    ExtTextOutA(dc, x, 2, ETO_OPAQUE | ETO_CLIPPED, &fill, "January 2000", 12, nullptr);
+    Picture mask = ink(dc);
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return mask;
+  };
+  HDC dc = GetDC(changer);
+  Picture shown = ink(dc);
+  ReleaseDC(changer, dc);
+  EXPECT_EQ(shown, captionAt(96));
+  EXPECT_NE(shown, captionAt(98)) << "the comparison tells the two centres apart";
+}
+
+}  // namespace
+}  // namespace caltest

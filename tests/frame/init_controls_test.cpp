@@ -64,6 +64,7 @@ TEST_F(InitControlsTest, first_failing_step_is_named_and_stops_the_rest) {
   const FailureCase cases[] = {
       {HV_DIPS_CLASS, "InitDips Failure", false, false},
       {HV_BUMPS_CLASS, "InitBumps Failure", true, false},
+      {HVCALENDARCHANGER_CLASS, "InitCalendar Failure", true, true},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.failingClass);
@@ -80,6 +81,24 @@ TEST_F(InitControlsTest, first_failing_step_is_named_and_stops_the_rest) {
     EXPECT_EQ(Registered(HV_DIPS_CLASS), c.dipsAfter);
     EXPECT_EQ(Registered(HV_BUMPS_CLASS), c.bumpsAfter);
   }
+}
+
+// The calendar step answers with its second registration alone: a calendar class that cannot
+// be registered goes unreported, and the result is the changer's atom.
+TEST_F(InitControlsTest, calendar_step_is_decided_by_its_changer) {
+  StandinFailClass(HVCALENDAR_CLASS, STANDIN_FAULT_REGISTERCLASS);
+  UINT atom = InitControls(module);
+  ASSERT_NE(atom, 0u);
+  EXPECT_TRUE(g_boxes.empty());
+  EXPECT_FALSE(Registered(HVCALENDAR_CLASS));
+  EXPECT_TRUE(Registered(HVCALENDARCHANGER_CLASS));
+  HWND changer = CreateWindowExA(0, MAKEINTATOM(atom), "", WS_POPUP, 0, 0, 60, 20, nullptr,
+                                 nullptr, module, nullptr);
+  ASSERT_NE(changer, nullptr);
+  char name[32] = "";
+  GetClassNameA(changer, name, sizeof name);
+  EXPECT_STREQ(name, HVCALENDARCHANGER_CLASS);
+  DestroyWindow(changer);
 }
 
 TEST_F(InitControlsTest, second_call_fails_at_the_first_step) {

@@ -2,6 +2,7 @@
 // pixel; the legend names the colour of each character. '?' in a map matches any colour.
 // On failure the message shows the expected map, the actual map (colours not in the legend
 // shown as '#', and listed), a diff map with '!' at mismatches, and the first differing pixel.
+// Every row of a map is as wide as the first; an empty or ragged map fails.
 #pragma once
 
 #include <windows.h>

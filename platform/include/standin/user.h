@@ -10,8 +10,11 @@ STANDIN_BEGIN_DECLS
    WM_PAINT for every window with an update region, and WM_TIMER for every timer that is due at
    the current time -- until nothing is pending, and returns how many messages it dispatched.
    Like a host's message loop it calls TranslateMessage before DispatchMessageA. It never
-   advances the clock and leaves a posted WM_QUIT in the queue. A window that keeps its update
-   region through a hundred WM_PAINT in one pump is reported as misuse and validated.
+   advances the clock and leaves a posted WM_QUIT in the queue. The desktop is not the host's
+   window: it repaints what is uncovered of it (in COLOR_BACKGROUND) by itself whenever the
+   queue is looked at, and those paints are neither returned nor counted. A window that keeps
+   its update region through a hundred WM_PAINT in one pump is reported as misuse and
+   validated.
 
    About waiting: the stand-in has one thread and nothing outside it posts messages. When
    GetMessageA finds nothing to retrieve, it waits for the next timer that can satisfy its

@@ -43,6 +43,15 @@ LONG CopyName(const std::string& name, LPSTR buffer, LPDWORD capacity) {
   return ERROR_SUCCESS;
 }
 
+// The calls that, given no subkey, answer with the very handle they were given.
+LONG SameHandle(const char* caller, HKEY hKey, PHKEY result) {
+  OpenKey base;
+  if (LONG error = LookUpHandle(hKey, caller, base)) return error;
+  if (!result) return ERROR_INVALID_PARAMETER;
+  *result = hKey;
+  return ERROR_SUCCESS;
+}
+
 LONG CreateKey(const char* caller, HKEY hKey, LPCSTR subKey, LPCSTR className, DWORD options, REGSAM desired,
                PHKEY result, LPDWORD disposition) {
   OpenKey base;
@@ -102,13 +111,7 @@ LONG WINAPI RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, LPSTR lpClass, DW
 LONG WINAPI RegCreateKeyA(HKEY hKey, LPCSTR lpSubKey, PHKEY phkResult) {
   if (ShouldFail(STANDIN_FAULT_REGISTRY)) return kInjectedFailure;
   // Without a subkey the old call hands back the handle it was given.
-  if (!lpSubKey || !*lpSubKey) {
-    OpenKey base;
-    if (LONG error = LookUpHandle(hKey, "RegCreateKeyA", base)) return error;
-    if (!phkResult) return ERROR_INVALID_PARAMETER;
-    *phkResult = hKey;
-    return ERROR_SUCCESS;
-  }
+  if (!lpSubKey || !*lpSubKey) return SameHandle("RegCreateKeyA", hKey, phkResult);
   return CreateKey("RegCreateKeyA", hKey, lpSubKey, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, phkResult,
                    nullptr);
 }
@@ -118,23 +121,13 @@ LONG WINAPI RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, REGSAM samDesired, 
   OpenKey base;
   if (LONG error = LookUpHandle(hKey, "RegOpenKeyExA", base)) return error;
   // A predefined key opened without a subkey is that same predefined handle.
-  if ((!lpSubKey || !*lpSubKey) && base.predefined) {
-    if (!phkResult) return ERROR_INVALID_PARAMETER;
-    *phkResult = hKey;
-    return ERROR_SUCCESS;
-  }
+  if ((!lpSubKey || !*lpSubKey) && base.predefined) return SameHandle("RegOpenKeyExA", hKey, phkResult);
   return OpenKeyBelow("RegOpenKeyExA", hKey, lpSubKey, samDesired, phkResult);
 }
 
 LONG WINAPI RegOpenKeyA(HKEY hKey, LPCSTR lpSubKey, PHKEY phkResult) {
   if (ShouldFail(STANDIN_FAULT_REGISTRY)) return kInjectedFailure;
-  if (!lpSubKey || !*lpSubKey) {
-    OpenKey base;
-    if (LONG error = LookUpHandle(hKey, "RegOpenKeyA", base)) return error;
-    if (!phkResult) return ERROR_INVALID_PARAMETER;
-    *phkResult = hKey;
-    return ERROR_SUCCESS;
-  }
+  if (!lpSubKey || !*lpSubKey) return SameHandle("RegOpenKeyA", hKey, phkResult);
   return OpenKeyBelow("RegOpenKeyA", hKey, lpSubKey, KEY_ALL_ACCESS, phkResult);
 }
 

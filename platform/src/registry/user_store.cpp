@@ -88,16 +88,8 @@ bool UserStore::Refresh(bool locked) {
   // A file that cannot be read back is never written over. Only the holder of the lock may
   // move it, so that a good file a writer has just put in its place is not the one moved.
   if (!locked) {
-    if (!MakeParentDirectories(Path(), error)) {
-      Complain(error);
-      return false;
-    }
-    std::optional<FileLock> lock = FileLock::Acquire(Path() + ".lock", error);
-    if (!lock) {
-      Complain(error);
-      return false;
-    }
-    return Refresh(true);
+    const std::optional<FileLock> lock = Lock();
+    return lock && Refresh(true);
   }
   const std::string aside = MoveAside(Path(), error);
   if (aside.empty()) {
@@ -113,6 +105,14 @@ bool UserStore::Refresh(bool locked) {
   return true;
 }
 
+std::optional<FileLock> UserStore::Lock() {
+  std::string error;
+  if (MakeParentDirectories(Path(), error))
+    if (std::optional<FileLock> lock = FileLock::Acquire(Path() + ".lock", error)) return lock;
+  Complain(error);
+  return std::nullopt;
+}
+
 LONG UserStore::Read(const Reader& read) {
   if (!Refresh(false)) return ERROR_REGISTRY_IO_FAILED;
   lastComplaint_.clear();
@@ -120,17 +120,8 @@ LONG UserStore::Read(const Reader& read) {
 }
 
 LONG UserStore::Modify(const Changer& change) {
-  std::string error;
-  if (!MakeParentDirectories(Path(), error)) {
-    Complain(error);
-    return ERROR_REGISTRY_IO_FAILED;
-  }
-  std::optional<FileLock> lock = FileLock::Acquire(Path() + ".lock", error);
-  if (!lock) {
-    Complain(error);
-    return ERROR_REGISTRY_IO_FAILED;
-  }
-  if (!Refresh(true)) return ERROR_REGISTRY_IO_FAILED;
+  const std::optional<FileLock> lock = Lock();
+  if (!lock || !Refresh(true)) return ERROR_REGISTRY_IO_FAILED;
   lastComplaint_.clear();
   bool changed = false;
   const LONG result = change(root_, changed);
@@ -138,6 +129,7 @@ LONG UserStore::Modify(const Changer& change) {
 
   std::string text = WriteRegedit4(root_, kUserRootName);
   const timespec writtenAt = Now();
+  std::string error;
   if (!ReplaceFileAtomically(Path(), text, error)) {
     Complain(error);
     Forget();

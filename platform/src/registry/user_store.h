@@ -33,6 +33,8 @@ class UserStore {
  private:
   // Brings the cache up to date with the file. Returns false when the file cannot be read.
   bool Refresh(bool locked);
+  // The store's lock, its directory made first; nullopt (and a complaint) when it cannot be had.
+  std::optional<FileLock> Lock();
   bool TrustIdentity(const FileIdentity& now) const;
   void Forget();
   void Complain(const std::string& message);

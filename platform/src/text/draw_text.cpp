@@ -38,6 +38,7 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
   DcText dc;
   if (!DcTextOf(hdc, &dc)) return 0;
   const TEXTMETRICA& tm = dc.font->Metrics();
+  const UINT flags = DrawTextFlags(format);
   RealizedFont& font = *dc.font;
 
   TextLayoutInput input;
@@ -49,9 +50,9 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
   input.advance = [&font](unsigned char ch) { return font.Advance(ch); };
   const std::vector<LaidLine> lines = LayOutText(input);
 
-  const int lineHeight = tm.tmHeight + ((format & DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
+  const int lineHeight = tm.tmHeight + ((flags & DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
   const int textHeight = lineHeight * static_cast<int>(lines.size());
-  if (format & DT_CALCRECT) {
+  if (flags & DT_CALCRECT) {
     int widest = 0;
     for (const LaidLine& line : lines) widest = std::max(widest, line.width);
     lprc->right = lprc->left + widest;
@@ -61,21 +62,21 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
 
   // Vertical placement applies to a single line only.
   int top = lprc->top;
-  const bool single = (format & DT_SINGLELINE) != 0;
-  if (single && (format & DT_BOTTOM)) top = lprc->bottom - textHeight;
-  else if (single && (format & DT_VCENTER)) top = lprc->top + (lprc->bottom - lprc->top - textHeight) / 2;
+  const bool single = (flags & DT_SINGLELINE) != 0;
+  if (single && (flags & DT_BOTTOM)) top = lprc->bottom - textHeight;
+  else if (single && (flags & DT_VCENTER)) top = lprc->top + (lprc->bottom - lprc->top - textHeight) / 2;
 
-  const RECT* clip = (format & DT_NOCLIP) ? nullptr : lprc;
+  const RECT* clip = (flags & DT_NOCLIP) ? nullptr : lprc;
   int y = top;
   for (const LaidLine& line : lines) {
     int left = lprc->left;
-    if (format & DT_CENTER) left += (lprc->right - lprc->left - line.width) / 2;
-    else if (format & DT_RIGHT) left = lprc->right - line.width;
-    PaintLine(hdc, dc, line, left, y, clip, (format & DT_PREFIXONLY) != 0);
+    if (flags & DT_CENTER) left += (lprc->right - lprc->left - line.width) / 2;
+    else if (flags & DT_RIGHT) left = lprc->right - line.width;
+    PaintLine(hdc, dc, line, left, y, clip, (flags & DT_PREFIXONLY) != 0);
     y += lineHeight;
   }
   // Placed text reports how far below the rectangle's top it ends.
-  if (single && (format & (DT_BOTTOM | DT_VCENTER))) return top - lprc->top + textHeight;
+  if (single && (flags & (DT_BOTTOM | DT_VCENTER))) return top - lprc->top + textHeight;
   return textHeight;
 }
 

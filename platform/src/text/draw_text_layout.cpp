@@ -125,10 +125,12 @@ void EndWithEllipsis(LaidLine& line, const TextLayoutInput& input) {
 
 }  // namespace
 
+UINT DrawTextFlags(UINT format) { return (format & DT_TABSTOP) ? format & ~0xFF00u : format; }
+
 std::vector<LaidLine> LayOutText(const TextLayoutInput& input) {
   std::vector<LaidLine> lines;
   if (input.length <= 0) return lines;
-  Marked marked = TakePrefixes(input.text, input.length, input.format);
+  Marked marked = TakePrefixes(input.text, input.length, DrawTextFlags(input.format));
   LineBuilder builder(input, marked);
   const bool wrap = (input.format & DT_WORDBREAK) && !(input.format & DT_SINGLELINE);
   for (const Paragraph& p : SplitParagraphs(marked.chars, input.format)) {

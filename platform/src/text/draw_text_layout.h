@@ -29,6 +29,11 @@ struct TextLayoutInput {
   std::function<int(unsigned char)> advance;
 };
 
+// The format's flags. With DT_TABSTOP, bits 8 to 15 hold the characters per tab stop, so
+// the flags that live there (DT_NOCLIP, DT_EXTERNALLEADING, DT_CALCRECT, DT_NOPREFIX and
+// DT_INTERNAL) are not set, whatever those bits say.
+UINT DrawTextFlags(UINT format);
+
 STANDIN_TEXT_VISIBLE std::vector<LaidLine> LayOutText(const TextLayoutInput& input);
 
 }  // namespace standin::text

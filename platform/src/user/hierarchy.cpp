@@ -137,6 +137,25 @@ int WINAPI GetDlgCtrlID(HWND hwnd) {
   return w ? static_cast<int>(w->id) : 0;
 }
 
+LRESULT WINAPI SendDlgItemMessageA(HWND dlg, int id, UINT msg, WPARAM wp, LPARAM lp) {
+  HWND item = GetDlgItem(dlg, id);
+  return item ? SendMessageA(item, msg, wp, lp) : 0;
+}
+
+BOOL WINAPI SetDlgItemTextA(HWND dlg, int id, LPCSTR text) {
+  HWND item = GetDlgItem(dlg, id);
+  return item ? SetWindowTextA(item, text) : FALSE;
+}
+
+UINT WINAPI GetDlgItemTextA(HWND dlg, int id, LPSTR buffer, int size) {
+  HWND item = GetDlgItem(dlg, id);
+  if (!item) {
+    if (buffer && size > 0) buffer[0] = 0;
+    return 0;
+  }
+  return static_cast<UINT>(GetWindowTextA(item, buffer, size));
+}
+
 HMENU WINAPI GetMenu(HWND hwnd) {
   Window* w = Need(hwnd);
   return w ? reinterpret_cast<HMENU>(w->id) : nullptr;

@@ -22,6 +22,6 @@ void RemovePropsOf(Window* w);
 
 // Invalidates, with erasing, what a window uncovered: `screen` in screen coordinates, handed
 // to `parent` and its children.
-void Expose(Window* parent, const Region& screen);
+void Expose(Window* parent, const Region& screen, std::vector<HWND>* touched = nullptr);
 
 }  // namespace standin::user

@@ -50,9 +50,10 @@ void Mark(Window* w, const Region* clientRgn, UINT flags) {
   if (flags & RDW_NOERASE) w->eraseDue = false;
 }
 
-void MarkTree(Window* w, const Region* clientRgn, UINT flags) {
+void MarkTree(Window* w, const Region* clientRgn, UINT flags, std::vector<HWND>* touched) {
   if (!IsVisibleChain(w)) return;
   Mark(w, clientRgn, flags);
+  if (touched) touched->push_back(w->hwnd);
   if (!ReachesChildren(w, flags)) return;
   for (Window* child : w->children) {
     if (!(child->style & WS_VISIBLE)) continue;
@@ -63,11 +64,11 @@ void MarkTree(Window* w, const Region* clientRgn, UINT flags) {
     part.Offset(-child->client.left, -child->client.top);
     // Whatever the parent repaints over a child, the child repaints, frame included.
     UINT childFlags = flags | ((flags & RDW_INVALIDATE) ? RDW_FRAME : 0);
-    MarkTree(child, &part, childFlags);
+    MarkTree(child, &part, childFlags, touched);
   }
 }
 
-void EraseNow(Window* w) {
+void EraseOne(Window* w) {
   if (!w->eraseDue || w->update.Empty()) return;
   w->eraseDue = false;
   Region screen = w->update;
@@ -89,7 +90,7 @@ void UpdateNow(HWND hwnd, bool children, bool eraseOnly) {
   if (!PaintFrameIfDue(w)) return;
   if (!(w = Lookup(hwnd))) return;
   if (eraseOnly) {
-    EraseNow(w);
+    EraseOne(w);
   } else if (!w->update.Empty() || w->internalPaint) {
     Send(w, WM_PAINT, 0, 0);
   }
@@ -122,7 +123,19 @@ bool NeedsPaint(const Window* w) {
   return IsVisibleChain(w) && (!w->update.Empty() || w->internalPaint || w->frameDue);
 }
 
-Window* FindPaintTarget(HWND filter) { return SearchPaint(Desktop(), filter); }
+Window* FindPaintTarget(HWND filter) {
+  // The desktop is not the host's: it paints itself (PaintDesktop), never through the queue.
+  Window* desktop = Desktop();
+  for (auto it = desktop->children.rbegin(); it != desktop->children.rend(); ++it)
+    if (Window* found = SearchPaint(*it, filter)) return found;
+  return nullptr;
+}
+
+void PaintDesktop() {
+  if (TakeScreenChange()) Redraw(Desktop(), nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  Window* desktop = Desktop();
+  if (!desktop->update.Empty() || desktop->internalPaint) Send(desktop, WM_PAINT, 0, 0);
+}
 
 bool PaintFrameIfDue(Window* w) {
   if (!w->frameDue) return true;
@@ -132,9 +145,9 @@ bool PaintFrameIfDue(Window* w) {
   return Lookup(hwnd) != nullptr;
 }
 
-void Redraw(Window* w, const Region* clientRgn, UINT flags) {
+void Redraw(Window* w, const Region* clientRgn, UINT flags, std::vector<HWND>* touched) {
   if (!w || !IsVisibleChain(w)) return;
-  MarkTree(w, clientRgn, flags);
+  MarkTree(w, clientRgn, flags, touched);
   bool children = ReachesChildren(w, flags);
   if (flags & RDW_UPDATENOW)
     UpdateNow(w->hwnd, children, false);
@@ -142,12 +155,20 @@ void Redraw(Window* w, const Region* clientRgn, UINT flags) {
     UpdateNow(w->hwnd, children, true);
 }
 
-void Expose(Window* parent, const Region& screen) {
+void EraseNow(const std::vector<HWND>& windows) {
+  for (HWND h : windows) {
+    Window* w = Lookup(h);
+    if (!w || IsDesktop(w) || !IsVisibleChain(w) || !PaintFrameIfDue(w)) continue;
+    if ((w = Lookup(h))) EraseOne(w);
+  }
+}
+
+void Expose(Window* parent, const Region& screen, std::vector<HWND>* touched) {
   if (!parent || screen.Empty()) return;
   Region local = screen;
   POINT o = ClientOrigin(parent);
   local.Offset(-o.x, -o.y);
-  Redraw(parent, &local, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  Redraw(parent, &local, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, touched);
 }
 
 }  // namespace standin::user

@@ -52,7 +52,6 @@ bool TakePosted(HWND filter, UINT first, UINT last, bool remove, MSG* out) {
 
 bool TakePaint(HWND filter, UINT first, UINT last, MSG* out) {
   if (!InRange(WM_PAINT, first, last)) return false;
-  if (TakeScreenChange()) Redraw(Desktop(), nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   while (Window* w = FindPaintTarget(filter)) {
     HWND hwnd = w->hwnd;
     // A frame that is due is painted as WM_PAINT comes out of the queue.
@@ -66,6 +65,7 @@ bool TakePaint(HWND filter, UINT first, UINT last, MSG* out) {
 
 // One pass over the queue in priority order.
 bool Retrieve(MSG* out, HWND filter, UINT first, UINT last, UINT flags) {
+  PaintDesktop();
   bool remove = flags & PM_REMOVE;
   if (TakePosted(filter, first, last, remove, out)) return true;
   if (TakeInput(filter, first, last, remove, out)) return true;

@@ -48,6 +48,8 @@ constexpr std::array<COLORREF, kColorCount> kDefaultColors = {
 struct SystemState {
   std::array<COLORREF, kColorCount> colors = kDefaultColors;
   // Made on first use and kept out of the object counts: they belong to the system.
+  // FIXME: a changed colour gets a new brush (Windows recolours the same handle), and a host
+  // that deletes one really deletes it (Windows ignores that); the next call makes another.
   std::array<HBRUSH, kColorCount> brushes{};
   UINT doubleClickTime = 500;
 };

@@ -1,6 +1,7 @@
 // SetWindowPos and what builds on it: MoveWindow, ShowWindow, BringWindowToTop. The order is
-// WM_WINDOWPOSCHANGING, the change itself (with WM_NCCALCSIZE on a new size), repainting and
-// exposure, WM_WINDOWPOSCHANGED (whose default sends WM_SIZE and WM_MOVE), then activation.
+// WM_WINDOWPOSCHANGING, the change itself (with WM_NCCALCSIZE on a new size), activation,
+// WM_NCPAINT and WM_ERASEBKGND for what it invalidated or uncovered, WM_WINDOWPOSCHANGED
+// (whose default sends WM_SIZE and WM_MOVE); WM_PAINT comes later through the queue.
 #include "user/frame.h"
 #include "user/lifecycle.h"
 #include "user/messages.h"
@@ -140,14 +141,16 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   bool clientMoved = newClient.left != oldClient.left || newClient.top != oldClient.top;
   bool clientSized = newClient.right - newClient.left != oldClient.right - oldClient.left ||
                      newClient.bottom - newClient.top != oldClient.bottom - oldClient.top;
+  std::vector<HWND> touched;
   if (redraw && IsVisibleChain(w->parent)) {
+    // FIXME: a moved or raised window repaints whole; Windows copies the bits that stay valid.
     bool whole = moved || restacked || frameChanged || (pos.flags & SWP_SHOWWINDOW) || clientMoved;
     UINT style = w->cls->style;
     bool widthChanged = newClient.right - newClient.left != oldClient.right - oldClient.left;
     bool heightChanged = newClient.bottom - newClient.top != oldClient.bottom - oldClient.top;
     if ((widthChanged && (style & CS_HREDRAW)) || (heightChanged && (style & CS_VREDRAW))) whole = true;
     if (visibleNow && whole) {
-      Redraw(w, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+      Redraw(w, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, &touched);
     } else if (visibleNow && sized) {
       // The content stays where it was: only the frame and the newly uncovered client repaint.
       Region fresh{ClientRectLocal(w)};
@@ -157,26 +160,29 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
       Region withFrame{frame};
       withFrame.Subtract(ClientRectLocal(w));
       withFrame.Add(fresh);
-      Redraw(w, &withFrame, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+      Redraw(w, &withFrame, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, &touched);
     }
     if (wasVisible && (!visibleNow || moved || sized)) {
       Region uncovered{oldScreen};
       if (visibleNow) uncovered.Subtract(ScreenRect(w));
-      Expose(w->parent, uncovered);
+      Expose(w->parent, uncovered, &touched);
     }
   }
+  // Activation comes before the frame and background are painted, all before
+  // WM_WINDOWPOSCHANGED; only the client's WM_PAINT waits for the queue.
   if ((pos.flags & SWP_HIDEWINDOW) && IsTopLevel(w) && GetActiveWindow() == hwnd) ActivateNext(w);
+  if (!(w = Lookup(hwnd))) return false;
+  bool raised = (asked & SWP_SHOWWINDOW) || !(asked & SWP_NOZORDER);
+  if (raised && !(pos.flags & SWP_NOACTIVATE) && IsTopLevel(w) && (w->style & WS_VISIBLE) &&
+      !(w->style & WS_DISABLED))
+    Activate(w, WA_ACTIVE);
+  if (!(pos.flags & SWP_DEFERERASE)) EraseNow(touched);
   if (!(w = Lookup(hwnd))) return false;
 
   // What the default WM_WINDOWPOSCHANGED reads to send WM_SIZE and WM_MOVE.
   w->positionNote = PositionNote{true, clientSized, clientMoved};
   Send(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
   if (Window* still = Lookup(hwnd)) still->positionNote = PositionNote{};
-  if (!(w = Lookup(hwnd))) return true;
-  bool raised = (asked & SWP_SHOWWINDOW) || !(asked & SWP_NOZORDER);
-  if (raised && !(pos.flags & SWP_NOACTIVATE) && IsTopLevel(w) && (w->style & WS_VISIBLE) &&
-      !(w->style & WS_DISABLED))
-    Activate(w, WA_ACTIVE);
   return true;
 }
 

@@ -81,6 +81,11 @@ TEST_F(DrawTextLayoutTest, tabs_expand_to_stops_of_eight_average_widths) {
   // DT_TABSTOP puts the number of average widths per stop in bits 8 to 15.
   EXPECT_EQ(Lay("a\tb", DT_EXPANDTABS | DT_TABSTOP | (2 << 8))[0].advances[1], 8 - 5);
   EXPECT_EQ(Lay("a\tb", 0)[0].advances[1], 5);  // not expanded: an ordinary character
+  // Eight per stop sets the DT_NOPREFIX bit, which then is no flag: the '&' still marks.
+  auto eight = Lay("&a\tb", DT_EXPANDTABS | DT_TABSTOP | (8 << 8));
+  EXPECT_EQ(eight[0].chars, "a b");
+  EXPECT_EQ(Underlines(eight[0]), "^  ");
+  EXPECT_EQ(eight[0].advances[1], 32 - 5);
 }
 
 TEST_F(DrawTextLayoutTest, end_ellipsis_keeps_what_fits) {

@@ -6,11 +6,6 @@ namespace {
 
 using namespace texttest;
 
-std::string Describe(const RECT& r) {
-  return "{" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
-         std::to_string(r.right) + ", " + std::to_string(r.bottom) + "}";
-}
-
 class DrawTextTest : public TextDcTest {
  protected:
   void SetUp() override {
@@ -91,6 +86,24 @@ TEST_F(DrawTextTest, count_limits_the_text_and_empty_text_has_no_height) {
   EXPECT_EQ(DrawTextA(dc, "", -1, &empty, DT_CALCRECT), 0);
   EXPECT_EQ(Describe(empty), Describe(RECT{5, 5, 5, 5}));
   EXPECT_EQ(DrawTextA(dc, "x", -1, nullptr, 0), 0);
+}
+
+TEST_F(DrawTextTest, tab_length_in_the_high_byte_is_not_read_as_flags) {
+  // With DT_TABSTOP, 4 << 8 is the DT_CALCRECT bit and 1 << 8 the DT_NOCLIP bit; both are
+  // tab lengths here. A tab of 4 average widths (5 each) and a space: 23 pixels of cells.
+  const PlacementCase cases[] = {
+      {DT_SINGLELINE | DT_EXPANDTABS | DT_TABSTOP | (4 << 8), {0, 0, 40, 20}, {0, 0, 23, 12}, 12},
+      // Four spaces are 12 wide: clipped to the 10-pixel rectangle.
+      {DT_SINGLELINE | DT_TABSTOP | (1 << 8), {0, 0, 10, 20}, {0, 0, 10, 12}, 12},
+  };
+  const char* texts[] = {"\t ", "    "};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    Clear();
+    RECT box = cases[i].box;
+    EXPECT_EQ(DrawTextA(dc, texts[i], -1, &box, cases[i].format), cases[i].result) << texts[i];
+    EXPECT_EQ(Describe(box), Describe(cases[i].box)) << "the rectangle is not measured";
+    EXPECT_EQ(Describe(BoundsOf(kBack)), Describe(cases[i].cells)) << "format " << cases[i].format;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 namespace texttest {
 
+std::string Describe(const RECT& r) {
+  return "{" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
+         std::to_string(r.right) + ", " + std::to_string(r.bottom) + "}";
+}
+
 void TextDcTest::SetUp() {
   hvtest::DesktopTest::SetUp();
   HDC screen = GetDC(nullptr);

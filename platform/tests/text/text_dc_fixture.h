@@ -5,6 +5,8 @@
 #include "../../../tests/support/desktop_test.h"
 #include "../../../tests/support/picture.h"
 
+#include <string>
+
 namespace texttest {
 
 constexpr COLORREF kPaper = RGB(0xC0, 0xC0, 0xC0);
@@ -15,6 +17,9 @@ constexpr int kHeight = 24;
 
 // '.' paper, 'T' text colour, 'B' background colour.
 inline hvtest::Legend TextLegend() { return {{'.', kPaper}, {'T', kInk}, {'B', kBack}}; }
+
+// "{left, top, right, bottom}", so that a mismatch shows both rectangles whole.
+std::string Describe(const RECT& r);
 
 class TextDcTest : public hvtest::DesktopTest {
  protected:

@@ -7,11 +7,6 @@ namespace {
 
 using namespace texttest;
 
-std::string Describe(const RECT& r) {
-  return "{" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
-         std::to_string(r.right) + ", " + std::to_string(r.bottom) + "}";
-}
-
 class TextOutTest : public TextDcTest {};
 
 struct AlignCase {

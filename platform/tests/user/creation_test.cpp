@@ -201,3 +201,28 @@ TEST_F(CreationTest, registered_messages_are_shared_by_name) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CreationTest, showing_activates_then_paints_frame_and_background_before_changed) {
+  HWND top = Create("top", WS_OVERLAPPEDWINDOW, nullptr);
+  TheLog().clear();
+  ShowWindow(top, SW_SHOWNORMAL);
+  EXPECT_EQ(TheLog().names(),
+            (Names{"top:WM_SHOWWINDOW", "top:WM_WINDOWPOSCHANGING", "top:WM_ACTIVATEAPP", "top:WM_NCACTIVATE",
+                   "top:WM_ACTIVATE", "top:WM_SETFOCUS", "top:WM_NCPAINT", "top:WM_ERASEBKGND",
+                   "top:WM_WINDOWPOSCHANGED"}));
+  TheLog().clear();
+  StandinPump();
+  // The class has no brush, so the early erase did not happen and BeginPaint asks again.
+  EXPECT_EQ(TheLog().names(), (Names{"top:WM_PAINT", "top:WM_ERASEBKGND"}));
+  SetClassLongA(top, GCL_HBRBACKGROUND, COLOR_WINDOW + 1);
+  ShowWindow(top, SW_HIDE);
+  ShowWindow(top, SW_SHOW);
+  TheLog().clear();
+  StandinPump();
+  EXPECT_EQ(TheLog().names(), (Names{"top:WM_PAINT"}));  // erased already
+  DestroyWindow(top);
+}
+
+}  // namespace

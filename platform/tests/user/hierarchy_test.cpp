@@ -113,3 +113,18 @@ TEST_F(HierarchyTest, z_order_moves_and_reports_no_change_when_there_is_none) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HierarchyTest, dialog_items_by_identifier) {
+  EXPECT_TRUE(SetDlgItemTextA(top, 3, "bee"));
+  char text[8];
+  EXPECT_EQ(GetDlgItemTextA(top, 3, text, sizeof text), 3u);
+  EXPECT_STREQ(text, "bee");
+  EXPECT_EQ(SendDlgItemMessageA(top, 1, WM_GETTEXTLENGTH, 0, 0), 0);
+  EXPECT_EQ(GetDlgItemTextA(top, 99, text, sizeof text), 0u);
+  EXPECT_STREQ(text, "");
+  EXPECT_EQ(GetDlgItem(top, 2), nullptr);  // a grandchild is not a dialog item of top
+}
+
+}  // namespace

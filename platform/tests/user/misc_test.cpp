@@ -66,3 +66,19 @@ TEST_F(MiscTest, find_window_and_queue_status) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MiscTest, the_desktop_paints_itself_outside_the_hosts_queue) {
+  INT index = COLOR_BACKGROUND;
+  COLORREF teal = RGB(0, 120, 130);
+  SetSysColors(1, &index, &teal);
+  EXPECT_EQ(StandinPump(), 0);
+  HDC screen = GetDC(nullptr);
+  EXPECT_EQ(GetPixel(screen, 500, 400), teal);
+  ReleaseDC(nullptr, screen);
+  MSG msg;
+  EXPECT_FALSE(PeekMessageA(&msg, GetDesktopWindow(), 0, 0, PM_NOREMOVE));
+}
+
+}  // namespace

@@ -207,7 +207,13 @@ TEST_F(PaintingTest, clipsiblings_keeps_a_lower_child_off_an_upper_one) {
     HWND upper = Make("Bare", "upper", WS_CHILD | WS_VISIBLE, 3, 0, 5, 1, parent);
     StandinPump();
     EXPECT_EQ(GetWindow(lower, GW_HWNDPREV), upper);
-    // The bare upper child never erases: what lies there is the parent's or the lower child's.
+    // The bare upper child never erases; mark what it shows in the window colour.
+    HDC screen = GetDC(nullptr);
+    RECT mark{3, 0, 8, 1};
+    HBRUSH window = CreateSolidBrush(hvtest::SchemeColor(COLOR_WINDOW));
+    FillRect(screen, &mark, window);
+    DeleteObject(window);
+    ReleaseDC(nullptr, screen);
     InvalidateRect(lower, nullptr, TRUE);
     StandinPump();
     EXPECT_PICTURE(nullptr, 0, 0, legend, clip ? "FFFWWWWW" : "FFFFFFWW") << "clip " << clip;

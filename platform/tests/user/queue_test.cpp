@@ -114,7 +114,6 @@ TEST_F(QueueTest, getmessage_waits_for_the_next_timer_and_calls_its_procedure) {
   SetTimer(w, 1, 10, nullptr);
   DestroyWindow(w);
   w = nullptr;
-  StandinPump();  // the desktop repaints where the window was
   StandinAdvanceTime(20);
   EXPECT_EQ(StandinPump(), 0);
 }
@@ -148,6 +147,23 @@ TEST_F(QueueTest, translate_turns_keys_into_characters) {
   EXPECT_EQ(TheLog().count(w, WM_KEYDOWN), 3);
   EXPECT_EQ(TheLog().count(w, WM_KEYUP), 3);
   EXPECT_GE(GetKeyState(VK_SHIFT), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class RealClockQueueTest : public hvtest::DesktopTest {};
+
+TEST_F(RealClockQueueTest, getmessage_sleeps_until_a_timer_on_the_real_clock) {
+  ASSERT_FALSE(StandinIsVirtualTime());
+  UINT_PTR id = SetTimer(nullptr, 0, 20, nullptr);
+  DWORD before = GetTickCount();
+  MSG msg;
+  ASSERT_TRUE(GetMessageA(&msg, nullptr, 0, 0));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
+  EXPECT_GE(GetTickCount() - before, 19u);
+  KillTimer(nullptr, id);
 }
 
 }  // namespace

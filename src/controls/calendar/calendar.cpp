@@ -59,6 +59,16 @@ static void CalendarFollowMonth(CalendarState* state)
     state->dayCount = DaysInMonth(state->year, state->month);
 }
 
+// Today's day, month and year, with the day count and start cell that follow from them.
+static void CalendarTakeToday(CalendarState* state)
+{
+    CalendarDay today = Today();
+    state->selectedDay = today.day;
+    state->month = today.month;
+    state->year = today.year;
+    CalendarFollowMonth(state);
+}
+
 // Cell of day position 1-42 (row 1 column 0 is position 1).
 static const RECT* CalendarDayCell(const CalendarState* state, int position)
 {
@@ -67,12 +77,18 @@ static const RECT* CalendarDayCell(const CalendarState* state, int position)
 
 // ---- Notification ------------------------------------------------------------------------
 
+// The host's record counts months from 1; bytes 0 to 11 are the host's and stay as they are.
+static void CalendarFillDate(const CalendarState* state, CalendarDate* date)
+{
+    date->cdDay = state->selectedDay;
+    date->cdMonth = (int)((unsigned int)state->month + 1u);
+    date->cdYear = state->year;
+}
+
 static void CalendarNotify(HWND hwnd, CalendarState* state)
 {
     CalendarDate* record = state->record;
-    record->cdDay = state->selectedDay;
-    record->cdMonth = (int)((unsigned int)state->month + 1u);
-    record->cdYear = state->year;
+    CalendarFillDate(state, record);
     PostMessageA(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(CLN_DATECHANGED, 0), (LPARAM)record);
 }
 
@@ -284,11 +300,7 @@ static LRESULT CalendarCreate(HWND hwnd)
     state->dayFont = CreateCalendarFont(hwnd, FALSE, baseSize + 1);
     state->headFont = CreateCalendarFont(hwnd, TRUE, baseSize + 2);
 
-    CalendarDay today = Today();
-    state->selectedDay = today.day;
-    state->month = today.month;
-    state->year = today.year;
-    CalendarFollowMonth(state);
+    CalendarTakeToday(state);
 
     // The creation layout; the first WM_SIZE replaces it.
     CalendarLayout(state, client.right / 7, (client.bottom + 20) / 6);
@@ -341,22 +353,15 @@ static LRESULT CalendarSetMonthOrYear(HWND hwnd, CalendarState* state, int* fiel
 
 static void CalendarSetToday(HWND hwnd, CalendarState* state)
 {
-    CalendarDay today = Today();
-    state->selectedDay = today.day;
-    state->month = today.month;
-    state->year = today.year;
-    CalendarFollowMonth(state);
+    CalendarTakeToday(state);
     CalendarNotify(hwnd, state);
     CalendarRepaint(hwnd);
 }
 
 static LRESULT CalendarGetDate(const CalendarState* state, CalendarDate* date)
 {
-    if (date) {
-        date->cdDay = state->selectedDay;
-        date->cdMonth = (int)((unsigned int)state->month + 1u);
-        date->cdYear = state->year;
-    }
+    if (date)
+        CalendarFillDate(state, date);
     return state->selectedDay;
 }
 
