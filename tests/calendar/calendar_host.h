@@ -22,6 +22,18 @@ struct Received {
   int day, month, year;  // the record's fields at the time the host read them (WM_COMMAND)
 };
 
+// A memory context holding a screen-format bitmap of the given size, for drawing what a
+// control is expected to show; both are freed with the canvas.
+struct Canvas {
+  Canvas(int width, int height);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+  HDC dc = nullptr;
+  HBITMAP bitmap = nullptr;
+  HGDIOBJ oldBitmap = nullptr;
+};
+
 // Everything the host window received, in order.
 std::vector<Received>& Inbox();
 

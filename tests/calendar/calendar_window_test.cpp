@@ -37,9 +37,10 @@ class CalendarWindow : public CalendarHost {
   // calendar places it: centred one pixel right of the middle, its top `lift` pixels above it.
   static Picture ArialText(int points, int weight, const char* text, int lift, int width,
                            int height) {
-    HDC screen = GetDC(nullptr);
+    Canvas canvas(width, height);
+    HDC dc = canvas.dc;
     LOGFONTA lf = {};
-    lf.lfHeight = MulDiv(-points, GetDeviceCaps(screen, LOGPIXELSY), 72);
+    lf.lfHeight = MulDiv(-points, GetDeviceCaps(dc, LOGPIXELSY), 72);
     lf.lfWeight = weight;
     lf.lfOutPrecision = OUT_STRING_PRECIS;
     lf.lfClipPrecision = CLIP_STROKE_PRECIS;
@@ -47,10 +48,6 @@ class CalendarWindow : public CalendarHost {
     lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
     lstrcpyA(lf.lfFaceName, "Arial");
     HFONT font = CreateFontIndirectA(&lf);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    ReleaseDC(nullptr, screen);
-    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
     HGDIOBJ oldFont = SelectObject(dc, font);
     SetTextAlign(dc, TA_CENTER | TA_TOP);
     SetBkColor(dc, RGB(255, 255, 255));
@@ -65,9 +62,6 @@ class CalendarWindow : public CalendarHost {
       mask.push_back(line);
     }
     SelectObject(dc, oldFont);
-    SelectObject(dc, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
     DeleteObject(font);
     return mask;
   }
@@ -377,11 +371,8 @@ TEST_F(CalendarWindow, FrameCorner) {
 // as it was.
 TEST_F(CalendarWindow, EraseSparesTheChangerStrip) {
   HWND calendar = CreateCalendar();
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, 200, 160);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  Canvas canvas(200, 160);
+  HDC dc = canvas.dc;
   const COLORREF marker = RGB(1, 2, 3);
   HBRUSH brush = CreateSolidBrush(marker);
   RECT all = {0, 0, 200, 160};
@@ -394,10 +385,6 @@ TEST_F(CalendarWindow, EraseSparesTheChangerStrip) {
   EXPECT_PICTURE(dc, 0, 20, marked, "mmmm", "mmmm", "WWWW", "WWWW");
   EXPECT_PICTURE(dc, 196, 20, marked, "mmmm", "mmmm", "WWWW", "WWWW");
   EXPECT_PICTURE(dc, 196, 156, marked, "WWWW", "WWWW", "WWWW", "WWWW");
-
-  SelectObject(dc, oldBitmap);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
 }
 
 TEST_F(CalendarWindow, WithoutStateBlockItOnlyErases) {

@@ -262,11 +262,8 @@ TEST_F(Changer, CaptionCentreIsHalfTheFillWidthFromTheLeftEdge) {
     return mask;
   };
   auto captionAt = [&ink](int x) {
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, 197, 20);
-    ReleaseDC(nullptr, screen);
-    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    Canvas canvas(197, 20);
+    HDC dc = canvas.dc;
     HGDIOBJ oldFont = SelectObject(dc, GetStockObject(ANSI_VAR_FONT));
     SetTextAlign(dc, TA_CENTER);
     SetBkColor(dc, RGB(255, 255, 255));
@@ -275,9 +272,6 @@ TEST_F(Changer, CaptionCentreIsHalfTheFillWidthFromTheLeftEdge) {
     ExtTextOutA(dc, x, 2, ETO_OPAQUE | ETO_CLIPPED, &fill, "January 2000", 12, nullptr);
     Picture mask = ink(dc);
     SelectObject(dc, oldFont);
-    SelectObject(dc, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
     return mask;
   };
   HDC dc = GetDC(changer);

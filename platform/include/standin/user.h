@@ -6,7 +6,11 @@
 
 STANDIN_BEGIN_DECLS
 
-/* Dispatches everything the queue has to offer right now -- sent and posted messages, input,
+/* The queue hands out, in this order: posted messages, input (routed as it leaves the queue),
+   WM_QUIT once PostQuitMessage was called and nothing is posted or queued as input, WM_PAINT,
+   and WM_TIMER; sent messages are delivered at once by the call that sends them.
+
+   Dispatches everything the queue has to offer right now -- sent and posted messages, input,
    WM_PAINT for every window with an update region, and WM_TIMER for every timer that is due at
    the current time -- until nothing is pending, and returns how many messages it dispatched.
    Like a host's message loop it calls TranslateMessage before DispatchMessageA. It never

@@ -22,11 +22,14 @@ void Paint(HDC dc, const char* row) {
   for (int x = 0; row[x]; ++x) SetPixel(dc, x, 0, Legend().at(row[x]));
 }
 
-TEST_F(GdiStretch, enlarging_repeats_each_pixel) {
-  Canvas src(2, 1), dst(4, 2);
-  Paint(src.dc(), "RG");
-  EXPECT_TRUE(StretchBlt(dst.dc(), 0, 0, 4, 2, src.dc(), 0, 0, 2, 1, SRCCOPY));
-  EXPECT_PICTURE(dst.dc(), 0, 0, Legend(), "RRGG", "RRGG");
+TEST_F(GdiStretch, enlarging_repeats_each_pixel_in_every_mode) {
+  for (int mode : {BLACKONWHITE, WHITEONBLACK, COLORONCOLOR, HALFTONE}) {
+    Canvas src(2, 1), dst(4, 2);
+    Paint(src.dc(), "RG");
+    SetStretchBltMode(dst.dc(), mode);
+    EXPECT_TRUE(StretchBlt(dst.dc(), 0, 0, 4, 2, src.dc(), 0, 0, 2, 1, SRCCOPY));
+    EXPECT_PICTURE(dst.dc(), 0, 0, Legend(), "RRGG", "RRGG") << "mode " << mode;
+  }
 }
 
 TEST_F(GdiStretch, shrinking_follows_the_stretch_mode) {
