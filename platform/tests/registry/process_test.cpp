@@ -84,12 +84,16 @@ TEST_F(SharedFile, a_writer_killed_at_any_moment_leaves_a_readable_file_with_eve
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> delay(0, 15000);
 
-  for (int round = 0; round < 16; ++round) {
+  constexpr int kRounds = 16;
+  for (int round = 0; round < kRounds; ++round) {
     const int first = finished->load();
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) RunChild([&] { return WriteValues('v', first, 1000000, finished); });
     usleep(static_cast<useconds_t>(delay(random)));
+    // On a slow disk every kill may come before the first write is through; the last round
+    // then waits (ten seconds at most) for one, so that the rounds check a file with values.
+    for (int wait = 0; round == kRounds - 1 && finished->load() == 0 && wait < 1000; ++wait) usleep(10000);
     kill(writer, SIGKILL);
     EXPECT_EQ(ExitStatus(writer), 100 + SIGKILL);
 
