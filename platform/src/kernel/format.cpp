@@ -31,7 +31,7 @@ class Output {
   int length_ = 0;
 };
 
-struct Spec {
+struct Conversion {
   bool left = false;
   bool alternate = false;
   bool zero = false;
@@ -45,18 +45,18 @@ char Narrow(unsigned int wc) { return wc < 0x100 ? static_cast<char>(wc) : '?'; 
 
 // Pads `body` (with `prefix` in front of any zero padding) to the field width. With '-' the
 // padding goes to the right, with '0' it is zeros, on either side.
-void EmitField(Output& out, const Spec& spec, const char* prefix, int prefixLength, const char* body,
+void EmitField(Output& out, const Conversion& conversion, const char* prefix, int prefixLength, const char* body,
                int bodyLength) {
-  int padding = spec.width - prefixLength - bodyLength;
-  char pad = spec.zero ? '0' : ' ';
-  if (!spec.left && !spec.zero) out.Repeat(' ', padding);
+  int padding = conversion.width - prefixLength - bodyLength;
+  char pad = conversion.zero ? '0' : ' ';
+  if (!conversion.left && !conversion.zero) out.Repeat(' ', padding);
   for (int i = 0; i < prefixLength; ++i) out.Put(prefix[i]);
-  if (!spec.left && spec.zero) out.Repeat('0', padding);
+  if (!conversion.left && conversion.zero) out.Repeat('0', padding);
   for (int i = 0; i < bodyLength; ++i) out.Put(body[i]);
-  if (spec.left) out.Repeat(pad, padding);
+  if (conversion.left) out.Repeat(pad, padding);
 }
 
-void EmitNumber(Output& out, const Spec& spec, std::uint32_t magnitude, bool negative, unsigned base,
+void EmitNumber(Output& out, const Conversion& conversion, std::uint32_t magnitude, bool negative, unsigned base,
                 bool upper) {
   char digits[40];
   int length = 0;
@@ -66,34 +66,34 @@ void EmitNumber(Output& out, const Spec& spec, std::uint32_t magnitude, bool neg
     magnitude /= base;
   } while (magnitude);
   // A precision of 0, or none, still shows one digit.
-  int precision = spec.precision <= 0 ? 1 : spec.precision > 32 ? 32 : spec.precision;
+  int precision = conversion.precision <= 0 ? 1 : conversion.precision > 32 ? 32 : conversion.precision;
   while (length < precision) digits[length++] = '0';
   char body[40];
   for (int i = 0; i < length; ++i) body[i] = digits[length - 1 - i];
   char prefix[2];
   int prefixLength = 0;
   if (negative) prefix[prefixLength++] = '-';
-  if (spec.alternate && base == 16) {
+  if (conversion.alternate && base == 16) {
     prefix[prefixLength++] = '0';
     prefix[prefixLength++] = upper ? 'X' : 'x';
   }
-  EmitField(out, spec, prefix, prefixLength, body, length);
+  EmitField(out, conversion, prefix, prefixLength, body, length);
 }
 
-void EmitString(Output& out, const Spec& spec, const char* narrow, const WCHAR* wide) {
+void EmitString(Output& out, const Conversion& conversion, const char* narrow, const WCHAR* wide) {
   static const char kNull[] = "(null)";
   if (!narrow && !wide) narrow = kNull;
   int length = 0;
-  int limit = spec.precision >= 0 ? spec.precision : 0x7FFFFFFF;
+  int limit = conversion.precision >= 0 ? conversion.precision : 0x7FFFFFFF;
   if (narrow)
     while (length < limit && narrow[length]) ++length;
   else
     while (length < limit && wide[length]) ++length;
-  int padding = spec.width - length;
-  char pad = spec.zero ? '0' : ' ';
-  if (!spec.left) out.Repeat(pad, padding);
+  int padding = conversion.width - length;
+  char pad = conversion.zero ? '0' : ' ';
+  if (!conversion.left) out.Repeat(pad, padding);
   for (int i = 0; i < length && !out.Full(); ++i) out.Put(narrow ? narrow[i] : Narrow(wide[i]));
-  if (spec.left) out.Repeat(pad, padding);
+  if (conversion.left) out.Repeat(pad, padding);
 }
 
 }  // namespace
@@ -112,29 +112,29 @@ int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
       continue;
     }
     ++f;
-    Spec spec;
+    Conversion conversion;
     for (;; ++f) {
       if (*f == '-')
-        spec.left = true;
+        conversion.left = true;
       else if (*f == '#')
-        spec.alternate = true;
+        conversion.alternate = true;
       else if (*f == '0')
-        spec.zero = true;
+        conversion.zero = true;
       else
         break;
     }
-    while (*f >= '0' && *f <= '9') spec.width = spec.width < 10000 ? spec.width * 10 + (*f++ - '0') : spec.width;
+    while (*f >= '0' && *f <= '9') conversion.width = conversion.width < 10000 ? conversion.width * 10 + (*f++ - '0') : conversion.width;
     if (*f == '.') {
-      spec.precision = 0;
+      conversion.precision = 0;
       ++f;
       while (*f >= '0' && *f <= '9')
-        spec.precision = spec.precision < 10000 ? spec.precision * 10 + (*f++ - '0') : spec.precision;
+        conversion.precision = conversion.precision < 10000 ? conversion.precision * 10 + (*f++ - '0') : conversion.precision;
     }
     if (*f == 'h') {
-      spec.size = Spec::Short;
+      conversion.size = Conversion::Short;
       ++f;
     } else if (*f == 'l' || *f == 'w') {
-      spec.size = Spec::Long;
+      conversion.size = Conversion::Long;
       ++f;
     } else if (*f == 'I' && (f[1] == 'x' || f[1] == 'X')) {
       ++f;  // pointer-sized hexadecimal: 32 bits here
@@ -146,41 +146,41 @@ int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
       case 'c':
       case 'C': {
         // c is narrow and C wide in this ANSI formatter; h and l force one or the other.
-        bool wide = spec.size == Spec::Long || (*f == 'C' && spec.size != Spec::Short);
+        bool wide = conversion.size == Conversion::Long || (*f == 'C' && conversion.size != Conversion::Short);
         unsigned int value = static_cast<unsigned int>(va_arg(args, int));
         char c = wide ? Narrow(value & 0xFFFF) : static_cast<char>(value);
-        if (c) EmitField(out, spec, nullptr, 0, &c, 1);  // a zero character adds nothing
+        if (c) EmitField(out, conversion, nullptr, 0, &c, 1);  // a zero character adds nothing
         break;
       }
       case 's':
       case 'S': {
-        bool wide = spec.size == Spec::Long || (*f == 'S' && spec.size != Spec::Short);
+        bool wide = conversion.size == Conversion::Long || (*f == 'S' && conversion.size != Conversion::Short);
         if (wide) {
           const WCHAR* text = va_arg(args, const WCHAR*);
-          EmitString(out, spec, text ? nullptr : "(null)", text);
+          EmitString(out, conversion, text ? nullptr : "(null)", text);
         } else {
-          EmitString(out, spec, va_arg(args, const char*), nullptr);
+          EmitString(out, conversion, va_arg(args, const char*), nullptr);
         }
         break;
       }
       case 'd':
       case 'i': {
         int value = va_arg(args, int);
-        if (spec.size == Spec::Short) value = static_cast<short>(value);
+        if (conversion.size == Conversion::Short) value = static_cast<short>(value);
         std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
-        EmitNumber(out, spec, magnitude, value < 0, 10, false);
+        EmitNumber(out, conversion, magnitude, value < 0, 10, false);
         break;
       }
       case 'u':
       case 'x':
       case 'X': {
         std::uint32_t value = va_arg(args, unsigned int);
-        if (spec.size == Spec::Short) value = static_cast<unsigned short>(value);
-        EmitNumber(out, spec, value, false, *f == 'u' ? 10 : 16, *f == 'X');
+        if (conversion.size == Conversion::Short) value = static_cast<unsigned short>(value);
+        EmitNumber(out, conversion, value, false, *f == 'u' ? 10 : 16, *f == 'X');
         break;
       }
       case 'p': {
-        Spec pointer = spec;
+        Conversion pointer = conversion;
         if (pointer.precision < 8) pointer.precision = 8;
         EmitNumber(out, pointer, static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(va_arg(args, void*))),
                    false, 16, true);
