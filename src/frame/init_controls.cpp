@@ -4,7 +4,7 @@
 
 #include "hvctrl32.h"
 #include "frame/frame.h"
-#include "controls/calendar/calendar.h"
+#include "frame/registration.h"
 
 namespace {
 

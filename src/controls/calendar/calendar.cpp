@@ -10,6 +10,7 @@
 #include "frame/frame.h"
 #include "controls/calendar/calendar.h"
 #include "controls/calendar/calendar_records.h"
+#include "frame/registration.h"
 
 #define CALENDAR_CELLS       49
 #define CALENDAR_DAY_CELLS   42

@@ -29,7 +29,5 @@ extern const char* const MonthNames[12];
 LRESULT CALLBACK CalendarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ChangerWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
-// Registers HVCalendarWindow, then HVCalendarWindowChanger; returns the changer's atom.
-ATOM InitCalendar(HINSTANCE hInstance);
 
 #endif
