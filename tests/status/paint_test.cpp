@@ -3,6 +3,8 @@
 // reference call in the bar's font.
 #include "status_host.h"
 
+#include "canvas.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -248,30 +250,23 @@ TEST_F(StatusPaint, field_frame_is_one_raised_pixel) {
                  "WHSSSSSW",
                  "WWWWWWWW");
 
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, 8, 6);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-  RECT all = {0, 0, 8, 6};
-  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  hvtest::Canvas canvas(8, 6);
+  canvas.fill(RGB(255, 255, 255));
+  HDC dc = canvas.dc();
   HGDIOBJ brush = GetCurrentObject(dc, OBJ_BRUSH);
   HGDIOBJ font = GetCurrentObject(dc, OBJ_FONT);
   PaintText(field, dc);
   EXPECT_PICTURE(dc, 0, 0, legend,
-                "HHHHHHXX",
-                "HXXXXSXX",
-                "HXXXXSXX",
-                "HSSSSSXX",
-                "XXXXXXXX",
-                "XXXXXXXX");
+                 "HHHHHHXX",
+                 "HXXXXSXX",
+                 "HXXXXSXX",
+                 "HSSSSSXX",
+                 "XXXXXXXX",
+                 "XXXXXXXX");
   EXPECT_EQ(GetBkColor(dc), hvtest::SchemeColor(COLOR_BTNFACE));
   EXPECT_EQ(GetTextColor(dc), hvtest::SchemeColor(COLOR_BTNTEXT));
   EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), brush);
   EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), font);
-  SelectObject(dc, oldBitmap);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
   DestroyWindow(field);
 }
 
