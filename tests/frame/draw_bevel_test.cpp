@@ -107,4 +107,37 @@ TEST_F(DrawBevelTest, one_row_rectangle) {
                  "..H.....");
 }
 
+// The pens are made highlight, face, shadow; a refused one loses its own lines and no
+// others, which are never drawn with the pen that happened to be selected.
+TEST_F(DrawBevelTest, a_refused_pen_loses_only_its_own_lines) {
+  struct Case {
+    int mode;
+    int refused;  // 0 highlight, 1 face, 2 shadow
+    hvtest::Picture picture;
+  };
+  const Case cases[] = {
+      {BEVEL_RAISED, 0, {"........", "......S.", "......S.", "......S.", "..SSSSS.", "........", "........"}},
+      {BEVEL_RAISED, 2, {"........", ".HHHHHH.", ".H......", ".H......", ".H......", ".H......", "........"}},
+      {BEVEL_SUNKEN, 2, {"........", "......H.", "......H.", "......H.", "..HHHHH.", "........", "........"}},
+      {BEVEL_RAISED, 1, {"........", ".HHHHHS.", ".H....S.", ".H....S.", ".HSSSSS.", ".H......", "........"}},
+      {BEVEL_FLAT, 1, {"........", "........", "........", "........", "........", "........", "........"}},
+  };
+  HPEN mine = CreatePen(PS_SOLID, 1, RGB(9, 9, 9));
+  HGDIOBJ before = SelectObject(dc, mine);
+  for (const Case& c : cases) {
+    HBRUSH canvas = CreateSolidBrush(kCanvas);
+    RECT all = {0, 0, 8, 7};
+    FillRect(dc, &all, canvas);
+    DeleteObject(canvas);
+    StandinFailNext(STANDIN_FAULT_GDIOBJECT, c.refused);
+    DrawBevel(dc, 1, 1, 7, 5, c.mode);
+    EXPECT_FALSE(StandinFaultPending());
+    EXPECT_TRUE(hvtest::PictureMatches(dc, 0, 0, legend, c.picture))
+        << "mode " << c.mode << ", pen " << c.refused << " refused";
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), mine);
+  }
+  SelectObject(dc, before);
+  DeleteObject(mine);
+}
+
 }  // namespace
