@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "canvas.h"
 #include "desktop_test.h"
 #include "scheme.h"
 
@@ -19,65 +20,26 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
-// A memory picture the size of a gauge, on button face like a freshly erased gauge.
-class Reference {
+// A picture of a freshly erased gauge (button face) with the percentage drawn as the gauge
+// draws it: in `font` (null: the DC's own), right-aligned and centred in `box`.
+class Reference : public hvtest::Canvas {
  public:
-  Reference(int width, int height) {
-    HDC screen = GetDC(nullptr);
-    dc = CreateCompatibleDC(screen);
-    bitmap_ = CreateCompatibleBitmap(screen, width, height);
-    ReleaseDC(nullptr, screen);
-    old_ = SelectObject(dc, bitmap_);
-    RECT all = {0, 0, width, height};
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &all, nullptr, 0, nullptr);
-  }
-  ~Reference() {
-    SelectObject(dc, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc);
-  }
-  Reference(const Reference&) = delete;
-  Reference& operator=(const Reference&) = delete;
-
-  // The percentage as the gauge draws it: in `font` (null: the DC's own), right-aligned and
-  // centred in `box`, cells on button face.
+  Reference(int width, int height) : Canvas(width, height, GetSysColor(COLOR_BTNFACE)) {}
   void DrawPercent(const char* text, HFONT font, RECT box) {
     HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     DrawTextA(dc, text, -1, &box, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (oldFont) SelectObject(dc, oldFont);
   }
-
-  HDC dc = nullptr;
-
- private:
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
 };
 
-// The pixels of `area` on the screen (at screenX, screenY) against the same area of the
-// reference; at least one pixel of the area must differ from button face, so that an empty
-// text cannot pass for a drawn one.
+// The gauge's right end, from the outline's end to the client's, against the reference; the
+// reference must hold ink there, so that a text drawn nowhere cannot pass.
 ::testing::AssertionResult SameAsReference(int screenX, int screenY, const Reference& reference,
                                            const RECT& area) {
-  HDC screen = GetDC(nullptr);
-  int inked = 0;
-  std::string mismatch;
-  for (int y = area.top; y < area.bottom && mismatch.empty(); ++y)
-    for (int x = area.left; x < area.right; ++x) {
-      COLORREF want = GetPixel(reference.dc, x, y);
-      COLORREF got = GetPixel(screen, screenX + x, screenY + y);
-      if (want != GetSysColor(COLOR_BTNFACE)) ++inked;
-      if (want != got) {
-        mismatch = "first difference at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-        break;
-      }
-    }
-  ReleaseDC(nullptr, screen);
-  if (!mismatch.empty()) return ::testing::AssertionFailure() << mismatch;
-  if (inked == 0) return ::testing::AssertionFailure() << "the reference text has no ink";
-  return ::testing::AssertionSuccess();
+  if (reference.CountOtherThan(GetSysColor(COLOR_BTNFACE), area) == 0)
+    return ::testing::AssertionFailure() << "the reference text has no ink";
+  return hvtest::ScreenMatchesCanvas(screenX, screenY, reference, area);
 }
 
 // The font the gauge makes when its parent has none: light sans-serif at this height.
@@ -443,6 +405,26 @@ TEST_F(GaugeTest, tiny_heights_draw_the_outline_and_no_block) {
     DestroyWindow(gauge);
     StandinPump();
   }
+}
+
+// The outline's pens are made highlight, face, shadow at each painting. One that cannot be
+// made loses its own sides; the rest is drawn and nothing is left behind.
+TEST_F(GaugeTest, outline_with_a_refused_pen) {
+  struct { int refused; hvtest::Picture left, right; } cases[] = {
+      {0, {"SSSS", "SFFF", "SFFF", "SFFF"}, {"SSSSFF", "FFFFFF", "FFFFFF", "FFFFFF"}},
+      {2, {"FFFF", "FFFF", "FFFF", "HHHH"}, {"FFFFFF", "FFFHFF", "FFFHFF", "HHHHFF"}},
+  };
+  HWND gauge = Gauge(200, 4);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    InvalidateRect(gauge, nullptr, TRUE);
+    StandinFailNext(STANDIN_FAULT_GDIOBJECT, c.refused);
+    StandinPump();
+    EXPECT_FALSE(StandinFaultPending());
+    EXPECT_TRUE(hvtest::PictureMatches(nullptr, kX, kY, legend, c.left));
+    EXPECT_TRUE(hvtest::PictureMatches(nullptr, kX + 166, kY, legend, c.right));
+  }
+  DestroyWindow(gauge);
 }
 
 // The class is global: a window of it is made whatever module the creating call names; a

@@ -100,7 +100,8 @@ static void GaugeLayoutFor(const RECT* client, int outlineBottom, DWORD flags, G
 
 // ---- Painting ------------------------------------------------------------------------------
 
-// A sunken outline: shadow on the left and top sides, highlight on the bottom and right.
+// A sunken outline: shadow on the left and top sides, highlight on the bottom and right. A pen
+// that cannot be made loses only its own sides.
 static void DrawGaugeFrame(HDC hdc, int x0, int y0, int x1, int y1)
 {
     HGDIOBJ oldPen = SelectObject(hdc, GetStockObject(BLACK_PEN));
@@ -108,14 +109,16 @@ static void DrawGaugeFrame(HDC hdc, int x0, int y0, int x1, int y1)
     HPEN face = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNFACE));
     HPEN shadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
 
-    SelectObject(hdc, shadow);
-    MoveToEx(hdc, x0, y1 - 1, NULL);
-    LineTo(hdc, x0, y0);
-    LineTo(hdc, x1, y0);
-    SelectObject(hdc, highlight);
-    MoveToEx(hdc, x0, y1 - 1, NULL);
-    LineTo(hdc, x1 - 1, y1 - 1);
-    LineTo(hdc, x1 - 1, y0);
+    if (UsePen(hdc, shadow)) {
+        MoveToEx(hdc, x0, y1 - 1, NULL);
+        LineTo(hdc, x0, y0);
+        LineTo(hdc, x1, y0);
+    }
+    if (UsePen(hdc, highlight)) {
+        MoveToEx(hdc, x0, y1 - 1, NULL);
+        LineTo(hdc, x1 - 1, y1 - 1);
+        LineTo(hdc, x1 - 1, y0);
+    }
 
     SelectObject(hdc, oldPen);
     DeleteObject(highlight);
@@ -225,7 +228,8 @@ static void GaugeOnPaint(HWND hwnd)
 {
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
-    GaugePaint(hwnd, hdc);
+    if (hdc != NULL)
+        GaugePaint(hwnd, hdc);
     EndPaint(hwnd, &ps);
 }
 

@@ -136,9 +136,11 @@ static LRESULT TimeDisplayOnPaint(HWND hwnd, WPARAM wParam, LPARAM lParam)
         return DefWindowProcA(hwnd, WM_PAINT, wParam, lParam);
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
-    RECT client;
-    GetClientRect(hwnd, &client);
-    TimeDisplayPaint(hdc, &client, data);
+    if (hdc != NULL) {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        TimeDisplayPaint(hdc, &client, data);
+    }
     EndPaint(hwnd, &ps);
     GlobalUnlock(block);
     return 0;
