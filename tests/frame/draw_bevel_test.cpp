@@ -2,6 +2,9 @@
 // line reaches shows, and with a mode it does not know.
 #include <standin.h>
 
+#include <optional>
+
+#include "canvas.h"
 #include "desktop_test.h"
 #include "frame/frame.h"
 #include "scheme.h"
@@ -15,27 +18,18 @@ class DrawBevelTest : public hvtest::DesktopTest {
     hvtest::UseDistinctScheme();
     legend = hvtest::SchemeLegend();
     legend['.'] = kCanvas;
-    HDC screen = GetDC(nullptr);
-    dc = CreateCompatibleDC(screen);
-    bitmap = CreateCompatibleBitmap(screen, 8, 7);
-    ReleaseDC(nullptr, screen);
-    oldBitmap = SelectObject(dc, bitmap);
-    HBRUSH canvas = CreateSolidBrush(kCanvas);
-    RECT all = {0, 0, 8, 7};
-    FillRect(dc, &all, canvas);
-    DeleteObject(canvas);
+    canvas.emplace(8, 7);
+    canvas->fill(kCanvas);
+    dc = canvas->dc();
   }
   void TearDown() override {
-    SelectObject(dc, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
+    canvas.reset();
     DesktopTest::TearDown();
   }
   static constexpr COLORREF kCanvas = RGB(1, 2, 3);
   hvtest::Legend legend;
+  std::optional<hvtest::Canvas> canvas;
   HDC dc = nullptr;
-  HBITMAP bitmap = nullptr;
-  HGDIOBJ oldBitmap = nullptr;
 };
 
 // The rectangle (1, 1)-(7, 5): the first pen starts one row below it, at (1, 5), since a
@@ -125,10 +119,7 @@ TEST_F(DrawBevelTest, a_refused_pen_loses_only_its_own_lines) {
   HPEN mine = CreatePen(PS_SOLID, 1, RGB(9, 9, 9));
   HGDIOBJ before = SelectObject(dc, mine);
   for (const Case& c : cases) {
-    HBRUSH canvas = CreateSolidBrush(kCanvas);
-    RECT all = {0, 0, 8, 7};
-    FillRect(dc, &all, canvas);
-    DeleteObject(canvas);
+    canvas->fill(kCanvas);
     StandinFailNext(STANDIN_FAULT_GDIOBJECT, c.refused);
     DrawBevel(dc, 1, 1, 7, 5, c.mode);
     EXPECT_FALSE(StandinFaultPending());

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "canvas.h"
+#include "screen_match.h"
 #include "desktop_test.h"
 #include "scheme.h"
 
@@ -24,12 +24,12 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 // draws it: in `font` (null: the DC's own), right-aligned and centred in `box`.
 class Reference : public hvtest::Canvas {
  public:
-  Reference(int width, int height) : Canvas(width, height, GetSysColor(COLOR_BTNFACE)) {}
+  Reference(int width, int height) : Canvas(width, height) { fill(GetSysColor(COLOR_BTNFACE)); }
   void DrawPercent(const char* text, HFONT font, RECT box) {
-    HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    DrawTextA(dc, text, -1, &box, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    if (oldFont) SelectObject(dc, oldFont);
+    HGDIOBJ oldFont = font ? SelectObject(dc(), font) : nullptr;
+    SetBkColor(dc(), GetSysColor(COLOR_BTNFACE));
+    DrawTextA(dc(), text, -1, &box, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (oldFont) SelectObject(dc(), oldFont);
   }
 };
 
@@ -37,7 +37,7 @@ class Reference : public hvtest::Canvas {
 // reference must hold ink there, so that a text drawn nowhere cannot pass.
 ::testing::AssertionResult SameAsReference(int screenX, int screenY, const Reference& reference,
                                            const RECT& area) {
-  if (reference.CountOtherThan(GetSysColor(COLOR_BTNFACE), area) == 0)
+  if (hvtest::CountOtherThan(reference, GetSysColor(COLOR_BTNFACE), area) == 0)
     return ::testing::AssertionFailure() << "the reference text has no ink";
   return hvtest::ScreenMatchesCanvas(screenX, screenY, reference, area);
 }

@@ -1,35 +1,40 @@
-// A memory picture compatible with the screen, for drawing what a control should show with the
-// same calls the control is documented to make, and comparing the screen with it pixel by
-// pixel. Text tests use it instead of hard-coded glyph pixels, so that they hold whatever the
-// glyphs look like.
+// A small memory canvas for tests that draw off the screen: a memory DC with a bitmap of its
+// own (the screen's format, or monochrome), both freed with the canvas so the closing leak
+// check sees a clean desktop.
 #pragma once
 
+#include "desktop_test.h"
+#include "picture.h"
+
 #include <windows.h>
-#include <gtest/gtest.h>
 
 namespace hvtest {
 
 class Canvas {
  public:
-  // width x height pixels, all of `fill`.
-  Canvas(int width, int height, COLORREF fill);
+  // bits 1 for monochrome, 32 for the screen's format.
+  Canvas(int width, int height, int bits = 32);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
-  // How many pixels of `area` are not `color`: a drawn text has some.
-  int CountOtherThan(COLORREF color, const RECT& area) const;
-
-  HDC dc = nullptr;
+  HDC dc() const { return dc_; }
+  HBITMAP bitmap() const { return bitmap_; }
+  void fill(COLORREF color);
 
  private:
+  HDC dc_ = nullptr;
   HBITMAP bitmap_ = nullptr;
-  HGDIOBJ oldBitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
 };
 
-// The screen at (screenX + x, screenY + y) against the canvas at (x, y), for every (x, y) of
-// `area`; the message names the first difference and both colours.
-::testing::AssertionResult ScreenMatchesCanvas(int screenX, int screenY, const Canvas& canvas,
-                                               const RECT& area);
+// K black, X white, and a few plain colours with one letter each.
+Legend BasicLegend();
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 }  // namespace hvtest

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "canvas.h"
+#include "screen_match.h"
 #include "desktop_test.h"
 #include "scheme.h"
 
 namespace {
 
+using hvtest::kBlack;
+using hvtest::kRed;
 constexpr COLORREF kCyan = RGB(0, 255, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 struct Command {
   WPARAM wParam;
@@ -50,7 +50,9 @@ HFONT TimeFont(int height, bool bold) {
 class Expected : public hvtest::Canvas {
  public:
   Expected(int width, int height, const char* time, const char* date, HFONT large, HFONT small)
-      : Canvas(width, height, kBlack) {
+      : Canvas(width, height) {
+    fill(kBlack);
+    HDC dc = this->dc();
     HPEN shadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
     HPEN highlight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
     HGDIOBJ oldPen = SelectObject(dc, shadow);
