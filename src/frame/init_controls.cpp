@@ -19,6 +19,7 @@ struct InitStep {
 UINT StepDips(HINSTANCE hInstance) { return InitDips(hInstance); }
 UINT StepBumps(HINSTANCE hInstance) { return InitBumps(hInstance); }
 UINT StepGasGauge(HINSTANCE hInstance) { return RegisterGasGauge(hInstance); }
+UINT StepStatus(HINSTANCE hInstance) { return (UINT)statusInit(hInstance, 0); }
 UINT StepTimeDisplay(HINSTANCE hInstance) { return InitTimeDisplay(hInstance); }
 UINT StepCalendar(HINSTANCE hInstance) { return InitCalendar(hInstance); }
 
@@ -29,6 +30,7 @@ const InitStep g_InitSteps[] = {
     { StepDips, "InitDips Failure" },
     { StepBumps, "InitBumps Failure" },
     { StepGasGauge, "RegisterGasGauge Failure" },
+    { StepStatus, "statusInit Failure" },
     { StepTimeDisplay, "InitTimeDisplay Failure" },
     { StepCalendar, "InitCalendar Failure" },
 };
