@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace gditest;
+using namespace hvtest;
 
 class GdiFocusRect : public hvtest::DesktopTest {};
 
