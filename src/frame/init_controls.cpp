@@ -19,6 +19,9 @@ struct InitStep {
 UINT StepDips(HINSTANCE hInstance) { return InitDips(hInstance); }
 UINT StepBumps(HINSTANCE hInstance) { return InitBumps(hInstance); }
 UINT StepBMPButtons(HINSTANCE hInstance) { return InitBMPButtons(hInstance); }
+UINT StepGasGauge(HINSTANCE hInstance) { return RegisterGasGauge(hInstance); }
+UINT StepStatus(HINSTANCE hInstance) { return (UINT)statusInit(hInstance, 0); }
+UINT StepTimeDisplay(HINSTANCE hInstance) { return InitTimeDisplay(hInstance); }
 UINT StepCalendar(HINSTANCE hInstance) { return InitCalendar(hInstance); }
 
 // A new control is one new row, in its place in the fixed order: the panels (sunken, then
@@ -28,6 +31,9 @@ const InitStep g_InitSteps[] = {
     { StepDips, "InitDips Failure" },
     { StepBumps, "InitBumps Failure" },
     { StepBMPButtons, "InitBMPButtons Failure" },
+    { StepGasGauge, "RegisterGasGauge Failure" },
+    { StepStatus, "statusInit Failure" },
+    { StepTimeDisplay, "InitTimeDisplay Failure" },
     { StepCalendar, "InitCalendar Failure" },
 };
 
