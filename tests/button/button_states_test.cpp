@@ -263,6 +263,7 @@ TEST_F(ButtonStates, init_controls_registers_the_button_third) {
   EXPECT_EQ(wc.style, static_cast<UINT>(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS));
   EXPECT_EQ(wc.cbClsExtra, 10);
   EXPECT_EQ(wc.cbWndExtra, 10);
+  statusDeleteTools();  // the status bar's shared objects, made by its step
 }
 
 }  // namespace
