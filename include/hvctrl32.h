@@ -258,6 +258,71 @@ static_assert(sizeof(CalendarDate) == 24, "CalendarDate is 24 bytes");
 /* ---- Gauge: HVGasGauge ----------------------------------------------------------------- */
 
 /* ---- Status bar: HVStatusClass, SText -------------------------------------------------- */
+/* A status bar: from left to right a status text, a "Total" label and the count (only while
+   the count is not empty), a "Time" label and a 12-hour clock from the local time, each in a
+   sunken box. Create one bar as a child window (without WS_CLIPCHILDREN: the boxes are drawn
+   on the bar beneath its status field) with the module given to InitControls, give it the
+   height statusGetHeight, and change its texts with statusUpdateStatus and statusUpdateCount.
+   The library serves one bar at a time: its drawing objects are library-wide, and the update
+   functions write to the fields of the most recently created bar, whichever bar they are given.
+   The clock moves only when the bar repaints or the host calls MsgTimer.
+
+   HVStatusClass (window procedure _statusWndProc@16) answers, each before the default
+   procedure, whose result it returns:
+     WM_CREATE          creates its two SText fields (identifier 1, the status text, laid over
+                        the bar; identifier 2, the count, kept 0 by 0); -1 when one cannot be
+                        created
+     WM_SIZE            lays the status field at (2, 1), 4 narrower and 2 lower than the bar,
+                        and repaints the whole bar
+     WM_PAINT           MsgTimer
+     WM_SYSCOLORCHANGE  makes the drawing objects again in the new colours; the host passes
+                        this message on from its top-level window
+     WM_DESTROY         deletes the drawing objects (a bar created or painted later makes them
+                        again)
+   SText (window procedure _fnText@16) holds its text as its window text and draws a one-pixel
+   raised frame at its edge, nothing inside it. WM_SETTEXT stores the text, repaints the frame
+   at once and returns 0, so SetWindowTextA on a field reports FALSE; WM_ERASEBKGND erases
+   nothing. Neither class sends notifications. */
+
+#define HV_STATUS_CLASS "HVStatusClass"
+#define HV_STEXT_CLASS "SText"
+
+/* Makes the bar's drawing objects (button highlight and shadow brushes of the moment, the font
+   "Helv" of cell height 12, or the system font when that cannot be made), releasing any set that
+   exists, and returns the bar height: 3/2 of the font's cell height (18 for 12). */
+int __cdecl statusCreateTools(void);
+
+/* Deletes the drawing objects and forgets them. The result of deleting the font (0 when there
+   was none). */
+BOOL __cdecl statusDeleteTools(void);
+
+/* statusCreateTools; then, when previousInstance is 0, registers HVStatusClass and SText for
+   hInstance. 1 on success, 0 when a registration fails (SText is not tried after
+   HVStatusClass); 1 at once for a nonzero previousInstance. */
+int __cdecl statusInit(HINSTANCE hInstance, int previousInstance);
+
+/* The height statusCreateTools measured. */
+int __cdecl statusGetHeight(void);
+
+/* Format with the C runtime's printf rules (a text is cut at 254 characters) and make the
+   result the status text, or the count text; the bar given is repainted before the call returns
+   (up to three pending messages are dispatched). An empty count hides the "Total" and count
+   boxes. Nothing changes when no memory can be had or no bar exists. */
+void __cdecl statusUpdateStatus(HWND hwndBar, LPCSTR format, ...);
+void __cdecl statusUpdateCount(HWND hwndBar, LPCSTR format, ...);
+
+/* The window procedures, exported as _statusWndProc@16 and _fnText@16. */
+LRESULT WINAPI statusWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT WINAPI fnText(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+/* Draws a field's raised frame (button highlight left and top, button shadow right and bottom)
+   at the edge of its client area into hdc, leaving hdc's background colour the button face and
+   its text colour the button text. Exported as _PaintText@8. */
+void WINAPI PaintText(HWND hwndField, HDC hdc);
+
+/* Draws every box of the bar and the clock at once through a DC of the bar's own, whatever
+   its update region; the texts shown are the first 127 characters of each. Always 0. */
+int __cdecl MsgTimer(HWND hwndBar);
 
 /* ---- Time display: HVTimeDisplay ------------------------------------------------------- */
 

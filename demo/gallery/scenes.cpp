@@ -4,11 +4,13 @@
 
 extern const GalleryScene g_PanelsScene;
 extern const GalleryScene g_BitmapsScene;
+extern const GalleryScene g_StatusScene;
 extern const GalleryScene g_CalendarScene;
 
 const GalleryScene *const g_GalleryScenes[] = {
     &g_PanelsScene,
     &g_BitmapsScene,
+    &g_StatusScene,
     &g_CalendarScene,
 };
 

@@ -38,6 +38,8 @@ class InitControlsTest : public hvtest::DesktopTest {
     HINSTANCE module = GetModuleHandleA(nullptr);
     UnregisterClassA(HV_DIPS_CLASS, module);
     UnregisterClassA(HV_BUMPS_CLASS, module);
+    // The status step made the bar's shared drawing objects; no bar was there to delete them.
+    statusDeleteTools();
     DesktopTest::TearDown();
   }
   HINSTANCE module = GetModuleHandleA(nullptr);
@@ -50,6 +52,8 @@ TEST_F(InitControlsTest, all_steps_succeed_without_a_box) {
   EXPECT_TRUE(g_boxes.empty());
   EXPECT_TRUE(Registered(HV_DIPS_CLASS));
   EXPECT_TRUE(Registered(HV_BUMPS_CLASS));
+  EXPECT_TRUE(Registered(HV_STATUS_CLASS));
+  EXPECT_TRUE(Registered(HV_STEXT_CLASS));
 }
 
 // Each row: the class that cannot be registered, the box expected, and which classes exist
@@ -64,10 +68,12 @@ TEST_F(InitControlsTest, first_failing_step_is_named_and_stops_the_rest) {
   const FailureCase cases[] = {
       {HV_DIPS_CLASS, "InitDips Failure", false, false},
       {HV_BUMPS_CLASS, "InitBumps Failure", true, false},
+      {HV_STATUS_CLASS, "statusInit Failure", true, true},
       {HVCALENDARCHANGER_CLASS, "InitCalendar Failure", true, true},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.failingClass);
+    statusDeleteTools();  // before the reset takes the objects away under the library's hands
     StandinReset();
     g_boxes.clear();
     StandinSetMessageBoxHook(RecordBox);
@@ -80,6 +86,7 @@ TEST_F(InitControlsTest, first_failing_step_is_named_and_stops_the_rest) {
     EXPECT_EQ(g_boxes[0].owner, nullptr);  // no window has the focus
     EXPECT_EQ(Registered(HV_DIPS_CLASS), c.dipsAfter);
     EXPECT_EQ(Registered(HV_BUMPS_CLASS), c.bumpsAfter);
+    EXPECT_FALSE(Registered(HVCALENDARCHANGER_CLASS));  // the last step never succeeds
   }
 }
 
