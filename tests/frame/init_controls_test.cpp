@@ -52,8 +52,26 @@ TEST_F(InitControlsTest, all_steps_succeed_without_a_box) {
   EXPECT_TRUE(g_boxes.empty());
   EXPECT_TRUE(Registered(HV_DIPS_CLASS));
   EXPECT_TRUE(Registered(HV_BUMPS_CLASS));
+  EXPECT_TRUE(Registered(HV_GASGAUGE_CLASS));
   EXPECT_TRUE(Registered(HV_STATUS_CLASS));
   EXPECT_TRUE(Registered(HV_STEXT_CLASS));
+  EXPECT_TRUE(Registered(HV_TIMEDISPLAY_CLASS));
+}
+
+// The gauge is registered fourth and the time display eighth: a gauge that cannot be
+// registered leaves the time display and the calendar unregistered.
+TEST_F(InitControlsTest, gauge_failure_stops_before_the_time_display) {
+  StandinFailClass(HV_GASGAUGE_CLASS, STANDIN_FAULT_REGISTERCLASS);
+  EXPECT_EQ(InitControls(module), 0u);
+  EXPECT_TRUE(Registered(HV_BUMPS_CLASS));
+  EXPECT_FALSE(Registered(HV_TIMEDISPLAY_CLASS));
+  EXPECT_FALSE(Registered(HVCALENDARCHANGER_CLASS));
+  StandinReset();
+  StandinSetMessageBoxHook(RecordBox);
+  StandinFailClass(HV_TIMEDISPLAY_CLASS, STANDIN_FAULT_REGISTERCLASS);
+  EXPECT_EQ(InitControls(module), 0u);
+  EXPECT_TRUE(Registered(HV_GASGAUGE_CLASS));
+  EXPECT_FALSE(Registered(HVCALENDARCHANGER_CLASS));
 }
 
 // Each row: the class that cannot be registered, the box expected, and which classes exist
@@ -68,7 +86,9 @@ TEST_F(InitControlsTest, first_failing_step_is_named_and_stops_the_rest) {
   const FailureCase cases[] = {
       {HV_DIPS_CLASS, "InitDips Failure", false, false},
       {HV_BUMPS_CLASS, "InitBumps Failure", true, false},
+      {HV_GASGAUGE_CLASS, "RegisterGasGauge Failure", true, true},
       {HV_STATUS_CLASS, "statusInit Failure", true, true},
+      {HV_TIMEDISPLAY_CLASS, "InitTimeDisplay Failure", true, true},
       {HVCALENDARCHANGER_CLASS, "InitCalendar Failure", true, true},
   };
   for (const FailureCase& c : cases) {
