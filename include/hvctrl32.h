@@ -384,7 +384,8 @@ int __cdecl statusGetHeight(void);
 /* Format with the C runtime's printf rules (a text is cut at 254 characters) and make the
    result the status text, or the count text; the bar given is repainted before the call returns
    (up to three pending messages are dispatched). An empty count hides the "Total" and count
-   boxes. Nothing changes when no memory can be had or no bar exists. */
+   boxes. Nothing happens when no memory can be had; without a bar (none created yet, or the
+   newest one destroyed) the text is dropped. */
 void __cdecl statusUpdateStatus(HWND hwndBar, LPCSTR format, ...);
 void __cdecl statusUpdateCount(HWND hwndBar, LPCSTR format, ...);
 
