@@ -18,6 +18,7 @@ struct InitStep {
 // The registration functions differ in convention and result type; the rows adapt them.
 UINT StepDips(HINSTANCE hInstance) { return InitDips(hInstance); }
 UINT StepBumps(HINSTANCE hInstance) { return InitBumps(hInstance); }
+UINT StepHeader(HINSTANCE hInstance) { return RegisterHeader(hInstance); }
 UINT StepCalendar(HINSTANCE hInstance) { return InitCalendar(hInstance); }
 
 // A new control is one new row, in its place in the fixed order: the panels (sunken, then
@@ -26,6 +27,7 @@ UINT StepCalendar(HINSTANCE hInstance) { return InitCalendar(hInstance); }
 const InitStep g_InitSteps[] = {
     { StepDips, "InitDips Failure" },
     { StepBumps, "InitBumps Failure" },
+    { StepHeader, "RegisterHeader Failure" },
     { StepCalendar, "InitCalendar Failure" },
 };
 
