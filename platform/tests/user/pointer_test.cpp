@@ -156,6 +156,36 @@ TEST_F(PointerTest, a_parent_that_answers_set_cursor_decides_for_its_child) {
   DestroyWindow(child);
 }
 
+// The parent's default answer leaves the shape to the child: a parent's class cursor does not
+// cover the children in it.
+TEST_F(PointerTest, a_parent_with_a_class_cursor_leaves_its_child_its_own) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = usertest::LoggedProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.lpszClassName = "Arrowed";
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  HWND parent = CreateWindowExA(0, "Arrowed", "parent", WS_POPUP | WS_VISIBLE, 400, 100, 100, 100, nullptr,
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
+  HWND crossed = CreateWindowExA(0, "Crossed", "crossed", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, parent, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+  HWND bare = CreateWindowExA(0, "Bare", "bare", WS_CHILD | WS_VISIBLE, 50, 0, 50, 50, parent, nullptr,
+                              GetModuleHandleA(nullptr), nullptr);
+  StandinPump();
+  SetCursorPos(410, 110);
+  StandinPump();
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_CROSS));
+  SetCursorPos(460, 110);  // no class cursor: the shape stays as it was
+  StandinPump();
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_CROSS));
+  SetCursorPos(410, 160);  // the parent's own client area
+  StandinPump();
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
+  DestroyWindow(bare);
+  DestroyWindow(crossed);
+  DestroyWindow(parent);
+}
+
 TEST_F(PointerTest, no_set_cursor_reaches_a_window_while_another_holds_the_capture) {
   HWND crossed = CreateWindowExA(0, "Crossed", "crossed", WS_POPUP | WS_VISIBLE, 400, 100, 50, 50, nullptr,
                                  nullptr, GetModuleHandleA(nullptr), nullptr);
