@@ -50,6 +50,7 @@ TEST_F(InitControlsTest, all_steps_succeed_without_a_box) {
   EXPECT_TRUE(g_boxes.empty());
   EXPECT_TRUE(Registered(HV_DIPS_CLASS));
   EXPECT_TRUE(Registered(HV_BUMPS_CLASS));
+  EXPECT_TRUE(Registered(HV_SLIDER_CLASS));
 }
 
 // Each row: the class that cannot be registered, the box expected, and which classes exist
@@ -64,6 +65,7 @@ TEST_F(InitControlsTest, first_failing_step_is_named_and_stops_the_rest) {
   const FailureCase cases[] = {
       {HV_DIPS_CLASS, "InitDips Failure", false, false},
       {HV_BUMPS_CLASS, "InitBumps Failure", true, false},
+      {HV_SLIDER_CLASS, "RegisterHeader Failure", true, true},
       {HVCALENDARCHANGER_CLASS, "InitCalendar Failure", true, true},
   };
   for (const FailureCase& c : cases) {
