@@ -4,11 +4,13 @@
 
 extern const GalleryScene g_PanelsScene;
 extern const GalleryScene g_BitmapsScene;
+extern const GalleryScene g_SliderScene;
 extern const GalleryScene g_CalendarScene;
 
 const GalleryScene *const g_GalleryScenes[] = {
     &g_PanelsScene,
     &g_BitmapsScene,
+    &g_SliderScene,
     &g_CalendarScene,
 };
 
