@@ -18,7 +18,10 @@ struct InitStep {
 // The registration functions differ in convention and result type; the rows adapt them.
 UINT StepDips(HINSTANCE hInstance) { return InitDips(hInstance); }
 UINT StepBumps(HINSTANCE hInstance) { return InitBumps(hInstance); }
+UINT StepGasGauge(HINSTANCE hInstance) { return RegisterGasGauge(hInstance); }
 UINT StepHeader(HINSTANCE hInstance) { return RegisterHeader(hInstance); }
+UINT StepStatus(HINSTANCE hInstance) { return (UINT)statusInit(hInstance, 0); }
+UINT StepTimeDisplay(HINSTANCE hInstance) { return InitTimeDisplay(hInstance); }
 UINT StepCalendar(HINSTANCE hInstance) { return InitCalendar(hInstance); }
 
 // A new control is one new row, in its place in the fixed order: the panels (sunken, then
@@ -27,7 +30,10 @@ UINT StepCalendar(HINSTANCE hInstance) { return InitCalendar(hInstance); }
 const InitStep g_InitSteps[] = {
     { StepDips, "InitDips Failure" },
     { StepBumps, "InitBumps Failure" },
+    { StepGasGauge, "RegisterGasGauge Failure" },
     { StepHeader, "RegisterHeader Failure" },
+    { StepStatus, "statusInit Failure" },
+    { StepTimeDisplay, "InitTimeDisplay Failure" },
     { StepCalendar, "InitCalendar Failure" },
 };
 
