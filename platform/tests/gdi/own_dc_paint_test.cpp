@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace gditest;
+using namespace hvtest;
 
 // The basic colours, and '-' for the desktop around the window.
 hvtest::Legend Legend() {
