@@ -162,4 +162,5 @@ void ProbeLibrary(HINSTANCE library)
         return;
     }
     ProbeControls(library);
+    ProbeSlider(library);
 }
