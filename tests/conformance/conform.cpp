@@ -303,6 +303,7 @@ int main(int argc, char **argv)
     ProbeWindows();
     ProbeInput();
     ProbePainting();
+    ProbeWindowData();
     ProbeSystem();
     ProbeFormat();
     ProbeGdi();

@@ -47,6 +47,7 @@ const char *LogStop(void);
 void ProbeWindows(void);
 void ProbeInput(void);
 void ProbePainting(void);
+void ProbeWindowData(void);
 void ProbeSystem(void);
 void ProbeFormat(void);
 void ProbeGdi(void);
