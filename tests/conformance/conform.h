@@ -46,6 +46,7 @@ const char *LogStop(void);
 
 void ProbeWindows(void);
 void ProbeInput(void);
+void ProbePointer(void);
 void ProbePainting(void);
 void ProbeWindowData(void);
 void ProbeSystem(void);
@@ -53,5 +54,7 @@ void ProbeFormat(void);
 void ProbeGdi(void);
 void ProbeText(void);
 void ProbeLibrary(HINSTANCE library);
+// The column slider; the library's classes are registered already.
+void ProbeSlider(HINSTANCE library);
 
 #endif
