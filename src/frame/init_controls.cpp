@@ -21,6 +21,7 @@ UINT StepBumps(HINSTANCE hInstance) { return InitBumps(hInstance); }
 UINT StepBMPButtons(HINSTANCE hInstance) { return InitBMPButtons(hInstance); }
 UINT StepGasGauge(HINSTANCE hInstance) { return RegisterGasGauge(hInstance); }
 UINT StepStatus(HINSTANCE hInstance) { return (UINT)statusInit(hInstance, 0); }
+UINT StepTips(HINSTANCE hInstance) { return (UINT)InitializeTips(hInstance); }
 UINT StepTimeDisplay(HINSTANCE hInstance) { return InitTimeDisplay(hInstance); }
 UINT StepCalendar(HINSTANCE hInstance) { return InitCalendar(hInstance); }
 
@@ -33,6 +34,7 @@ const InitStep g_InitSteps[] = {
     { StepBMPButtons, "InitBMPButtons Failure" },
     { StepGasGauge, "RegisterGasGauge Failure" },
     { StepStatus, "statusInit Failure" },
+    { StepTips, "InitializeTips Failure" },
     { StepTimeDisplay, "InitTimeDisplay Failure" },
     { StepCalendar, "InitCalendar Failure" },
 };
