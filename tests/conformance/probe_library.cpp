@@ -204,4 +204,5 @@ void ProbeLibrary(HINSTANCE library)
     ProbeControls(library);
     ProbeStatusFormatting(library);
     ProbeSlider(library);
+    ProbeButton(library);
 }
