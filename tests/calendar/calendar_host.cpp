@@ -28,20 +28,6 @@ RECT CellRect(int row, int col) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height) {
-  HDC screen = GetDC(nullptr);
-  dc = CreateCompatibleDC(screen);
-  bitmap = CreateCompatibleBitmap(screen, width, height);
-  ReleaseDC(nullptr, screen);
-  oldBitmap = SelectObject(dc, bitmap);
-}
-
-Canvas::~Canvas() {
-  SelectObject(dc, oldBitmap);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-}
-
 std::vector<Received>& Inbox() {
   static std::vector<Received> inbox;
   return inbox;
@@ -75,6 +61,8 @@ void CalendarHost::TearDown() {
   if (host) DestroyWindow(host);
   StandinPump();
   UnregisterClassA(kHostClass, GetModuleHandleA(nullptr));
+  // InitControls made the status bar's shared drawing objects; no bar was there to delete them.
+  statusDeleteTools();
   if (library) FreeLibrary(library);
   StandinUseVirtualTime(nullptr);
   DesktopTest::TearDown();
