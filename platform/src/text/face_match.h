@@ -34,6 +34,10 @@ struct Substitute {
 // without regard to case, or null when the name is not one of them.
 const Substitute* SubstituteFor(const char* faceName);
 
+// Entry `index` of the substitutes, in the mapper's order: the Windows face, with the installed
+// face in `installedFace`; null past the last entry.
+const char* SubstituteAt(size_t index, const char** installedFace);
+
 class STANDIN_TEXT_VISIBLE FaceMatcher {
  public:
   FaceMatcher();
