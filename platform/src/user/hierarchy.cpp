@@ -1,4 +1,5 @@
 // Parents, owners, siblings and children; enumeration; coordinates between windows.
+#include "user/coords.h"
 #include "user/hittest.h"
 #include "user/lifecycle.h"
 #include "user/messages.h"
@@ -191,8 +192,7 @@ BOOL WINAPI ClientToScreen(HWND hwnd, LPPOINT pt) {
   Window* w = Need(hwnd);
   if (!w || !pt) return FALSE;
   POINT o = ClientOrigin(w);
-  pt->x += o.x;
-  pt->y += o.y;
+  *pt = standin::OffsetClamped(*pt, o.x, o.y);
   return TRUE;
 }
 
@@ -200,19 +200,15 @@ BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT pt) {
   Window* w = Need(hwnd);
   if (!w || !pt) return FALSE;
   POINT o = ClientOrigin(w);
-  pt->x -= o.x;
-  pt->y -= o.y;
+  *pt = standin::OffsetClamped(*pt, -static_cast<long long>(o.x), -static_cast<long long>(o.y));
   return TRUE;
 }
 
 int WINAPI MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
   if ((from && !Need(from)) || (to && !Need(to))) return 0;
   POINT a = OriginOf(from), b = OriginOf(to);
-  int dx = a.x - b.x, dy = a.y - b.y;
-  for (UINT i = 0; points && i < count; ++i) {
-    points[i].x += dx;
-    points[i].y += dy;
-  }
+  const long long dx = static_cast<long long>(a.x) - b.x, dy = static_cast<long long>(a.y) - b.y;
+  for (UINT i = 0; points && i < count; ++i) points[i] = standin::OffsetClamped(points[i], dx, dy);
   SetLastError(0);
   return MAKELONG(static_cast<WORD>(dx), static_cast<WORD>(dy));
 }

@@ -1,5 +1,6 @@
 #include "user/paint.h"
 
+#include "user/coords.h"
 #include "user/messages.h"
 #include "bridge/graphics.h"
 #include "core/diagnostics.h"
@@ -8,8 +9,7 @@ namespace standin::user {
 namespace {
 
 RECT WindowRectInClient(const Window* w) {
-  return RECT{w->rect.left - w->client.left, w->rect.top - w->client.top, w->rect.right - w->client.left,
-              w->rect.bottom - w->client.top};
+  return OffsetClamped(w->rect, -static_cast<long long>(w->client.left), -static_cast<long long>(w->client.top));
 }
 
 bool ReachesChildren(const Window* w, UINT flags) {
@@ -61,7 +61,7 @@ void MarkTree(Window* w, const Region* clientRgn, UINT flags, std::vector<HWND>*
     part.Intersect(ClientRectLocal(w));  // children show only inside their parent's client
     if (clientRgn) part.Intersect(*clientRgn);
     if (part.Empty()) continue;
-    part.Offset(-child->client.left, -child->client.top);
+    part.Offset(-static_cast<long long>(child->client.left), -static_cast<long long>(child->client.top));
     // Whatever the parent repaints over a child, the child repaints, frame included.
     UINT childFlags = flags | ((flags & RDW_INVALIDATE) ? RDW_FRAME : 0);
     MarkTree(child, &part, childFlags, touched);
@@ -167,7 +167,7 @@ void Expose(Window* parent, const Region& screen, std::vector<HWND>* touched) {
   if (!parent || screen.Empty()) return;
   Region local = screen;
   POINT o = ClientOrigin(parent);
-  local.Offset(-o.x, -o.y);
+  local.Offset(-static_cast<long long>(o.x), -static_cast<long long>(o.y));
   Redraw(parent, &local, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, touched);
 }
 

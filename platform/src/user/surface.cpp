@@ -2,6 +2,7 @@
 // windows above it, and by children and siblings where the clipping styles say so.
 #include "bridge/window_surface.h"
 
+#include "user/coords.h"
 #include "user/window.h"
 
 namespace standin::bridge {
@@ -26,9 +27,7 @@ void CutSiblingsAbove(const Window* w, Region* region) {
   for (const Window* s : w->parent->children) {
     if (s == w) break;
     if (!(s->style & WS_VISIBLE)) continue;
-    RECT r = s->rect;
-    OffsetRect(&r, o.x, o.y);
-    region->Subtract(r);
+    region->Subtract(OffsetClamped(s->rect, o.x, o.y));
   }
 }
 
@@ -52,9 +51,7 @@ bool ComputeVisibleRegion(HWND hwnd, bool wholeWindow, bool clipChildren, bool c
     POINT o = user::ClientOrigin(w);
     for (const Window* c : w->children) {
       if (!(c->style & WS_VISIBLE)) continue;
-      RECT r = c->rect;
-      OffsetRect(&r, o.x, o.y);
-      region.Subtract(r);
+      region.Subtract(OffsetClamped(c->rect, o.x, o.y));
     }
   }
   pixman_region32_copy(out, region.get());

@@ -1,5 +1,7 @@
 #include "user/window.h"
 
+#include "user/coords.h"
+
 #include "bridge/graphics.h"
 #include "bridge/window_surface.h"
 #include "core/diagnostics.h"
@@ -193,30 +195,21 @@ bool IsEnabledChain(const Window* w) {
 
 POINT ClientOrigin(const Window* w) {
   POINT p{0, 0};
-  for (; w; w = w->parent) {
-    p.x += w->client.left;
-    p.y += w->client.top;
-  }
+  for (; w; w = w->parent) p = OffsetClamped(p, w->client.left, w->client.top);
   return p;
 }
 
 RECT ScreenRect(const Window* w) {
   POINT o = w->parent ? ClientOrigin(w->parent) : POINT{0, 0};
-  RECT r = w->rect;
-  OffsetRect(&r, o.x, o.y);
-  return r;
+  return OffsetClamped(w->rect, o.x, o.y);
 }
 
 RECT ClientScreenRect(const Window* w) {
   POINT o = w->parent ? ClientOrigin(w->parent) : POINT{0, 0};
-  RECT r = w->client;
-  OffsetRect(&r, o.x, o.y);
-  return r;
+  return OffsetClamped(w->client, o.x, o.y);
 }
 
-RECT ClientRectLocal(const Window* w) {
-  return RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
-}
+RECT ClientRectLocal(const Window* w) { return RECT{0, 0, WidthOf(w->client), HeightOf(w->client)}; }
 
 void BumpLayout() { ++Table().layout; }
 

@@ -2,6 +2,7 @@
 // WM_WINDOWPOSCHANGING, the change itself (with WM_NCCALCSIZE on a new size), activation,
 // WM_NCPAINT and WM_ERASEBKGND for what it invalidated or uncovered, WM_WINDOWPOSCHANGED
 // (whose default sends WM_SIZE and WM_MOVE); WM_PAINT comes later through the queue.
+#include "user/coords.h"
 #include "user/frame.h"
 #include "user/lifecycle.h"
 #include "user/messages.h"
@@ -102,7 +103,7 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   bool frameChanged = (pos.flags & SWP_FRAMECHANGED) != 0;
 
   if (moved || sized || frameChanged) {
-    RECT next{pos.x, pos.y, pos.x + pos.cx, pos.y + pos.cy};
+    RECT next = PlacedRect(pos.x, pos.y, pos.cx, pos.cy);
     if (sized || frameChanged) {
       NCCALCSIZE_PARAMS params{};
       params.rgrc[0] = next;
@@ -115,8 +116,8 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
       w->client = params.rgrc[0];
     } else {
       w->rect = next;
-      w->client = oldClient;
-      OffsetRect(&w->client, next.left - oldRect.left, next.top - oldRect.top);
+      w->client = OffsetClamped(oldClient, static_cast<long long>(next.left) - oldRect.left,
+                                static_cast<long long>(next.top) - oldRect.top);
     }
     BumpLayout();
   }
@@ -155,8 +156,8 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
       // The content stays where it was: only the frame and the newly uncovered client repaint.
       Region fresh{ClientRectLocal(w)};
       fresh.Subtract(RECT{0, 0, oldClient.right - oldClient.left, oldClient.bottom - oldClient.top});
-      RECT frame = w->rect;
-      OffsetRect(&frame, -w->client.left, -w->client.top);
+      RECT frame =
+          OffsetClamped(w->rect, -static_cast<long long>(w->client.left), -static_cast<long long>(w->client.top));
       Region withFrame{frame};
       withFrame.Subtract(ClientRectLocal(w));
       withFrame.Add(fresh);
