@@ -12,10 +12,9 @@
 # plain, as the compiler names a stdcall function there) and everything else local, and builds
 # with -fvisibility=hidden. The public header gives its declarations default visibility.
 #
-# Since the .so shows nothing but the list, a test that calls the library's internal routines
-# (a layout function, DrawBevel) links <target>_internal instead: a static library of the same
-# sources, built only when something links it. It carries its own copy of the library-wide
-# values, so one executable links one of the two, never both.
+# Since the .so shows nothing but the list, a test that calls one of the library's internal
+# routines (a layout function, DrawBevel) compiles that routine's source file into itself, next
+# to the library it drives through the exports (see tests/frame and tests/calendar).
 #
 # An alias line makes a second name for a function defined under another name: the .def
 # exports it under both, and on Linux the linker defines the second symbol at the first.
@@ -232,17 +231,5 @@ function(hv_exports target listfile)
     target_compile_options(${target} PRIVATE -fvisibility=hidden $<$<COMPILE_LANGUAGE:CXX>:-fvisibility-inlines-hidden>)
     target_link_options(${target} PRIVATE "-Wl,--version-script=${mapfile}" ${defsyms})
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${mapfile}")
-
-    get_target_property(sources ${target} SOURCES)
-    get_target_property(includes ${target} INCLUDE_DIRECTORIES)
-    get_target_property(options ${target} COMPILE_OPTIONS)
-    if(NOT includes)
-      set(includes "")
-    endif()
-    add_library(${target}_internal STATIC EXCLUDE_FROM_ALL ${sources})
-    target_include_directories(${target}_internal PUBLIC "${PROJECT_SOURCE_DIR}/include"
-                                                  PRIVATE ${includes})
-    target_compile_options(${target}_internal PRIVATE ${options})
-    target_link_libraries(${target}_internal PUBLIC standin)
   endif()
 endfunction()

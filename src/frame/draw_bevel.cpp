@@ -20,14 +20,14 @@ void DrawBevel(HDC hdc, int left, int top, int right, int bottom, int mode)
     case BEVEL_RAISED: first = highlight; second = shadow; break;
     }
 
-    if (first) {
-        // A line leaves out its end point: the left column starts at `bottom`, just below
-        // the rectangle, so that it reaches row bottom - 1.
-        SelectObject(hdc, first);
+    // A line leaves out its end point: the left column starts at `bottom`, just below the
+    // rectangle, so that it reaches row bottom - 1.
+    if (UsePen(hdc, first)) {
         MoveToEx(hdc, left, bottom, NULL);
         LineTo(hdc, left, top);
         LineTo(hdc, right, top);
-        SelectObject(hdc, second);
+    }
+    if (UsePen(hdc, second)) {
         MoveToEx(hdc, right - 1, top, NULL);
         LineTo(hdc, right - 1, bottom - 1);
         LineTo(hdc, left, bottom - 1);

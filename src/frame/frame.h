@@ -63,7 +63,18 @@ ATOM RegisterControlClass(HINSTANCE hInstance, int index, WNDPROC wndProc);
 #define BEVEL_RAISED 2
 
 // A one-pixel 3-D edge on the rectangle (right and bottom exclusive) in the system colours of
-// the moment. Another mode draws nothing. The DC's pen is left as it was found.
+// the moment. Another mode draws nothing. The DC's pen is left as it was found; a pen that
+// cannot be made loses only its own lines.
 void DrawBevel(HDC hdc, int left, int top, int right, int bottom, int mode);
+
+// The pen discipline of every routine that draws lines: it first selects a stock pen and
+// remembers what that returned (a created pen may be null, and selecting null returns null, so
+// the first created pen can never be what is remembered), then draws each group of lines only
+// when UsePen selected that group's pen. A pen that could not be made loses its own lines and
+// nothing else: they are never drawn with whatever pen was left selected.
+inline BOOL UsePen(HDC hdc, HPEN pen)
+{
+    return pen != NULL && SelectObject(hdc, pen) != NULL;
+}
 
 #endif

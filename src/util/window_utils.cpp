@@ -74,13 +74,26 @@ extern "C" int __cdecl DisplayStatusMessage(HWND hwnd, LPCSTR format, ...)
     return 0;
 }
 
+// Coordinates from hosts may be anything: sums and differences wrap in 32 bits as the
+// platform's own coordinate arithmetic does, never overflow.
+static int WrapAdd(int a, int b)
+{
+    return (int)((unsigned int)a + (unsigned int)b);
+}
+
+static int WrapSub(int a, int b)
+{
+    return (int)((unsigned int)a - (unsigned int)b);
+}
+
 extern "C" BOOL WINAPI InflateWnd(HWND hwnd, int dx, int dy)
 {
     if (!IsWindow(hwnd))
         return FALSE;
     RECT rc;
     GetWindowRect(hwnd, &rc);
-    return SetWindowPos(hwnd, NULL, 0, 0, rc.right - rc.left + dx, rc.bottom - rc.top + dy,
+    return SetWindowPos(hwnd, NULL, 0, 0, WrapAdd(WrapSub(rc.right, rc.left), dx),
+                        WrapAdd(WrapSub(rc.bottom, rc.top), dy),
                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -91,11 +104,15 @@ extern "C" BOOL WINAPI MoveWnd(HWND hwnd, int dx, int dy)
     RECT rc;
     GetWindowRect(hwnd, &rc);
     POINT topLeft = { rc.left, rc.top };
-    // A top-level window has no parent: its position stays in screen coordinates.
-    HWND parent = GetParent(hwnd);
-    if (parent != NULL)
-        ScreenToClient(parent, &topLeft);
-    return SetWindowPos(hwnd, NULL, topLeft.x + dx, topLeft.y + dy, 0, 0,
+    // Only a child is placed in its parent's client coordinates. A top-level window, owned
+    // or not, is placed on the screen: GetParent of an owned pop-up names its owner, whose
+    // client coordinates would be wrong here.
+    if (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) {
+        HWND parent = GetParent(hwnd);
+        if (parent != NULL)
+            ScreenToClient(parent, &topLeft);
+    }
+    return SetWindowPos(hwnd, NULL, WrapAdd(topLeft.x, dx), WrapAdd(topLeft.y, dy), 0, 0,
                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -110,18 +127,16 @@ extern "C" BOOL __cdecl cwCenter(HWND hwnd, HWND hwndReference, int yOffset)
 
     RECT rc;
     GetWindowRect(hwnd, &rc);
-    int width = rc.right - rc.left;
-    int height = rc.bottom - rc.top;
+    int width = WrapSub(rc.right, rc.left);
+    int height = WrapSub(rc.bottom, rc.top);
 
     RECT client;
     GetClientRect(hwndReference, &client);
-    POINT centre = { (client.right - client.left) / 2, (client.bottom - client.top) / 2 };
+    POINT centre = { WrapSub(client.right, client.left) / 2, WrapSub(client.bottom, client.top) / 2 };
     ClientToScreen(hwndReference, &centre);
 
-    int x = centre.x - width / 2;
-    int y = centre.y - height / 2;
-    if (yOffset != 0)
-        y += yOffset;
+    int x = WrapSub(centre.x, width / 2);
+    int y = WrapAdd(WrapSub(centre.y, height / 2), yOffset);
     return MoveWindow(hwnd, x, y, width, height, FALSE);
 }
 
@@ -155,6 +170,10 @@ static BOOL CALLBACK SetFontOfChild(HWND hwndChild, LPARAM lParam)
 
 extern "C" HFONT __cdecl SetMyDialogFont(HWND hwndDialog)
 {
+    // Without a dialog there are no controls to give a font to; enumerating the children of
+    // "no window" would reach every top-level window instead.
+    if (!IsWindow(hwndDialog))
+        return NULL;
     // A dialog without a font of its own draws with the system font, so that is the font
     // whose normal-weight copy its controls get.
     HFONT current = (HFONT)SendMessageA(hwndDialog, WM_GETFONT, 0, 0);
@@ -165,6 +184,9 @@ extern "C" HFONT __cdecl SetMyDialogFont(HWND hwndDialog)
     GetObjectA(current, sizeof lf, &lf);
     lf.lfWeight = FW_NORMAL;
     HFONT normal = CreateFontIndirectA(&lf);
+    // A null font would take every control back to the system font.
+    if (normal == NULL)
+        return NULL;
 
     EnumChildWindows(hwndDialog, SetFontOfChild, (LPARAM)normal);
     return normal;

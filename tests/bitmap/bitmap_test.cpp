@@ -56,7 +56,9 @@ std::vector<BYTE> MakeDib(const hvtest::Picture& map, int bitsPerPixel,
     for (char c : row)
       if (std::find(table.begin(), table.end(), c) == table.end()) table.push_back(c);
   int entries = bitsPerPixel <= 8 ? 1 << bitsPerPixel : 0;
-  if (entries != 0) EXPECT_LE(static_cast<int>(table.size()), entries) << "too many colours";
+  if (entries != 0) {
+    EXPECT_LE(static_cast<int>(table.size()), entries) << "too many colours";
+  }
 
   BITMAPINFOHEADER header{};
   header.biSize = sizeof(header);

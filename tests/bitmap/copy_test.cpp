@@ -30,7 +30,9 @@ TEST_F(CopyBitmapTest, copy_has_same_description_and_bits_and_outlives_source) {
 
     DeleteObject(source);
     EXPECT_EQ(Bits(copy), before);
-    if (!mono) EXPECT_BITMAP(copy, 0, 0, Colours(), "rgbpF", "FpbgX", "KXrrS");
+    if (!mono) {
+      EXPECT_BITMAP(copy, 0, 0, Colours(), "rgbpF", "FpbgX", "KXrrS");
+    }
     DeleteObject(copy);
   }
 }

@@ -28,20 +28,6 @@ RECT CellRect(int row, int col) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height) {
-  HDC screen = GetDC(nullptr);
-  dc = CreateCompatibleDC(screen);
-  bitmap = CreateCompatibleBitmap(screen, width, height);
-  ReleaseDC(nullptr, screen);
-  oldBitmap = SelectObject(dc, bitmap);
-}
-
-Canvas::~Canvas() {
-  SelectObject(dc, oldBitmap);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-}
-
 std::vector<Received>& Inbox() {
   static std::vector<Received> inbox;
   return inbox;

@@ -3,6 +3,7 @@
 // notification record held when the host read it) and every calendar message sent to it.
 #pragma once
 
+#include "canvas.h"
 #include "desktop_test.h"
 #include "picture.h"
 #include "scheme.h"
@@ -22,17 +23,8 @@ struct Received {
   int day, month, year;  // the record's fields at the time the host read them (WM_COMMAND)
 };
 
-// A memory context holding a screen-format bitmap of the given size, for drawing what a
-// control is expected to show; both are freed with the canvas.
-struct Canvas {
-  Canvas(int width, int height);
-  ~Canvas();
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-  HDC dc = nullptr;
-  HBITMAP bitmap = nullptr;
-  HGDIOBJ oldBitmap = nullptr;
-};
+// For drawing what a control is expected to show.
+using hvtest::Canvas;
 
 // Everything the host window received, in order.
 std::vector<Received>& Inbox();

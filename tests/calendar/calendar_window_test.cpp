@@ -38,7 +38,7 @@ class CalendarWindow : public CalendarHost {
   static Picture ArialText(int points, int weight, const char* text, int lift, int width,
                            int height) {
     Canvas canvas(width, height);
-    HDC dc = canvas.dc;
+    HDC dc = canvas.dc();
     LOGFONTA lf = {};
     lf.lfHeight = MulDiv(-points, GetDeviceCaps(dc, LOGPIXELSY), 72);
     lf.lfWeight = weight;
@@ -372,7 +372,7 @@ TEST_F(CalendarWindow, FrameCorner) {
 TEST_F(CalendarWindow, EraseSparesTheChangerStrip) {
   HWND calendar = CreateCalendar();
   Canvas canvas(200, 160);
-  HDC dc = canvas.dc;
+  HDC dc = canvas.dc();
   const COLORREF marker = RGB(1, 2, 3);
   HBRUSH brush = CreateSolidBrush(marker);
   RECT all = {0, 0, 200, 160};

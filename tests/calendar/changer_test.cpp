@@ -263,7 +263,7 @@ TEST_F(Changer, CaptionCentreIsHalfTheFillWidthFromTheLeftEdge) {
   };
   auto captionAt = [&ink](int x) {
     Canvas canvas(197, 20);
-    HDC dc = canvas.dc;
+    HDC dc = canvas.dc();
     HGDIOBJ oldFont = SelectObject(dc, GetStockObject(ANSI_VAR_FONT));
     SetTextAlign(dc, TA_CENTER);
     SetBkColor(dc, RGB(255, 255, 255));

@@ -47,8 +47,9 @@ std::vector<Export> ReadList()
         if (e.stdcall)
             fields >> e.bytes;
         std::string eq;
-        if (fields >> eq >> e.alias)
+        if (fields >> eq >> e.alias) {
             EXPECT_EQ(eq, "=") << line;
+        }
         list.push_back(e);
     }
     return list;
@@ -106,16 +107,19 @@ TEST_F(ExportsTest, list_is_well_formed)
     std::set<std::string> names;
     for (const Export& e : list) {
         EXPECT_TRUE(names.insert(e.name).second) << e.name << " is listed twice";
-        if (e.stdcall)
+        if (e.stdcall) {
             EXPECT_TRUE(e.bytes > 0 && e.bytes % 4 == 0) << e.name;
+        }
         if (e.name != Plain(e.name)) {
             EXPECT_TRUE(e.stdcall) << e.name;
             EXPECT_EQ(e.name, "_" + Plain(e.name) + "@" + std::to_string(e.bytes));
         }
     }
-    for (const Export& e : list)
-        if (!e.alias.empty())
+    for (const Export& e : list) {
+        if (!e.alias.empty()) {
             EXPECT_TRUE(names.count(e.alias)) << e.name << " is an alias of the unlisted " << e.alias;
+        }
+    }
 }
 
 TEST_F(ExportsTest, dll_exports_exactly_the_list)
@@ -154,8 +158,9 @@ TEST_F(ExportsTest, dll_functions_use_the_listed_conventions)
         std::string symbol = "_" + function + (e.stdcall ? "@" + std::to_string(e.bytes) : "");
         auto it = symbols.find(symbol);
         EXPECT_TRUE(it != symbols.end() && it->second == 'T') << e.name << ": no code symbol " << symbol;
-        if (e.stdcall)
+        if (e.stdcall) {
             EXPECT_EQ(symbols.count("_" + function), 0u) << e.name << " also exists as cdecl";
+        }
     }
 }
 

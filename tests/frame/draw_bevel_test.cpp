@@ -2,6 +2,9 @@
 // line reaches shows, and with a mode it does not know.
 #include <standin.h>
 
+#include <optional>
+
+#include "canvas.h"
 #include "desktop_test.h"
 #include "frame/frame.h"
 #include "scheme.h"
@@ -15,27 +18,18 @@ class DrawBevelTest : public hvtest::DesktopTest {
     hvtest::UseDistinctScheme();
     legend = hvtest::SchemeLegend();
     legend['.'] = kCanvas;
-    HDC screen = GetDC(nullptr);
-    dc = CreateCompatibleDC(screen);
-    bitmap = CreateCompatibleBitmap(screen, 8, 7);
-    ReleaseDC(nullptr, screen);
-    oldBitmap = SelectObject(dc, bitmap);
-    HBRUSH canvas = CreateSolidBrush(kCanvas);
-    RECT all = {0, 0, 8, 7};
-    FillRect(dc, &all, canvas);
-    DeleteObject(canvas);
+    canvas.emplace(8, 7);
+    canvas->fill(kCanvas);
+    dc = canvas->dc();
   }
   void TearDown() override {
-    SelectObject(dc, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
+    canvas.reset();
     DesktopTest::TearDown();
   }
   static constexpr COLORREF kCanvas = RGB(1, 2, 3);
   hvtest::Legend legend;
+  std::optional<hvtest::Canvas> canvas;
   HDC dc = nullptr;
-  HBITMAP bitmap = nullptr;
-  HGDIOBJ oldBitmap = nullptr;
 };
 
 // The rectangle (1, 1)-(7, 5): the first pen starts one row below it, at (1, 5), since a
@@ -105,6 +99,36 @@ TEST_F(DrawBevelTest, one_row_rectangle) {
                  "........",
                  "..HSSS..",
                  "..H.....");
+}
+
+// The pens are made highlight, face, shadow; a refused one loses its own lines and no
+// others, which are never drawn with the pen that happened to be selected.
+TEST_F(DrawBevelTest, a_refused_pen_loses_only_its_own_lines) {
+  struct Case {
+    int mode;
+    int refused;  // 0 highlight, 1 face, 2 shadow
+    hvtest::Picture picture;
+  };
+  const Case cases[] = {
+      {BEVEL_RAISED, 0, {"........", "......S.", "......S.", "......S.", "..SSSSS.", "........", "........"}},
+      {BEVEL_RAISED, 2, {"........", ".HHHHHH.", ".H......", ".H......", ".H......", ".H......", "........"}},
+      {BEVEL_SUNKEN, 2, {"........", "......H.", "......H.", "......H.", "..HHHHH.", "........", "........"}},
+      {BEVEL_RAISED, 1, {"........", ".HHHHHS.", ".H....S.", ".H....S.", ".HSSSSS.", ".H......", "........"}},
+      {BEVEL_FLAT, 1, {"........", "........", "........", "........", "........", "........", "........"}},
+  };
+  HPEN mine = CreatePen(PS_SOLID, 1, RGB(9, 9, 9));
+  HGDIOBJ before = SelectObject(dc, mine);
+  for (const Case& c : cases) {
+    canvas->fill(kCanvas);
+    StandinFailNext(STANDIN_FAULT_GDIOBJECT, c.refused);
+    DrawBevel(dc, 1, 1, 7, 5, c.mode);
+    EXPECT_FALSE(StandinFaultPending());
+    EXPECT_TRUE(hvtest::PictureMatches(dc, 0, 0, legend, c.picture))
+        << "mode " << c.mode << ", pen " << c.refused << " refused";
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), mine);
+  }
+  SelectObject(dc, before);
+  DeleteObject(mine);
 }
 
 }  // namespace

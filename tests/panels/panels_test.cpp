@@ -193,4 +193,29 @@ TEST_F(Panels, answers_and_untouched_extra_bytes) {
   }
 }
 
+// The edge's three pens come first, then the grip's highlight, shadow and face. A grip pen
+// that cannot be made loses its own lines; the others are drawn, and nothing is left selected
+// or undeleted. The rows are the first ridge's six, from the panel's left edge.
+TEST_F(Panels, grip_with_a_refused_pen) {
+  struct Case {
+    int refused;
+    hvtest::Picture picture;
+  };
+  const Case cases[] = {
+      {3, {"H...S..", "H..FS..", "H..FS..", "H..FS..", "H...S..", "H.SSS.S"}},
+      {4, {"H.HHH.H", "H.HF..H", "H.HF..H", "H.HF..H", "H.H...H", "H......"}},
+      {5, {"H.HHS.H", "H.H.S.H", "H.H.S.H", "H.H.S.H", "H.H.S.H", "H.SSS.S"}},
+  };
+  StandinPump();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refused);
+    StandinFailNext(STANDIN_FAULT_GDIOBJECT, c.refused);
+    HWND panel = Panel(HV_BUMPS_CLASS, 12, 10);
+    EXPECT_FALSE(StandinFaultPending());
+    EXPECT_PICTURE(nullptr, kX, kY + 2, legend, c.picture);
+    DestroyWindow(panel);
+    StandinPump();
+  }
+}
+
 }  // namespace

@@ -98,4 +98,21 @@ TEST_F(Fonts, dialog_without_a_font_uses_the_system_font) {
   DeleteObject(normal);
 }
 
+// With no dialog, or when the normal-weight font cannot be made, nothing is changed: no
+// control (and no top-level window) is sent WM_SETFONT, and the result is null.
+TEST_F(Fonts, dialog_font_changes_nothing_without_a_dialog_or_a_font) {
+  HWND other = winutil::CreateHost(WS_POPUP, 0, 0, 200, 100);
+  winutil::CreateHost(WS_CHILD, 0, 0, 10, 10, other, 1);
+  g_seen.clear();
+  EXPECT_EQ(SetMyDialogFont(nullptr), nullptr);
+  EXPECT_EQ(SetMyDialogFont(reinterpret_cast<HWND>(0x7654)), nullptr);
+  EXPECT_TRUE(g_seen.empty());
+
+  StandinFailNext(STANDIN_FAULT_GDIOBJECT, 0);
+  EXPECT_EQ(SetMyDialogFont(other), nullptr);
+  EXPECT_FALSE(StandinFaultPending());
+  for (const auto& seen : g_seen) EXPECT_NE(seen.msg, static_cast<UINT>(WM_SETFONT));
+  DestroyWindow(other);
+}
+
 }  // namespace

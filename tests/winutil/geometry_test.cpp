@@ -119,4 +119,20 @@ TEST_F(Geometry, centre_without_a_reference_is_on_the_desktop) {
   DestroyWindow(hwnd);
 }
 
+// Only a child is placed in its parent's client area. An owned pop-up (a dialog with an
+// owner) is top-level: it moves on the screen, not in its owner's client coordinates.
+TEST_F(Geometry, move_places_top_level_and_owned_windows_on_the_screen) {
+  HWND owner = winutil::CreateHost(WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 100, 80, 300, 200);
+  HWND owned = winutil::CreateHost(WS_POPUP | WS_CAPTION | WS_VISIBLE, 600, 400, 120, 90, owner);
+  ASSERT_EQ(GetParent(owned), owner);
+  ASSERT_EQ(GetWindow(owned, GW_OWNER), owner);
+  EXPECT_TRUE(MoveWnd(owned, 10, 10));
+  RECT rc = WindowRect(owned);
+  EXPECT_EQ(rc.left, 610);
+  EXPECT_EQ(rc.top, 410);
+  EXPECT_EQ(rc.right - rc.left, 120);
+  EXPECT_EQ(rc.bottom - rc.top, 90);
+  DestroyWindow(owner);
+}
+
 }  // namespace

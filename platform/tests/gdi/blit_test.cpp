@@ -10,8 +10,8 @@
 
 namespace {
 
-using gditest::Canvas;
-using namespace gditest;
+using hvtest::Canvas;
+using namespace hvtest;
 
 class GdiBlit : public hvtest::DesktopTest {};
 

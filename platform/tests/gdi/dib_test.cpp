@@ -8,8 +8,8 @@
 
 namespace {
 
-using gditest::Canvas;
-using namespace gditest;
+using hvtest::Canvas;
+using namespace hvtest;
 
 class GdiDib : public hvtest::DesktopTest {};
 

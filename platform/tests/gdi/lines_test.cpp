@@ -5,8 +5,8 @@
 
 namespace {
 
-using gditest::Canvas;
-using namespace gditest;
+using hvtest::Canvas;
+using namespace hvtest;
 
 class GdiLines : public hvtest::DesktopTest {
  protected:

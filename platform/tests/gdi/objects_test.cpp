@@ -6,7 +6,7 @@
 
 namespace {
 
-using gditest::Canvas;
+using hvtest::Canvas;
 
 class GdiObjects : public hvtest::DesktopTest {};
 
@@ -168,11 +168,11 @@ TEST_F(GdiObjects, bitmap_bits_use_even_byte_rows) {
   EXPECT_EQ(out[0], 0xA5);
   EXPECT_EQ(out[1], 0x80);
   EXPECT_EQ(out[2], 0xFF);
-  EXPECT_BITMAP(mono, 0, 0, gditest::BasicLegend(), "XKXKKXKXX", "XXXXXXXXK");
+  EXPECT_BITMAP(mono, 0, 0, hvtest::BasicLegend(), "XKXKKXKXX", "XXXXXXXXK");
   const BYTE colour[] = {0x00, 0x00, 0xFF, 0x77, 0xFF, 0x00, 0x00, 0x00};  // red, blue (B, G, R, x)
   HBITMAP rgb = CreateBitmap(2, 1, 1, 32, nullptr);
   EXPECT_EQ(SetBitmapBits(rgb, sizeof colour, colour), 8);
-  EXPECT_BITMAP(rgb, 0, 0, gditest::BasicLegend(), "RB");
+  EXPECT_BITMAP(rgb, 0, 0, hvtest::BasicLegend(), "RB");
   DeleteObject(mono);
   DeleteObject(rgb);
 }
@@ -211,7 +211,7 @@ TEST_F(GdiObjects, other_depths_keep_their_own_row_layout) {
   GetObjectA(deep, sizeof bm, &bm);
   EXPECT_EQ(bm.bmBitsPixel, 24);
   EXPECT_EQ(bm.bmWidthBytes, 10);
-  EXPECT_BITMAP(deep, 0, 0, gditest::BasicLegend(), "RGB");
+  EXPECT_BITMAP(deep, 0, 0, hvtest::BasicLegend(), "RGB");
   BYTE back[10] = {};
   EXPECT_EQ(GetBitmapBits(deep, sizeof back, back), 10);
   EXPECT_EQ(back[2], 255);
@@ -220,7 +220,7 @@ TEST_F(GdiObjects, other_depths_keep_their_own_row_layout) {
   HBITMAP mid = CreateBitmap(3, 1, 1, 16, rgb16);
   GetObjectA(mid, sizeof bm, &bm);
   EXPECT_EQ(bm.bmWidthBytes, 6);
-  EXPECT_BITMAP(mid, 0, 0, gditest::BasicLegend(), "RGB");
+  EXPECT_BITMAP(mid, 0, 0, hvtest::BasicLegend(), "RGB");
   HBITMAP odd = CreateBitmap(2, 2, 1, 3, nullptr);  // odd depths round up
   GetObjectA(odd, sizeof bm, &bm);
   EXPECT_EQ(bm.bmBitsPixel, 4);

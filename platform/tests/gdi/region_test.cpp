@@ -3,8 +3,8 @@
 
 namespace {
 
-using gditest::Canvas;
-using namespace gditest;
+using hvtest::Canvas;
+using namespace hvtest;
 
 class GdiRegion : public hvtest::DesktopTest {};
 

@@ -4,8 +4,8 @@
 
 namespace {
 
-using gditest::Canvas;
-using namespace gditest;
+using hvtest::Canvas;
+using namespace hvtest;
 
 class GdiStretch : public hvtest::DesktopTest {};
 
@@ -48,7 +48,9 @@ TEST_F(GdiStretch, shrinking_follows_the_stretch_mode) {
     SetStretchBltMode(dst.dc(), c.mode);
     EXPECT_EQ(GetStretchBltMode(dst.dc()), c.mode);
     StretchBlt(dst.dc(), 0, 0, 4, 1, src.dc(), 0, 0, 8, 1, SRCCOPY);
-    if (c.mode != HALFTONE) EXPECT_PICTURE(dst.dc(), 0, 0, Legend(), c.expected) << "mode " << c.mode;
+    if (c.mode != HALFTONE) {
+      EXPECT_PICTURE(dst.dc(), 0, 0, Legend(), c.expected) << "mode " << c.mode;
+    }
     if (c.mode == HALFTONE) {
       EXPECT_EQ(GetPixel(dst.dc(), 0, 0), RGB(128, 128, 128));  // the average of black and white
       EXPECT_EQ(GetPixel(dst.dc(), 3, 0), kPurple);             // of red and blue

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace gditest;
+using namespace hvtest;
 
 LRESULT CALLBACK PlainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(hwnd, msg, wParam, lParam);

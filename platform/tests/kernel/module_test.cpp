@@ -75,10 +75,15 @@ TEST_F(ModuleTest, LoadLibraryAttachesAndTheLastFreeDetaches) {
   EXPECT_EQ(Env("KTESTMOD_LOG"), "1");
 
   using Add = int(WINAPI*)(int, int);
-  auto add = reinterpret_cast<Add>(GetProcAddress(module, "KTestAdd"));
+  // GetProcAddress hands every procedure out as FARPROC; the caller casts it to what it is,
+  // through a generic function pointer so the compiler sees the cast is meant.
+  const auto procedure = [module](LPCSTR name) {
+    return reinterpret_cast<Add>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+  };
+  auto add = procedure("KTestAdd");
   ASSERT_NE(add, nullptr);
   EXPECT_EQ(add(2, 3), 5);
-  EXPECT_EQ(reinterpret_cast<Add>(GetProcAddress(module, "_KTestAdd@8")), add) << "decorated stdcall name";
+  EXPECT_EQ(procedure("_KTestAdd@8"), add) << "decorated stdcall name";
   EXPECT_EQ(GetProcAddress(module, "GetTickCount"), nullptr) << "a symbol of another module";
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PROC_NOT_FOUND));
   EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCEA(1)), nullptr);

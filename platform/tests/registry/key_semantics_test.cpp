@@ -96,7 +96,9 @@ TEST_F(KeySemantics, malformed_paths_and_names_at_their_limits) {
                               nullptr),
               c.expected)
         << c.path.substr(0, 20);
-    if (c.expected == ERROR_SUCCESS) EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    if (c.expected == ERROR_SUCCESS) {
+      EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    }
   }
   // Other hives never reach a file, so a line break is only a character there.
   HKEY key = nullptr;

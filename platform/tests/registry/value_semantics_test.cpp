@@ -64,7 +64,9 @@ TEST_F(ValueSemantics, a_small_buffer_gets_more_data_and_the_size_needed) {
         << "size " << c.size;
     EXPECT_EQ(size, c.sizeAfter) << "size " << c.size;
     EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
-    if (c.expected == ERROR_SUCCESS && c.withBuffer) EXPECT_STREQ(reinterpret_cast<char*>(buffer), "abcdef");
+    if (c.expected == ERROR_SUCCESS && c.withBuffer) {
+      EXPECT_STREQ(reinterpret_cast<char*>(buffer), "abcdef");
+    }
   }
   DWORD size = 4;
   EXPECT_EQ(RegQueryValueExA(key, "Name", nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS) << "is it there?";

@@ -155,7 +155,9 @@ TEST_F(FontMetricsTest, stock_fonts_have_their_windows_sizes) {
     EXPECT_STREQ(font.lfFaceName, c.face);
     RealizedFont* realized = TheFonts().Realize(font);
     ASSERT_NE(realized, nullptr);
-    if (c.height > 0) EXPECT_EQ(realized->Metrics().tmHeight, c.height) << c.face;
+    if (c.height > 0) {
+      EXPECT_EQ(realized->Metrics().tmHeight, c.height) << c.face;
+    }
   }
   LOGFONTA system;
   standin::bridge::StockFontLogFont(SYSTEM_FONT, &system);

@@ -9,11 +9,8 @@ std::string Describe(const RECT& r) {
 
 void TextDcTest::SetUp() {
   hvtest::DesktopTest::SetUp();
-  HDC screen = GetDC(nullptr);
-  dc = CreateCompatibleDC(screen);
-  bitmap_ = CreateCompatibleBitmap(screen, kWidth, kHeight);
-  ReleaseDC(nullptr, screen);
-  oldBitmap_ = SelectObject(dc, bitmap_);
+  canvas_.emplace(kWidth, kHeight);
+  dc = canvas_->dc();
   Clear();
 }
 
@@ -22,9 +19,7 @@ void TextDcTest::TearDown() {
     SelectObject(dc, oldFont_);
     DeleteObject(font_);
   }
-  SelectObject(dc, oldBitmap_);
-  DeleteObject(bitmap_);
-  DeleteDC(dc);
+  canvas_.reset();
   hvtest::DesktopTest::TearDown();
 }
 

@@ -2,9 +2,11 @@
 // font of a test selected into it; everything is released before the closing check.
 #pragma once
 
-#include "../../../tests/support/desktop_test.h"
-#include "../../../tests/support/picture.h"
+#include "canvas.h"
+#include "desktop_test.h"
+#include "picture.h"
 
+#include <optional>
 #include <string>
 
 namespace texttest {
@@ -38,8 +40,7 @@ class TextDcTest : public hvtest::DesktopTest {
   HDC dc = nullptr;
 
  private:
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ oldBitmap_ = nullptr;
+  std::optional<hvtest::Canvas> canvas_;
   HFONT font_ = nullptr;
   HGDIOBJ oldFont_ = nullptr;
 };

@@ -253,7 +253,7 @@ namespace {
 TEST_F(PaintingTest, clipchildren_keeps_the_parents_paint_off_its_children) {
   for (DWORD clip : {0L, WS_CLIPCHILDREN}) {
     HWND parent = Make("Window", "parent", WS_POPUP | WS_VISIBLE | clip, 0, 0, 6, 1, nullptr);
-    HWND child = Make("Bare", "child", WS_CHILD | WS_VISIBLE, 2, 0, 2, 1, parent);
+    ASSERT_NE(Make("Bare", "child", WS_CHILD | WS_VISIBLE, 2, 0, 2, 1, parent), nullptr);
     StandinPump();
     HDC screen = GetDC(nullptr);
     RECT r{2, 0, 4, 1};

@@ -112,9 +112,15 @@ static HFONT CreateCalendarFont(HWND hwnd, BOOL bold, int points)
     lstrcpyA(lf.lfFaceName, "Arial");
     lf.lfWeight = bold ? 600 : 400;
 
+    // Without a device context the display's resolution cannot be asked; 96 dots per inch is
+    // the display default.
+    int dotsPerInch = 96;
     HDC hdc = GetDC(hwnd);
-    lf.lfHeight = MulDiv(-points, GetDeviceCaps(hdc, LOGPIXELSY), 72);
-    ReleaseDC(hwnd, hdc);
+    if (hdc) {
+        dotsPerInch = GetDeviceCaps(hdc, LOGPIXELSY);
+        ReleaseDC(hwnd, hdc);
+    }
+    lf.lfHeight = MulDiv(-points, dotsPerInch, 72);
     return CreateFontIndirectA(&lf);
 }
 
@@ -124,34 +130,39 @@ static void DrawCalendarFrame(HDC hdc, int left, int top, int right, int bottom)
     HPEN highlight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
     HPEN face = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNFACE));
     HPEN shadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-    HGDIOBJ oldPen = SelectObject(hdc, shadow);
+    HGDIOBJ oldPen = SelectObject(hdc, GetStockObject(BLACK_PEN));
 
-    MoveToEx(hdc, left, bottom - 1, NULL);
-    LineTo(hdc, left, top);
-    LineTo(hdc, right - 1, top);
+    if (UsePen(hdc, shadow)) {
+        MoveToEx(hdc, left, bottom - 1, NULL);
+        LineTo(hdc, left, top);
+        LineTo(hdc, right - 1, top);
+    }
 
     SelectObject(hdc, GetStockObject(BLACK_PEN));
     MoveToEx(hdc, left + 1, bottom - 2, NULL);
     LineTo(hdc, left + 1, top + 1);
     LineTo(hdc, right - 2, top + 1);
 
-    SelectObject(hdc, highlight);
-    MoveToEx(hdc, right - 2, top, NULL);
-    LineTo(hdc, right - 2, bottom - 1);
-    LineTo(hdc, left, bottom - 1);
+    if (UsePen(hdc, highlight)) {
+        MoveToEx(hdc, right - 2, top, NULL);
+        LineTo(hdc, right - 2, bottom - 1);
+        LineTo(hdc, left, bottom - 1);
+    }
 
-    SelectObject(hdc, face);
-    MoveToEx(hdc, right - 3, top + 1, NULL);
-    LineTo(hdc, right - 3, bottom - 2);
-    LineTo(hdc, left + 1, bottom - 2);
+    if (UsePen(hdc, face)) {
+        MoveToEx(hdc, right - 3, top + 1, NULL);
+        LineTo(hdc, right - 3, bottom - 2);
+        LineTo(hdc, left + 1, bottom - 2);
+    }
 
-    SelectObject(hdc, highlight);
-    for (int inset = 2; inset <= 3; inset++) {
-        MoveToEx(hdc, left + inset, top + inset, NULL);
-        LineTo(hdc, right - 2 - inset, top + inset);
-        LineTo(hdc, right - 2 - inset, bottom - 1 - inset);
-        LineTo(hdc, left + inset, bottom - 1 - inset);
-        LineTo(hdc, left + inset, top + inset);
+    if (UsePen(hdc, highlight)) {
+        for (int inset = 2; inset <= 3; inset++) {
+            MoveToEx(hdc, left + inset, top + inset, NULL);
+            LineTo(hdc, right - 2 - inset, top + inset);
+            LineTo(hdc, right - 2 - inset, bottom - 1 - inset);
+            LineTo(hdc, left + inset, bottom - 1 - inset);
+            LineTo(hdc, left + inset, top + inset);
+        }
     }
 
     SelectObject(hdc, oldPen);
@@ -233,7 +244,7 @@ static void CalendarPaint(HWND hwnd, const CalendarState* state)
 {
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
-    if (state) {
+    if (hdc && state) {
         CalendarPaintCells(hdc, state);
         RECT client;
         GetClientRect(hwnd, &client);
@@ -285,6 +296,10 @@ static void CalendarSelectAt(HWND hwnd, CalendarState* state, LPARAM lParam)
 
 static LRESULT CalendarCreate(HWND hwnd)
 {
+    // A second WM_CREATE (sent by a host) finds the block in place: everything it would make
+    // already exists, so nothing is made again.
+    if (GetWindowLongA(hwnd, 0) != 0)
+        return 1;
     CalendarState* state = (CalendarState*)HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY,
                                                        sizeof(CalendarState));
     if (!state)

@@ -5,7 +5,8 @@
 #include <windows.h>
 #include "hvctrl32.h"
 
-// A record for a new calendar, or null when every slot belongs to a live calendar.
+// A record for a new calendar; null only when every slot is live and no memory can be had
+// for more.
 CalendarDate* TakeCalendarRecord(void);
 // Called when the calendar is destroyed; the record keeps its last date for late readers.
 void GiveBackCalendarRecord(CalendarDate* record);

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "hvctrl32.h"
+#include "frame/frame.h"
 #include "controls/calendar/calendar.h"
 
 #define CHANGER_ARROW_WIDTH 20
@@ -72,18 +73,20 @@ static void DrawChangerFrame(HDC hdc, HPEN whitePen, HPEN shadowPen,
     LineTo(hdc, left, bottom);
     LineTo(hdc, left, top);
 
-    SelectObject(hdc, shadowPen);
-    MoveToEx(hdc, left + 1, bottom - 1, NULL);
-    LineTo(hdc, right - 2, bottom - 1);
-    LineTo(hdc, right - 2, top);
-    MoveToEx(hdc, left + 2, bottom - 2, NULL);
-    LineTo(hdc, right - 3, bottom - 2);
-    LineTo(hdc, right - 3, top + 1);
+    if (UsePen(hdc, shadowPen)) {
+        MoveToEx(hdc, left + 1, bottom - 1, NULL);
+        LineTo(hdc, right - 2, bottom - 1);
+        LineTo(hdc, right - 2, top);
+        MoveToEx(hdc, left + 2, bottom - 2, NULL);
+        LineTo(hdc, right - 3, bottom - 2);
+        LineTo(hdc, right - 3, top + 1);
+    }
 
-    SelectObject(hdc, whitePen);
-    MoveToEx(hdc, left + 1, bottom - 2, NULL);
-    LineTo(hdc, left + 1, top + 1);
-    LineTo(hdc, right - 2, top + 1);
+    if (UsePen(hdc, whitePen)) {
+        MoveToEx(hdc, left + 1, bottom - 2, NULL);
+        LineTo(hdc, left + 1, top + 1);
+        LineTo(hdc, right - 2, top + 1);
+    }
 
     SelectObject(hdc, oldPen);
 }
@@ -135,6 +138,11 @@ static void ChangerPaint(HWND hwnd, const ChangerState* state)
 
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
+    if (!hdc) {
+        EndPaint(hwnd, &ps);
+        DeleteObject(shadowPen);
+        return;
+    }
     RECT rect;
     GetClientRect(hwnd, &rect);
     SelectObject(hdc, GetStockObject(ANSI_VAR_FONT));

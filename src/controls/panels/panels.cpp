@@ -21,21 +21,24 @@ void DrawGrip(HDC hdc, int left, int top, int right, int bottom)
     int t = rc.top;
     int b = rc.bottom;
 
-    HGDIOBJ oldPen = SelectObject(hdc, highlight);
+    HGDIOBJ oldPen = SelectObject(hdc, GetStockObject(BLACK_PEN));
     // Each ridge: highlight down its left side, a face line in its middle, then shadow down
     // its right side and along its foot, overpainting the top-right highlight pixel.
     for (int x = l; x <= l + 4; x += 4) {
-        SelectObject(hdc, highlight);
-        MoveToEx(hdc, x + 3, t + 1, NULL);
-        LineTo(hdc, x + 1, t + 1);
-        LineTo(hdc, x + 1, b - 2);
-        SelectObject(hdc, face);
-        MoveToEx(hdc, x + 2, t + 2, NULL);
-        LineTo(hdc, x + 2, b - 3);
-        SelectObject(hdc, shadow);
-        MoveToEx(hdc, x + 3, t + 1, NULL);
-        LineTo(hdc, x + 3, b - 2);
-        LineTo(hdc, x, b - 2);
+        if (UsePen(hdc, highlight)) {
+            MoveToEx(hdc, x + 3, t + 1, NULL);
+            LineTo(hdc, x + 1, t + 1);
+            LineTo(hdc, x + 1, b - 2);
+        }
+        if (UsePen(hdc, face)) {
+            MoveToEx(hdc, x + 2, t + 2, NULL);
+            LineTo(hdc, x + 2, b - 3);
+        }
+        if (UsePen(hdc, shadow)) {
+            MoveToEx(hdc, x + 3, t + 1, NULL);
+            LineTo(hdc, x + 3, b - 2);
+            LineTo(hdc, x, b - 2);
+        }
     }
 
     SelectObject(hdc, oldPen);
@@ -49,6 +52,10 @@ static void PanelPaint(HWND hwnd, int mode, BOOL grip)
 {
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
+    if (!hdc) {
+        EndPaint(hwnd, &ps);
+        return;
+    }
     RECT rc;
     GetClientRect(hwnd, &rc);
     DrawBevel(hdc, rc.left, rc.top, rc.right, rc.bottom, mode);

@@ -1,5 +1,6 @@
-// A small memory canvas for GDI tests: a memory DC with a bitmap of its own, removed again at
-// the end of the test so the closing leak check sees a clean desktop.
+// A small memory canvas for tests that draw off the screen: a memory DC with a bitmap of its
+// own (the screen's format, or monochrome), both freed with the canvas so the closing leak
+// check sees a clean desktop.
 #pragma once
 
 #include "desktop_test.h"
@@ -7,7 +8,7 @@
 
 #include <windows.h>
 
-namespace gditest {
+namespace hvtest {
 
 class Canvas {
  public:
@@ -28,7 +29,7 @@ class Canvas {
 };
 
 // K black, X white, and a few plain colours with one letter each.
-hvtest::Legend BasicLegend();
+Legend BasicLegend();
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
@@ -36,4 +37,4 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-}  // namespace gditest
+}  // namespace hvtest

@@ -1,6 +1,6 @@
 #include "canvas.h"
 
-namespace gditest {
+namespace hvtest {
 
 Canvas::Canvas(int width, int height, int bits) {
   dc_ = CreateCompatibleDC(nullptr);
@@ -23,8 +23,8 @@ void Canvas::fill(COLORREF color) {
   DeleteObject(brush);
 }
 
-hvtest::Legend BasicLegend() {
-  return hvtest::Legend{{'K', kBlack}, {'X', kWhite}, {'R', kRed}, {'G', kGreen}, {'B', kBlue}};
+Legend BasicLegend() {
+  return Legend{{'K', kBlack}, {'X', kWhite}, {'R', kRed}, {'G', kGreen}, {'B', kBlue}};
 }
 
-}  // namespace gditest
+}  // namespace hvtest
