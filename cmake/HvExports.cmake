@@ -209,8 +209,7 @@ function(hv_exports target listfile)
               -l "$<TARGET_LINKER_FILE:${target}>"
       COMMENT "Import library of ${outname}.dll from ${outname}.def"
       VERBATIM)
-    install(TARGETS ${target} RUNTIME DESTINATION bin ARCHIVE DESTINATION lib)
-    install(FILES "${deffile}" DESTINATION bin)
+    set_property(TARGET ${target} PROPERTY HV_DEF_FILE "${deffile}")
   else()
     set(script "{\n  global:\n")
     set(defsyms "")

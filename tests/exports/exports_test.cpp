@@ -77,6 +77,13 @@ bool Exists(const char* path)
 }
 
 // Defined text symbols from nm output: name -> type letter.
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 std::map<std::string, char> Symbols(const std::string& nmOutput)
 {
     std::map<std::string, char> symbols;
@@ -147,12 +154,13 @@ TEST_F(ExportsTest, dll_exports_exactly_the_list)
 }
 
 // The DLL's own symbols show how each function was compiled: _Name@N is stdcall with N bytes
-// of arguments, _Name is cdecl. An alias must lead to a function of its own convention.
+// of arguments, _Name is cdecl. An alias must lead to a function of its own convention. The
+// shipped DLL is stripped: its symbols are in the debug file beside it.
 TEST_F(ExportsTest, dll_functions_use_the_listed_conventions)
 {
-    ASSERT_TRUE(Exists(HV_DLL));
-    std::map<std::string, char> symbols = Symbols(RunTool(std::string(HV_MINGW_NM) + " " + HV_DLL));
-    ASSERT_FALSE(symbols.empty()) << "the DLL carries no symbol table";
+    ASSERT_TRUE(Exists(HV_DLL_DEBUG)) << HV_DLL_DEBUG;
+    std::map<std::string, char> symbols = Symbols(RunTool(std::string(HV_MINGW_NM) + " " + HV_DLL_DEBUG));
+    ASSERT_FALSE(symbols.empty()) << "the debug file carries no symbol table";
     for (const Export& e : list) {
         std::string function = Plain(e.alias.empty() ? e.name : e.alias);
         std::string symbol = "_" + function + (e.stdcall ? "@" + std::to_string(e.bytes) : "");
@@ -272,3 +280,43 @@ TEST_F(ExportsTest, so_functions_return_as_their_convention_says)
 }
 
 }  // namespace
+
+// Every call the DLL imports exists on the oldest systems the library supports.
+TEST_F(ExportsTest, dll_imports_only_calls_of_the_oldest_supported_systems)
+{
+    ASSERT_TRUE(Exists(HV_DLL));
+    std::ifstream listFile(HV_IMPORT_LIST);
+    ASSERT_TRUE(listFile) << HV_IMPORT_LIST;
+    std::set<std::string> allowed;
+    std::string line;
+    while (std::getline(listFile, line)) {
+        line = line.substr(0, line.find('#'));
+        size_t colon = line.find(':');
+        if (colon == std::string::npos)
+            continue;
+        std::string dll = Lower(line.substr(0, colon));
+        std::istringstream names(line.substr(colon + 1));
+        for (std::string name; names >> name;)
+            allowed.insert(dll + "!" + name);
+    }
+    ASSERT_FALSE(allowed.empty());
+
+    std::istringstream dump(RunTool(std::string(HV_MINGW_OBJDUMP) + " -p " + HV_DLL));
+    static const std::regex dllRow("^\\s*DLL Name: (\\S+)$");
+    static const std::regex importRow("^\\s*[0-9a-f]+\\s+[0-9]+\\s+(\\S+)$");
+    std::string dll;
+    int imports = 0;
+    while (std::getline(dump, line)) {
+        std::smatch m;
+        if (std::regex_match(line, m, dllRow)) {
+            dll = Lower(m[1].str());
+        } else if (!dll.empty() && std::regex_match(line, m, importRow)) {
+            ++imports;
+            EXPECT_TRUE(allowed.count(dll + "!" + m[1].str()))
+                << dll << " " << m[1].str() << " is not known to exist on Windows 95 and NT 4.0";
+        } else if (line.find("Export Tables") != std::string::npos) {
+            dll.clear();
+        }
+    }
+    EXPECT_GT(imports, 50) << "the import table was not read";
+}
