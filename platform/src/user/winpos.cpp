@@ -119,6 +119,9 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
       w->client = OffsetClamped(oldClient, static_cast<long long>(next.left) - oldRect.left,
                                 static_cast<long long>(next.top) - oldRect.top);
     }
+    // What was to be painted outside the new client area is gone with it (a move near the end
+    // of the range can cut the window short too).
+    w->update.Intersect(ClientRectLocal(w));
     BumpLayout();
   }
   bool restacked = false;
