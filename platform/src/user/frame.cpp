@@ -29,6 +29,14 @@ void Edge(HDC dc, RECT r, int topLeft, int bottomRight) {
   Fill(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, bottomRight);
 }
 
+// Frames are laid out and painted in window coordinates. No screen is 2^28 pixels wide, so a
+// window larger than that is framed as if it ended there, which keeps the arithmetic of the
+// caption and its buttons far from the end of the range.
+constexpr LONG kFrameExtent = 1 << 28;
+RECT FrameRect(const RECT& window) {
+  return RECT{0, 0, std::min(WidthOf(window), kFrameExtent), std::min(HeightOf(window), kFrameExtent)};
+}
+
 void Shrink(RECT* r, int n) {
   *r = RECT{AddClamped(r->left, n), AddClamped(r->top, n), AddClamped(r->right, -n), AddClamped(r->bottom, -n)};
 }
@@ -97,7 +105,7 @@ CaptionLayout CaptionFor(const Window* w) {
   CaptionLayout c{};
   FrameSize f = FrameFor(w->style, w->exStyle);
   if (!f.caption) return c;
-  int width = WidthOf(w->rect);
+  int width = FrameRect(w->rect).right;
   c.band = RECT{f.frame, f.frame, width - f.frame, f.frame + f.caption - 1};
   if (!(w->style & WS_SYSMENU)) return c;
   // Buttons are two pixels narrower and four lower than the caption's button size, two
@@ -165,8 +173,7 @@ void FramePaint(Window* w) {
   if (f.border == 0 && f.caption == 0) return;
   HDC dc = GetWindowDC(w->hwnd);
   if (!dc) return;
-  const RECT screen = ScreenRect(w);
-  RECT r{0, 0, WidthOf(screen), HeightOf(screen)};
+  RECT r = FrameRect(w->rect);
   bool active = ActiveFrames().count(w->hwnd) != 0;
   if (w->style & (WS_THICKFRAME | WS_DLGFRAME) || (w->exStyle & WS_EX_DLGMODALFRAME)) {
     // A raised 3-D edge, then the rest of the frame in face or border colour.
