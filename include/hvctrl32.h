@@ -257,9 +257,165 @@ static_assert(sizeof(CalendarDate) == 24, "CalendarDate is 24 bytes");
 
 /* ---- Gauge: HVGasGauge ----------------------------------------------------------------- */
 
+/* A row of blocks in a sunken outline, filled from the left in proportion to a position within
+   a range, with the percentage ("42%") at its right end while GGF_SHOWPERCENT is set. A global
+   class: found whatever module the creating call names. It sends nothing to its parent.
+   Messages (lParam the value, wParam unused; every one returns 1):
+     GGM_SETPOS     position := lParam, held to the range (unsigned); repaints
+     GGM_SETRANGE   range := lParam; a position above it becomes the range; repaints
+     GGM_DELTAPOS   position := position + lParam (32-bit, wrapping), held to the range;
+                    so a negative step below 0 wraps to a large sum and fills the gauge
+     GGM_NOP        nothing
+     GGM_ADDRANGE   range := range + lParam (32-bit, wrapping); the position is held to it
+   WM_COMMAND with a GGC_ code in the low word of wParam and its value in lParam (returns 1
+   for any code):
+     GGC_SETBARCOLOR, GGC_SETBKCOLOR  store a COLORREF (GGW_BARCOLOR, GGW_BKCOLOR); repaint.
+                    The painting always uses the system colours: the bar in COLOR_HIGHLIGHT
+                    on COLOR_BTNFACE
+     GGC_SETRANGE, GGC_SETPOS         as the messages
+     GGC_SETFLAGS   store the flags; no repaint, the change shows at the next painting
+   The percentage is position x 100 / range without overflow, at most 100 (0 for range 0).
+   Its text is drawn in one font shared by all gauges: the parent's font (WM_GETFONT), or a
+   light sans-serif one when the parent has none, at three quarters of the height of the gauge
+   created or resized last; destroying any gauge deletes it and the texts fall back to the
+   system font until a gauge is created or resized again. A gauge without a parent draws its
+   text in the system font. A client area less than 6 pixels high shows no blocks. */
+#define HV_GASGAUGE_CLASS "HVGasGauge"
+
+#define GGM_SETPOS   (WM_USER + 0)
+#define GGM_SETRANGE (WM_USER + 1)
+#define GGM_DELTAPOS (WM_USER + 2)
+#define GGM_NOP      (WM_USER + 3)
+#define GGM_ADDRANGE (WM_USER + 4)
+
+#define GGC_SETBARCOLOR 100
+#define GGC_SETBKCOLOR  101
+#define GGC_SETRANGE    102
+#define GGC_SETPOS      103
+#define GGC_SETFLAGS    104
+
+/* The only flag with an effect; a new gauge has flags 3. */
+#define GGF_SHOWPERCENT 2
+
+/* The 26 window extra bytes, which hold all of a gauge's values; a host may read them with
+   GetWindowLongA and GetWindowWord at these offsets. */
+#pragma pack(push, 2)
+typedef struct GasGaugeExtra {
+    DWORD ggRange;        /* the position that means full; 100 at creation */
+    DWORD ggPosition;     /* 0 to ggRange; 0 at creation */
+    WORD ggWidth;         /* the creation width, then the client width of each WM_SIZE */
+    WORD ggHeight;        /* likewise the height; the bottom of the outline */
+    COLORREF ggBkColor;   /* COLOR_WINDOW at creation; not painted with */
+    COLORREF ggBarColor;  /* COLOR_HIGHLIGHT at creation; not painted with */
+    DWORD ggFlags;        /* GGF_SHOWPERCENT; 3 at creation */
+    WORD ggUnused;
+} GasGaugeExtra;
+#pragma pack(pop)
+
+#define GGW_RANGE    0
+#define GGW_POSITION 4
+#define GGW_WIDTH    8
+#define GGW_HEIGHT   10
+#define GGW_BKCOLOR  12
+#define GGW_BARCOLOR 16
+#define GGW_FLAGS    20
+
+#ifdef __cplusplus
+static_assert(offsetof(GasGaugeExtra, ggRange) == GGW_RANGE, "gauge range at 0");
+static_assert(offsetof(GasGaugeExtra, ggPosition) == GGW_POSITION, "gauge position at 4");
+static_assert(offsetof(GasGaugeExtra, ggWidth) == GGW_WIDTH, "gauge width at 8");
+static_assert(offsetof(GasGaugeExtra, ggHeight) == GGW_HEIGHT, "gauge height at 10");
+static_assert(offsetof(GasGaugeExtra, ggBkColor) == GGW_BKCOLOR, "gauge background colour at 12");
+static_assert(offsetof(GasGaugeExtra, ggBarColor) == GGW_BARCOLOR, "gauge bar colour at 16");
+static_assert(offsetof(GasGaugeExtra, ggFlags) == GGW_FLAGS, "gauge flags at 20");
+static_assert(sizeof(GasGaugeExtra) == 26, "the gauge has 26 window extra bytes");
+#endif
+
+/* Registers HVGasGauge for hInstance: the class atom, 0 on failure (already registered). */
+ATOM WINAPI RegisterGasGauge(HINSTANCE hInstance);
+
 /* ---- Status bar: HVStatusClass, SText -------------------------------------------------- */
+/* A status bar: from left to right a status text, a "Total" label and the count (only while
+   the count is not empty), a "Time" label and a 12-hour clock from the local time, each in a
+   sunken box. Create one bar as a child window (without WS_CLIPCHILDREN: the boxes are drawn
+   on the bar beneath its status field) with the module given to InitControls, give it the
+   height statusGetHeight, and change its texts with statusUpdateStatus and statusUpdateCount.
+   The library serves one bar at a time: its drawing objects are library-wide, and the update
+   functions write to the fields of the most recently created bar, whichever bar they are given.
+   The clock moves only when the bar repaints or the host calls MsgTimer.
+
+   HVStatusClass (window procedure _statusWndProc@16) answers, each before the default
+   procedure, whose result it returns:
+     WM_CREATE          creates its two SText fields (identifier 1, the status text, laid over
+                        the bar; identifier 2, the count, kept 0 by 0); -1 when one cannot be
+                        created
+     WM_SIZE            lays the status field at (2, 1), 4 narrower and 2 lower than the bar,
+                        and repaints the whole bar
+     WM_PAINT           MsgTimer
+     WM_SYSCOLORCHANGE  makes the drawing objects again in the new colours; the host passes
+                        this message on from its top-level window
+     WM_DESTROY         deletes the drawing objects (a bar created or painted later makes them
+                        again)
+   SText (window procedure _fnText@16) holds its text as its window text and draws a one-pixel
+   raised frame at its edge, nothing inside it. WM_SETTEXT stores the text, repaints the frame
+   at once and returns 0, so SetWindowTextA on a field reports FALSE; WM_ERASEBKGND erases
+   nothing. Neither class sends notifications. */
+
+#define HV_STATUS_CLASS "HVStatusClass"
+#define HV_STEXT_CLASS "SText"
+
+/* Makes the bar's drawing objects (button highlight and shadow brushes of the moment, the font
+   "Helv" of cell height 12, or the system font when that cannot be made), releasing any set that
+   exists, and returns the bar height: 3/2 of the font's cell height (18 for 12). */
+int __cdecl statusCreateTools(void);
+
+/* Deletes the drawing objects and forgets them. The result of deleting the font (0 when there
+   was none). */
+BOOL __cdecl statusDeleteTools(void);
+
+/* statusCreateTools; then, when previousInstance is 0, registers HVStatusClass and SText for
+   hInstance. 1 on success, 0 when a registration fails (SText is not tried after
+   HVStatusClass); 1 at once for a nonzero previousInstance. */
+int __cdecl statusInit(HINSTANCE hInstance, int previousInstance);
+
+/* The height statusCreateTools measured. */
+int __cdecl statusGetHeight(void);
+
+/* Format with the C runtime's printf rules (a text is cut at 254 characters) and make the
+   result the status text, or the count text; the bar given is repainted before the call returns
+   (up to three pending messages are dispatched). An empty count hides the "Total" and count
+   boxes. Nothing changes when no memory can be had or no bar exists. */
+void __cdecl statusUpdateStatus(HWND hwndBar, LPCSTR format, ...);
+void __cdecl statusUpdateCount(HWND hwndBar, LPCSTR format, ...);
+
+/* The window procedures, exported as _statusWndProc@16 and _fnText@16. */
+LRESULT WINAPI statusWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT WINAPI fnText(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+/* Draws a field's raised frame (button highlight left and top, button shadow right and bottom)
+   at the edge of its client area into hdc, leaving hdc's background colour the button face and
+   its text colour the button text. Exported as _PaintText@8. */
+void WINAPI PaintText(HWND hwndField, HDC hdc);
+
+/* Draws every box of the bar and the clock at once through a DC of the bar's own, whatever
+   its update region; the texts shown are the first 127 characters of each. Always 0. */
+int __cdecl MsgTimer(HWND hwndBar);
 
 /* ---- Time display: HVTimeDisplay ------------------------------------------------------- */
+
+/* A black sunken panel showing the local date and time of the moment it was created -- a
+   fixed moment, not a running clock: the 12-hour time (" 9:41am", "12:07am", "12:30pm") in
+   cyan, centred in the upper two thirds, and the date ("Tuesday 17 March 1998") in red, centred
+   with its bottom 10 pixels above the window's, both in bold sans-serif faces and clipped at
+   the window's sides. Messages: WM_COMMAND from a child is sent on to the display's parent
+   unchanged (the display returns 0); WM_ERASEBKGND returns 0 (the painting covers
+   everything); the rest go to DefWindowProcA. A display created without memory for its state
+   shows nothing. Offset 0 of its 14 window extra bytes holds its state; the rest and the 10
+   class extra bytes are unused. */
+#define HV_TIMEDISPLAY_CLASS "HVTimeDisplay"
+
+/* Registers HVTimeDisplay for hInstance: the class atom zero-extended, 0 on failure. */
+UINT __cdecl InitTimeDisplay(HINSTANCE hInstance);
 
 /* ---- Tips: HVtipclass ------------------------------------------------------------------ */
 

@@ -4,12 +4,18 @@
 
 extern const GalleryScene g_PanelsScene;
 extern const GalleryScene g_BitmapsScene;
+extern const GalleryScene g_StatusScene;
 extern const GalleryScene g_CalendarScene;
+extern const GalleryScene g_GaugeScene;
+extern const GalleryScene g_TimeDisplayScene;
 
 const GalleryScene *const g_GalleryScenes[] = {
     &g_PanelsScene,
     &g_BitmapsScene,
+    &g_StatusScene,
     &g_CalendarScene,
+    &g_GaugeScene,
+    &g_TimeDisplayScene,
 };
 
 const int g_GallerySceneCount = sizeof g_GalleryScenes / sizeof g_GalleryScenes[0];

@@ -18,6 +18,9 @@ struct InitStep {
 // The registration functions differ in convention and result type; the rows adapt them.
 UINT StepDips(HINSTANCE hInstance) { return InitDips(hInstance); }
 UINT StepBumps(HINSTANCE hInstance) { return InitBumps(hInstance); }
+UINT StepGasGauge(HINSTANCE hInstance) { return RegisterGasGauge(hInstance); }
+UINT StepStatus(HINSTANCE hInstance) { return (UINT)statusInit(hInstance, 0); }
+UINT StepTimeDisplay(HINSTANCE hInstance) { return InitTimeDisplay(hInstance); }
 UINT StepCalendar(HINSTANCE hInstance) { return InitCalendar(hInstance); }
 
 // A new control is one new row, in its place in the fixed order: the panels (sunken, then
@@ -26,6 +29,9 @@ UINT StepCalendar(HINSTANCE hInstance) { return InitCalendar(hInstance); }
 const InitStep g_InitSteps[] = {
     { StepDips, "InitDips Failure" },
     { StepBumps, "InitBumps Failure" },
+    { StepGasGauge, "RegisterGasGauge Failure" },
+    { StepStatus, "statusInit Failure" },
+    { StepTimeDisplay, "InitTimeDisplay Failure" },
     { StepCalendar, "InitCalendar Failure" },
 };
 

@@ -61,6 +61,8 @@ void CalendarHost::TearDown() {
   if (host) DestroyWindow(host);
   StandinPump();
   UnregisterClassA(kHostClass, GetModuleHandleA(nullptr));
+  // InitControls made the status bar's shared drawing objects; no bar was there to delete them.
+  statusDeleteTools();
   if (library) FreeLibrary(library);
   StandinUseVirtualTime(nullptr);
   DesktopTest::TearDown();

@@ -38,6 +38,8 @@ class InitControlsTest : public hvtest::DesktopTest {
     HINSTANCE module = GetModuleHandleA(nullptr);
     UnregisterClassA(HV_DIPS_CLASS, module);
     UnregisterClassA(HV_BUMPS_CLASS, module);
+    // The status step made the bar's shared drawing objects; no bar was there to delete them.
+    statusDeleteTools();
     DesktopTest::TearDown();
   }
   HINSTANCE module = GetModuleHandleA(nullptr);
@@ -50,6 +52,26 @@ TEST_F(InitControlsTest, all_steps_succeed_without_a_box) {
   EXPECT_TRUE(g_boxes.empty());
   EXPECT_TRUE(Registered(HV_DIPS_CLASS));
   EXPECT_TRUE(Registered(HV_BUMPS_CLASS));
+  EXPECT_TRUE(Registered(HV_GASGAUGE_CLASS));
+  EXPECT_TRUE(Registered(HV_STATUS_CLASS));
+  EXPECT_TRUE(Registered(HV_STEXT_CLASS));
+  EXPECT_TRUE(Registered(HV_TIMEDISPLAY_CLASS));
+}
+
+// The gauge is registered fourth and the time display eighth: a gauge that cannot be
+// registered leaves the time display and the calendar unregistered.
+TEST_F(InitControlsTest, gauge_failure_stops_before_the_time_display) {
+  StandinFailClass(HV_GASGAUGE_CLASS, STANDIN_FAULT_REGISTERCLASS);
+  EXPECT_EQ(InitControls(module), 0u);
+  EXPECT_TRUE(Registered(HV_BUMPS_CLASS));
+  EXPECT_FALSE(Registered(HV_TIMEDISPLAY_CLASS));
+  EXPECT_FALSE(Registered(HVCALENDARCHANGER_CLASS));
+  StandinReset();
+  StandinSetMessageBoxHook(RecordBox);
+  StandinFailClass(HV_TIMEDISPLAY_CLASS, STANDIN_FAULT_REGISTERCLASS);
+  EXPECT_EQ(InitControls(module), 0u);
+  EXPECT_TRUE(Registered(HV_GASGAUGE_CLASS));
+  EXPECT_FALSE(Registered(HVCALENDARCHANGER_CLASS));
 }
 
 // Each row: the class that cannot be registered, the box expected, and which classes exist
@@ -64,10 +86,14 @@ TEST_F(InitControlsTest, first_failing_step_is_named_and_stops_the_rest) {
   const FailureCase cases[] = {
       {HV_DIPS_CLASS, "InitDips Failure", false, false},
       {HV_BUMPS_CLASS, "InitBumps Failure", true, false},
+      {HV_GASGAUGE_CLASS, "RegisterGasGauge Failure", true, true},
+      {HV_STATUS_CLASS, "statusInit Failure", true, true},
+      {HV_TIMEDISPLAY_CLASS, "InitTimeDisplay Failure", true, true},
       {HVCALENDARCHANGER_CLASS, "InitCalendar Failure", true, true},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.failingClass);
+    statusDeleteTools();  // before the reset takes the objects away under the library's hands
     StandinReset();
     g_boxes.clear();
     StandinSetMessageBoxHook(RecordBox);
@@ -80,6 +106,7 @@ TEST_F(InitControlsTest, first_failing_step_is_named_and_stops_the_rest) {
     EXPECT_EQ(g_boxes[0].owner, nullptr);  // no window has the focus
     EXPECT_EQ(Registered(HV_DIPS_CLASS), c.dipsAfter);
     EXPECT_EQ(Registered(HV_BUMPS_CLASS), c.bumpsAfter);
+    EXPECT_FALSE(Registered(HVCALENDARCHANGER_CLASS));  // the last step never succeeds
   }
 }
 

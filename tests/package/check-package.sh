@@ -37,6 +37,7 @@ done
 quiet cmake -S "$host" -B "$work/windows-host" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$src/cmake/mingw-i686.cmake" -DCMAKE_PREFIX_PATH="$work/windows"
 quiet cmake --build "$work/windows-host"
-i686-w64-mingw32-objdump -p "$work/windows-host/package_host.exe" | grep -q "DLL Name: HVCTRL32.dll" \
+# grep reads all of it: with -q it would stop early, and pipefail would report the SIGPIPE.
+i686-w64-mingw32-objdump -p "$work/windows-host/package_host.exe" | grep "DLL Name: HVCTRL32.dll" >/dev/null \
   || { echo "check-package: the Windows host does not import HVCTRL32.dll"; exit 1; }
 echo "check-package: both packages installed, found and linked"

@@ -151,6 +151,9 @@ extern "C" LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH: return Text(w, msg, wp, lp);
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    // A window keeps no font of its own: only a control that answers WM_SETFONT has one to
+    // give, so the default is null (text in the system font).
+    case WM_GETFONT: return 0;
     case WM_SETCURSOR: return SetCursorDefault(w, wp, lp);
     case WM_MOUSEACTIVATE:
       if (IsChildStyle(w)) {

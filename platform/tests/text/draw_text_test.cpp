@@ -26,6 +26,7 @@ TEST_F(DrawTextTest, single_line_placement_in_the_rectangle) {
       {DT_LEFT | DT_TOP | DT_SINGLELINE, {2, 2, 22, 22}, {2, 2, 8, 14}, 12},
       {DT_CENTER | DT_VCENTER | DT_SINGLELINE, {0, 0, 20, 20}, {7, 4, 13, 16}, 16},
       {DT_RIGHT | DT_BOTTOM | DT_SINGLELINE, {0, 0, 20, 20}, {14, 8, 20, 20}, 20},
+      {DT_RIGHT | DT_VCENTER | DT_SINGLELINE, {0, 0, 20, 20}, {14, 4, 20, 16}, 16},
       // Taller than the rectangle: (11 - 12) / 2 rounds to 0, and the cells are clipped.
       {DT_CENTER | DT_VCENTER | DT_SINGLELINE, {10, 4, 17, 15}, {10, 4, 16, 15}, 12},
       {DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP, {10, 4, 17, 15}, {10, 4, 16, 16}, 12},

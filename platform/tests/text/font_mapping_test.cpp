@@ -60,6 +60,25 @@ TEST_F(FontMappingTest, face_name_then_substitute_then_pitch_and_family) {
   }
 }
 
+// A face nobody installed is replaced by the family's face in the weight asked for: a heavy
+// or semibold request gets the bold design, an extra-light one the regular (there is no
+// lighter design to give).
+TEST_F(FontMappingTest, unknown_face_keeps_the_requested_weight) {
+  struct WeightCase {
+    LONG weight;
+    LONG faceWeight;
+  };
+  const WeightCase cases[] = {{850, FW_BOLD}, {600, FW_BOLD}, {FW_NORMAL, FW_NORMAL}, {200, FW_NORMAL}};
+  for (const WeightCase& c : cases) {
+    RealizedFont* font = TheFonts().Realize(MakeFont("MyFont", 36, VARIABLE_PITCH | FF_SWISS, c.weight));
+    RealizedFont* arial = TheFonts().Realize(MakeFont("Arial", 36, DEFAULT_PITCH, c.faceWeight));
+    ASSERT_NE(font, nullptr) << c.weight;
+    EXPECT_EQ(font->FaceName(), "Liberation Sans") << c.weight;
+    EXPECT_EQ(font->Metrics().tmWeight, c.faceWeight) << c.weight;
+    EXPECT_EQ(font->Advance('W'), arial->Advance('W')) << c.weight;
+  }
+}
+
 TEST_F(FontMappingTest, a_font_seen_before_never_asks_fontconfig_again) {
   RealizedFont* first = TheFonts().Realize(MakeFont("Arial", -13, DEFAULT_PITCH, FW_BOLD));
   TheFonts().Realize(MakeFont("NoSuchFace", -13, VARIABLE_PITCH | FF_SWISS));

@@ -34,6 +34,19 @@ TEST_F(MiscTest, rectangles) {
   EXPECT_TRUE(Same(r, RECT{10, 10, 14, 16}));
 }
 
+// SetRect stores the four values as given, an inverted rectangle too; there is nothing to fill
+// without a rectangle.
+TEST_F(MiscTest, set_rect_takes_the_values_as_given) {
+  RECT r{9, 9, 9, 9};
+  EXPECT_TRUE(SetRect(&r, 40, -3, 4, 30));
+  EXPECT_EQ(r.left, 40);
+  EXPECT_EQ(r.top, -3);
+  EXPECT_EQ(r.right, 4);
+  EXPECT_EQ(r.bottom, 30);
+  EXPECT_TRUE(IsRectEmpty(&r));
+  EXPECT_FALSE(SetRect(nullptr, 0, 0, 1, 1));
+}
+
 TEST_F(MiscTest, global_atoms_are_counted_and_case_insensitive) {
   ATOM a = GlobalAddAtomA("Hello");
   EXPECT_GE(a, 0xC000);

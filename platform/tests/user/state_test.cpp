@@ -97,6 +97,15 @@ TEST_F(StateTest, extra_bytes_are_bounds_checked) {
   EXPECT_EQ(GetWindowLongA(top, GWL_USERDATA), 99);
 }
 
+// A window that is no control keeps no font: the default answer to WM_GETFONT is null, even
+// after WM_SETFONT, which the default processing ignores.
+TEST_F(StateTest, default_processing_has_no_font_to_give) {
+  EXPECT_EQ(SendMessageA(top, WM_GETFONT, 0, 0), 0);
+  EXPECT_EQ(SendMessageA(top, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(ANSI_VAR_FONT)), TRUE), 0);
+  EXPECT_EQ(SendMessageA(top, WM_GETFONT, 0, 0), 0);
+  EXPECT_EQ(DefWindowProcA(top, WM_GETFONT, 0, 0), 0);
+}
+
 TEST_F(StateTest, properties_by_string_and_atom) {
   EXPECT_TRUE(SetPropA(top, "Tip", reinterpret_cast<HANDLE>(5)));
   EXPECT_TRUE(SetPropA(top, MAKEINTATOM(10000), reinterpret_cast<HANDLE>(6)));

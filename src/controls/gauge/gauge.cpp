@@ -1,0 +1,271 @@
+// HVGasGauge: blocks in a sunken outline, filled in proportion to a position within a range,
+// and the percentage as text at the right end.
+//
+// A gauge has no state block: its values live in its 26 window extra bytes (GasGaugeExtra in
+// hvctrl32.h), set at WM_CREATE, where hosts may read them too. The one library-wide value is
+// the font of the percentage text, shared by every gauge and remade whenever any gauge is
+// created or resized; the destruction of any gauge deletes it.
+#include <windows.h>
+
+#include "hvctrl32.h"
+#include "frame/frame.h"
+
+#define GAUGE_TEXT_SPACE   30   // taken from the right of the outline and the bar for the text
+#define GAUGE_TEXT_WIDTH   20
+#define GAUGE_MARGIN       2    // between the client edge and the bar or the text
+#define GAUGE_BLOCK_GAP    2
+#define GAUGE_TEXT_FORMAT  (DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX)
+
+static_assert(GAUGE_TEXT_FORMAT == 0x826, "the percentage's DrawTextA format");
+
+// The percentage font of every gauge; null draws the text in the DC's own font.
+static HFONT g_hGaugeFont = NULL;
+
+// ---- Values --------------------------------------------------------------------------------
+
+static DWORD GaugeRange(HWND hwnd) { return (DWORD)GetWindowLongA(hwnd, GGW_RANGE); }
+static DWORD GaugePosition(HWND hwnd) { return (DWORD)GetWindowLongA(hwnd, GGW_POSITION); }
+
+// Every change of range or position ends here, so the position never exceeds the range.
+static void GaugeSetValues(HWND hwnd, DWORD range, DWORD position)
+{
+    SetWindowLongA(hwnd, GGW_RANGE, (LONG)range);
+    SetWindowLongA(hwnd, GGW_POSITION, (LONG)(position > range ? range : position));
+    InvalidateRect(hwnd, NULL, FALSE);
+}
+
+// The product is taken in 64 bits: in 32 it would wrap for positions above 42,949,672 and show
+// a full gauge as a small percentage. A position above the range (only a host writing the
+// extra bytes makes one) shows as full.
+static int GaugePercent(DWORD range, DWORD position)
+{
+    ULONGLONG scaled = (ULONGLONG)position * 100;
+    ULONGLONG percent = range != 0 ? scaled / range : scaled;
+    return percent > 100 ? 100 : (int)percent;
+}
+
+// ---- Font ----------------------------------------------------------------------------------
+
+// The parent's face, weight and style at the given height; a light sans-serif face when the
+// parent has no font, or one whose description cannot be read.
+static HFONT CreateGaugeFont(HWND hwndParent, int height)
+{
+    if (hwndParent == NULL)
+        return NULL;
+    LOGFONTA lf;
+    HFONT parentFont = (HFONT)SendMessageA(hwndParent, WM_GETFONT, 0, 0);
+    if (parentFont == NULL || GetObjectA(parentFont, sizeof lf, &lf) != (int)sizeof lf) {
+        ZeroMemory(&lf, sizeof lf);
+        lf.lfWeight = FW_EXTRALIGHT;
+        lf.lfCharSet = ANSI_CHARSET;
+        lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    }
+    // The height goes in as an unsigned 16-bit number, as the window words hold it.
+    lf.lfHeight = (WORD)height;
+    lf.lfWidth = 0;
+    return CreateFontIndirectA(&lf);
+}
+
+// The text is three quarters of the gauge's height, whichever gauge was created or resized
+// last.
+static void ReplaceGaugeFont(HWND hwnd, int height)
+{
+    if (g_hGaugeFont != NULL)
+        DeleteObject(g_hGaugeFont);
+    g_hGaugeFont = CreateGaugeFont(GetParent(hwnd), height * 3 / 4);
+}
+
+// ---- Layout --------------------------------------------------------------------------------
+
+typedef struct GaugeLayout {
+    RECT frame;         // the outline; right and bottom exclusive
+    RECT bar;           // where the blocks go
+    RECT text;          // the percentage, when shown
+    BOOL showPercent;
+} GaugeLayout;
+
+// `outlineBottom` is the height word, which is the bottom of the outline; the bar and the text
+// follow the client rectangle.
+static void GaugeLayoutFor(const RECT* client, int outlineBottom, DWORD flags, GaugeLayout* layout)
+{
+    layout->showPercent = (flags & GGF_SHOWPERCENT) != 0;
+    int textSpace = layout->showPercent ? GAUGE_TEXT_SPACE : 0;
+    SetRect(&layout->frame, 0, 0, client->right - textSpace, outlineBottom);
+    layout->bar = *client;
+    InflateRect(&layout->bar, -GAUGE_MARGIN, -GAUGE_MARGIN);
+    layout->text = layout->bar;
+    layout->text.left = layout->text.right - GAUGE_TEXT_WIDTH;
+    layout->bar.right -= textSpace;
+}
+
+// ---- Painting ------------------------------------------------------------------------------
+
+// A sunken outline: shadow on the left and top sides, highlight on the bottom and right. A pen
+// that cannot be made loses only its own sides.
+static void DrawGaugeFrame(HDC hdc, int x0, int y0, int x1, int y1)
+{
+    HGDIOBJ oldPen = SelectObject(hdc, GetStockObject(BLACK_PEN));
+    HPEN highlight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
+    HPEN face = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNFACE));
+    HPEN shadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+
+    if (UsePen(hdc, shadow)) {
+        MoveToEx(hdc, x0, y1 - 1, NULL);
+        LineTo(hdc, x0, y0);
+        LineTo(hdc, x1, y0);
+    }
+    if (UsePen(hdc, highlight)) {
+        MoveToEx(hdc, x0, y1 - 1, NULL);
+        LineTo(hdc, x1 - 1, y1 - 1);
+        LineTo(hdc, x1 - 1, y0);
+    }
+
+    SelectObject(hdc, oldPen);
+    DeleteObject(highlight);
+    DeleteObject(face);
+    DeleteObject(shadow);
+}
+
+static void FillGaugeBlock(HDC hdc, const RECT* block, BOOL filled)
+{
+    COLORREF oldBk = SetBkColor(hdc, GetSysColor(filled ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
+    ExtTextOutA(hdc, block->left, block->top, ETO_OPAQUE, block, NULL, 0, NULL);
+    SetBkColor(hdc, oldBk);
+}
+
+// Every block that begins inside the bar is painted, filled or empty, so a falling position
+// clears the blocks it leaves; the last one is cut at the bar's right edge. The gaps are never
+// painted and show the erased background.
+static void DrawGaugeBlocks(HDC hdc, const RECT* bar, int percent)
+{
+    int barWidth = bar->right - bar->left;
+    int blockWidth = 2 * (bar->bottom - bar->top) / 3;
+    int fill = percent * barWidth / 100;
+    // A bar under two pixels high has no room for a block; its step would not even advance.
+    if (blockWidth <= 0)
+        return;
+    for (int offset = GAUGE_MARGIN; offset <= barWidth; offset += blockWidth + GAUGE_BLOCK_GAP) {
+        RECT block;
+        int left = bar->left + offset;
+        block.left = left;
+        block.right = left + blockWidth < bar->right ? left + blockWidth : bar->right;
+        block.top = bar->top;
+        block.bottom = bar->bottom;
+        FillGaugeBlock(hdc, &block, offset <= fill);
+    }
+}
+
+// The percentage in its rectangle, right-aligned, on button face. Only the character cells are
+// painted: a shorter text leaves the rest of the rectangle as it was.
+static void DrawGaugeText(HDC hdc, const RECT* textRect, int percent)
+{
+    char text[16];
+    wsprintfA(text, "%d%%", percent);
+    HGDIOBJ oldFont = g_hGaugeFont != NULL ? SelectObject(hdc, g_hGaugeFont) : NULL;
+    RECT rc = *textRect;
+    DrawTextA(hdc, text, -1, &rc, GAUGE_TEXT_FORMAT);
+    if (oldFont != NULL)
+        SelectObject(hdc, oldFont);
+}
+
+static void GaugePaint(HWND hwnd, HDC hdc)
+{
+    RECT client;
+    GetClientRect(hwnd, &client);
+    GaugeLayout layout;
+    GaugeLayoutFor(&client, GetWindowWord(hwnd, GGW_HEIGHT),
+                   (DWORD)GetWindowLongA(hwnd, GGW_FLAGS), &layout);
+    int percent = GaugePercent(GaugeRange(hwnd), GaugePosition(hwnd));
+
+    COLORREF oldBk = SetBkColor(hdc, GetSysColor(COLOR_BTNFACE));
+    DrawGaugeFrame(hdc, layout.frame.left, layout.frame.top, layout.frame.right, layout.frame.bottom);
+    if (layout.showPercent)
+        DrawGaugeText(hdc, &layout.text, percent);
+    SetBkColor(hdc, oldBk);
+    DrawGaugeBlocks(hdc, &layout.bar, percent);
+}
+
+// ---- Messages ------------------------------------------------------------------------------
+
+static void GaugeCreate(HWND hwnd, const CREATESTRUCTA* cs)
+{
+    SetWindowLongA(hwnd, GGW_RANGE, 100);
+    SetWindowLongA(hwnd, GGW_POSITION, 0);
+    SetWindowWord(hwnd, GGW_WIDTH, (WORD)cs->cx);
+    SetWindowWord(hwnd, GGW_HEIGHT, (WORD)cs->cy);
+    SetWindowLongA(hwnd, GGW_BKCOLOR, (LONG)GetSysColor(COLOR_WINDOW));
+    SetWindowLongA(hwnd, GGW_BARCOLOR, (LONG)GetSysColor(COLOR_HIGHLIGHT));
+    SetWindowLongA(hwnd, GGW_FLAGS, 3);
+    ReplaceGaugeFont(hwnd, cs->cy);
+}
+
+static void GaugeSize(HWND hwnd, LPARAM lParam)
+{
+    SetWindowWord(hwnd, GGW_WIDTH, LOWORD(lParam));
+    SetWindowWord(hwnd, GGW_HEIGHT, HIWORD(lParam));
+    ReplaceGaugeFont(hwnd, HIWORD(lParam));
+}
+
+static void GaugeStoreColor(HWND hwnd, int offset, COLORREF color)
+{
+    SetWindowLongA(hwnd, offset, (LONG)color);
+    InvalidateRect(hwnd, NULL, FALSE);
+}
+
+// The command codes of WM_COMMAND mirror the messages; an unknown code is ignored.
+static void GaugeCommand(HWND hwnd, WORD code, LPARAM lParam)
+{
+    switch (code) {
+    case GGC_SETBARCOLOR: GaugeStoreColor(hwnd, GGW_BARCOLOR, (COLORREF)lParam); break;
+    case GGC_SETBKCOLOR: GaugeStoreColor(hwnd, GGW_BKCOLOR, (COLORREF)lParam); break;
+    case GGC_SETRANGE: GaugeSetValues(hwnd, (DWORD)lParam, GaugePosition(hwnd)); break;
+    case GGC_SETPOS: GaugeSetValues(hwnd, GaugeRange(hwnd), (DWORD)lParam); break;
+    case GGC_SETFLAGS: SetWindowLongA(hwnd, GGW_FLAGS, (LONG)lParam); break;
+    }
+}
+
+static void GaugeOnPaint(HWND hwnd)
+{
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hwnd, &ps);
+    if (hdc != NULL)
+        GaugePaint(hwnd, hdc);
+    EndPaint(hwnd, &ps);
+}
+
+static void GaugeDestroy(void)
+{
+    if (g_hGaugeFont != NULL) {
+        DeleteObject(g_hGaugeFont);
+        g_hGaugeFont = NULL;
+    }
+}
+
+// ---- Window procedure ----------------------------------------------------------------------
+
+static LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    DWORD value = (DWORD)lParam;
+    switch (msg) {
+    case WM_CREATE: GaugeCreate(hwnd, (const CREATESTRUCTA*)lParam); return 1;
+    case WM_SIZE: GaugeSize(hwnd, lParam); return 1;
+    case WM_PAINT: GaugeOnPaint(hwnd); return 1;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_COMMAND: GaugeCommand(hwnd, LOWORD(wParam), lParam); return 1;
+    case GGM_SETPOS: GaugeSetValues(hwnd, GaugeRange(hwnd), value); return 1;
+    case GGM_SETRANGE: GaugeSetValues(hwnd, value, GaugePosition(hwnd)); return 1;
+    case GGM_DELTAPOS: GaugeSetValues(hwnd, GaugeRange(hwnd), GaugePosition(hwnd) + value); return 1;
+    case GGM_NOP: return 1;
+    case GGM_ADDRANGE: GaugeSetValues(hwnd, GaugeRange(hwnd) + value, GaugePosition(hwnd)); return 1;
+    // Erasing is left to the default processing, in the class background (button face).
+    case WM_DESTROY: GaugeDestroy(); break;
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+// ---- Registration --------------------------------------------------------------------------
+
+extern "C" ATOM WINAPI RegisterGasGauge(HINSTANCE hInstance)
+{
+    return RegisterControlClass(hInstance, CLASS_GASGAUGE, GaugeWndProc);
+}
