@@ -198,6 +198,66 @@ void WINAPI DimBitmap(HBITMAP hbmSource, HBITMAP *phbmResult);
 HBITMAP __cdecl CreateDisabledBitmap(HBITMAP hbmSource);
 
 /* ---- Bitmap button: HVBMPButton -------------------------------------------------------- */
+/* A push button that shows only a picture: a bitmap resource of the host, stretched over the
+   whole client area. Create it as a child with the control identifier as the menu argument,
+   then send BBM_SETIMAGES once. It looks flat while idle; raised while the cursor is over it
+   or it has the focus (with a dotted focus rectangle); sunken and shifted one pixel down and
+   right while pressed; sunken on the picture with its key colour in button highlight while
+   latched; embossed while shown disabled. The picture's HV_TRANSPARENT_KEY pixels take the
+   button face (the button highlight when latched); pixels already of that colour come out in
+   the key colour. The images are made in the system colours of the moment BBM_SETIMAGES
+   arrives and are deleted with the window.
+
+   Hover is tracked with mouse capture: the button captures the mouse while the cursor is over
+   it and releases it when the cursor leaves (a press keeps it until the release).
+
+   Messages (all return 0 unless noted):
+     BBM_SETIMAGES   lParam: BitmapButtonImage*; loads the picture three times (face,
+                     highlight, disabled), replacing earlier images; does not repaint. A
+                     number that cannot be loaded leaves the button without that image (it
+                     then draws only its edges); a null lParam changes nothing.
+     BBM_SETENABLED  wParam 0 shows the button disabled (it then ignores mouse and keys,
+                     answering them with 1), nonzero shows it enabled; the window itself stays
+                     enabled. WM_ENABLE (EnableWindow) does the same.
+     BBM_SETLATCH    wParam 1 latches the button down; any other value releases it to idle
+                     (a button shown disabled included).
+   A latched button stays latched through clicks that start on it before the cursor was seen
+   over it; a press after the cursor entered it shows pressed and leaves it unlatched. Taking
+   the focus makes any button hot (a latched or disabled one included); losing it makes every
+   button but a latched one idle.
+   Keyboard, with the focus: Space or Enter down shows pressed, up notifies and shows hot (a
+   latched button keeps its look). A key up counts only after the button saw that key go down,
+   so in a dialog, where the dialog manager takes Enter for its default button, Enter acts
+   once, through the dialog; Space still reaches the button. The button asks for no special
+   keys (no WM_GETDLGCODE answer).
+   Double clicks are not pressed again: the second press of one does not press the button, but
+   each release over the button notifies.
+   Notification: WM_COMMAND sent to the parent, wParam the control identifier (GetMenu of the
+   button; the high word, the notification code, is 0), lParam 0 -- not the button's window.
+   It is sent whenever the left button is released over the button, wherever the press began.
+   The parent may destroy or move the button while handling it. */
+#define HV_BMPBUTTON_CLASS "HVBMPButton"
+
+#define BBM_SETIMAGES  (WM_USER + 1)
+#define BBM_SETENABLED (WM_USER + 2)
+#define BBM_SETLATCH   (WM_USER + 3)
+
+/* What BBM_SETIMAGES loads: bitmap resource number bbiBitmap (an integer identifier, never a
+   name) of module bbiModule, drawn with HV_TRANSPARENT_KEY where the ground is to show. */
+typedef struct BitmapButtonImage {
+    HINSTANCE bbiModule;
+    WORD bbiBitmap;
+} BitmapButtonImage;
+
+#ifdef __cplusplus
+static_assert(offsetof(BitmapButtonImage, bbiModule) == 0, "BitmapButtonImage module at 0");
+static_assert(offsetof(BitmapButtonImage, bbiBitmap) == 4, "BitmapButtonImage number at 4");
+#endif
+
+/* Registers HV_BMPBUTTON_CLASS for hInstance: the class atom zero-extended, 0 on failure (for
+   example when already registered for that module). */
+UINT __cdecl InitBMPButtons(HINSTANCE hInstance);
+
 
 /* ---- Month calendar: HVCalendarWindow, HVCalendarWindowChanger ------------------------- */
 
@@ -384,7 +444,8 @@ int __cdecl statusGetHeight(void);
 /* Format with the C runtime's printf rules (a text is cut at 254 characters) and make the
    result the status text, or the count text; the bar given is repainted before the call returns
    (up to three pending messages are dispatched). An empty count hides the "Total" and count
-   boxes. Nothing changes when no memory can be had or no bar exists. */
+   boxes. Nothing happens when no memory can be had; without a bar (none created yet, or the
+   newest one destroyed) the text is dropped. */
 void __cdecl statusUpdateStatus(HWND hwndBar, LPCSTR format, ...);
 void __cdecl statusUpdateCount(HWND hwndBar, LPCSTR format, ...);
 

@@ -18,6 +18,7 @@ struct InitStep {
 // The registration functions differ in convention and result type; the rows adapt them.
 UINT StepDips(HINSTANCE hInstance) { return InitDips(hInstance); }
 UINT StepBumps(HINSTANCE hInstance) { return InitBumps(hInstance); }
+UINT StepBMPButtons(HINSTANCE hInstance) { return InitBMPButtons(hInstance); }
 UINT StepGasGauge(HINSTANCE hInstance) { return RegisterGasGauge(hInstance); }
 UINT StepStatus(HINSTANCE hInstance) { return (UINT)statusInit(hInstance, 0); }
 UINT StepTimeDisplay(HINSTANCE hInstance) { return InitTimeDisplay(hInstance); }
@@ -29,6 +30,7 @@ UINT StepCalendar(HINSTANCE hInstance) { return InitCalendar(hInstance); }
 const InitStep g_InitSteps[] = {
     { StepDips, "InitDips Failure" },
     { StepBumps, "InitBumps Failure" },
+    { StepBMPButtons, "InitBMPButtons Failure" },
     { StepGasGauge, "RegisterGasGauge Failure" },
     { StepStatus, "statusInit Failure" },
     { StepTimeDisplay, "InitTimeDisplay Failure" },

@@ -365,6 +365,22 @@ TEST_F(GaugeTest, gauges_share_one_font) {
   DestroyWindow(small);
 }
 
+// A parent's answer that is no font (here a brush) cannot be read as a LOGFONT: the gauge
+// then makes its light sans-serif font, as for a parent without a font.
+TEST_F(GaugeTest, unreadable_parent_font_gives_the_light_face) {
+  HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+  g_parentFont = reinterpret_cast<HFONT>(brush);
+  HWND gauge = Gauge();
+  Send(gauge, GGM_SETPOS, 7);
+  StandinPump();
+  HFONT font = FallbackFont(15);
+  Reference reference(200, 20);
+  reference.DrawPercent("7%", font, kTextBox);
+  EXPECT_TRUE(SameAsReference(kX, kY, reference, RECT{170, 0, 200, 20}));
+  DeleteObject(font);
+  DestroyWindow(gauge);
+}
+
 // A top-level gauge has no parent to take a font from: its text is in the system font.
 TEST_F(GaugeTest, without_a_parent_the_text_is_in_the_system_font) {
   HWND gauge = CreateWindowExA(0, HV_GASGAUGE_CLASS, "", WS_POPUP | WS_VISIBLE, kX, kY, 200, 20,

@@ -132,7 +132,6 @@ TEST_F(StatusBar, fields_after_creation_and_sizing) {
   GetWindowRect(count, &r);
   EXPECT_EQ(r.right - r.left, 0);
   EXPECT_EQ(r.bottom - r.top, 0);
-  EXPECT_FALSE(IsWindowVisible(count) && r.right > r.left);
 }
 
 TEST_F(StatusBar, a_field_stores_its_text_but_reports_failure) {
@@ -214,7 +213,9 @@ TEST_F(StatusBar, destroying_the_bar_leaves_nothing_behind) {
   EXPECT_EQ(c.dcs, 0);
   EXPECT_EQ(c.globalBlocks, 0);
 
-  // Later updates change nothing, not even a window made afterwards.
+  // Later updates change nothing, not even a window made afterwards. (The stand-in never gives
+  // a destroyed window's handle to a new one, so this holds with or without the forgetting;
+  // on Windows a handle value can come back.)
   HWND other = CreateWindowExA(0, HV_STEXT_CLASS, "mine", WS_CHILD, 0, 0, 10, 10, host, nullptr,
                                module, nullptr);
   ASSERT_NE(other, nullptr);

@@ -108,6 +108,11 @@ HWND WINAPI SetFocus(HWND hwnd) {
   }
   Window* w = Need(hwnd);
   if (!w || IsDesktop(w)) return nullptr;
+  // A disabled window, or one inside a disabled window, cannot take the keyboard.
+  if (!IsEnabledChain(w)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
   Window* top = TopLevelOf(w);
   if (Focus().active != top->hwnd) {
     Activate(top, WA_ACTIVE);
@@ -149,9 +154,12 @@ BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable) {
     w->style &= ~WS_DISABLED;
     BumpLayout();
     Send(w, WM_ENABLE, TRUE, 0);
-  } else if (!enable && !wasDisabled) {
-    if (GetCapture() == hwnd) Send(w, WM_CANCELMODE, 0, 0);
+  } else if (!enable) {
+    // Every request to disable cancels the window's modes (its capture, with the default
+    // processing), even when it is disabled already; only a change sends WM_ENABLE.
+    Send(w, WM_CANCELMODE, 0, 0);
     if (!(w = Lookup(hwnd))) return FALSE;
+    if (wasDisabled) return TRUE;
     w->style |= WS_DISABLED;
     BumpLayout();
     Window* f = Lookup(Focus().focus);

@@ -157,9 +157,11 @@ UINT WINAPI GetDlgItemTextA(HWND dlg, int id, LPSTR buffer, int size) {
   return static_cast<UINT>(GetWindowTextA(item, buffer, size));
 }
 
+// A child keeps its control identifier where a top-level window keeps its menu; the stand-in
+// has no menus, so a top-level window never has one.
 HMENU WINAPI GetMenu(HWND hwnd) {
   Window* w = Need(hwnd);
-  return w ? reinterpret_cast<HMENU>(w->id) : nullptr;
+  return w && IsChildStyle(w) ? reinterpret_cast<HMENU>(w->id) : nullptr;
 }
 
 HWND WINAPI WindowFromPoint(POINT pt) {

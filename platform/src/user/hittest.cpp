@@ -7,7 +7,8 @@ namespace {
 
 void Collect(Window* w, POINT pt, std::vector<HWND>* out) {
   RECT client = ClientScreenRect(w);
-  if (PtInRect(&client, pt)) {
+  // The children of a disabled window are disabled with it: the window stands for them.
+  if (!(w->style & WS_DISABLED) && PtInRect(&client, pt)) {
     for (Window* child : w->children) {
       if (!(child->style & WS_VISIBLE) || (child->style & WS_DISABLED)) continue;
       RECT r = ScreenRect(child);

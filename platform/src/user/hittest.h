@@ -7,7 +7,8 @@
 namespace standin::user {
 
 // Front-to-back list of visible windows whose rectangle holds `pt`, deepest child first;
-// disabled children are skipped (their parent stands for them), the desktop is not included.
+// disabled children are skipped (their parent stands for them), a disabled top-level window
+// is listed without its children, the desktop is not included.
 std::vector<HWND> WindowsAt(POINT pt);
 // The first of them that does not answer HTTRANSPARENT, with its hit-test code; null (and
 // HTNOWHERE) over the bare desktop.

@@ -53,13 +53,14 @@ TEST_F(StateTest, disabling_sends_enable_and_drops_the_focus) {
   SetFocus(a);
   TheLog().clear();
   EXPECT_FALSE(EnableWindow(a, FALSE));
-  EXPECT_TRUE(EnableWindow(a, FALSE));  // already disabled: no message
+  EXPECT_TRUE(EnableWindow(a, FALSE));  // already disabled: modes cancelled, no WM_ENABLE
   EXPECT_FALSE(IsWindowEnabled(a));
   EXPECT_EQ(GetFocus(), nullptr);
   EXPECT_TRUE(EnableWindow(a, TRUE));
-  EXPECT_EQ(TheLog().names(), (Names{"a:WM_KILLFOCUS", "a:WM_ENABLE", "a:WM_ENABLE"}));
-  EXPECT_EQ(TheLog().entries[1].wp, static_cast<WPARAM>(FALSE));
-  EXPECT_EQ(TheLog().entries[2].wp, static_cast<WPARAM>(TRUE));
+  EXPECT_EQ(TheLog().names(), (Names{"a:WM_CANCELMODE", "a:WM_KILLFOCUS", "a:WM_ENABLE",
+                                     "a:WM_CANCELMODE", "a:WM_ENABLE"}));
+  EXPECT_EQ(TheLog().entries[2].wp, static_cast<WPARAM>(FALSE));
+  EXPECT_EQ(TheLog().entries[4].wp, static_cast<WPARAM>(TRUE));
   DestroyWindow(a);
 }
 

@@ -1,0 +1,457 @@
+// The bitmap push button (HVBMPButton): a host's picture stretched over the client area, with
+// a flat, raised or sunken one-pixel edge by state, hover tracked through mouse capture, and a
+// WM_COMMAND to the parent on a click.
+//
+// Each window owns one BitmapButtonState in a movable global block whose handle sits at offset
+// 0 of its extra bytes. WM_CREATE allocates it and WM_NCDESTROY frees it, with the three
+// images the block holds; nothing else owns either. The block is locked for the length of one
+// message and is unlocked whenever the button sends its notification, since the parent may
+// destroy the button while it handles it.
+#include <windows.h>
+
+#include "hvctrl32.h"
+#include "frame/frame.h"
+
+// ---- Constants ------------------------------------------------------------------------------
+
+// The states, as the block keeps them.
+#define BBS_IDLE        0
+#define BBS_HOT         1
+#define BBS_PRESSED     2
+#define BBS_DISABLED    3
+#define BBS_LATCHED     4
+#define BBS_LATCHEDHOT  5
+
+#define BUTTON_BLOCK_FLAGS (GMEM_MOVEABLE | GMEM_ZEROINIT)
+static_assert(BUTTON_BLOCK_FLAGS == 66, "the state block is movable and zero-filled");
+
+// ---- State block ----------------------------------------------------------------------------
+
+struct BitmapButtonState {
+    HBITMAP hbmHighlight;   // key colour as button highlight: the latched states
+    HBITMAP hbmFace;        // key colour as button face: idle, hot and pressed
+    HBITMAP hbmDisabled;    // the embossed picture: disabled
+    LONG state;             // BBS_*
+    LONG buttonDown;        // 1 from a left press on the button until the next left release
+    LONG focus;             // 1 while the button has the keyboard focus
+    // Space or Enter while the button has seen it go down and not yet up, else 0. A key up
+    // whose down went elsewhere (to a dialog manager, or before the focus came here) is not
+    // a click.
+    LONG keyDown;
+};
+
+static_assert(offsetof(BitmapButtonState, hbmHighlight) == 0, "highlight image first");
+static_assert(offsetof(BitmapButtonState, hbmFace) == 4, "face image second");
+static_assert(offsetof(BitmapButtonState, hbmDisabled) == 8, "disabled image third");
+static_assert(offsetof(BitmapButtonState, state) == 12, "state fourth");
+static_assert(offsetof(BitmapButtonState, buttonDown) == 16, "button-down flag fifth");
+static_assert(offsetof(BitmapButtonState, focus) == 20, "focus flag sixth");
+static_assert(offsetof(BitmapButtonState, keyDown) == 24, "key-down field last");
+static_assert(sizeof(BitmapButtonState) == 28, "seven 32-bit fields");
+
+static BOOL ButtonIsLatched(LONG state)
+{
+    return state == BBS_LATCHED || state == BBS_LATCHEDHOT;
+}
+
+// ---- Layout ---------------------------------------------------------------------------------
+
+// What a state draws: which edge goes under the picture, which image, into which rectangle,
+// and which edge goes over it.
+struct ButtonLook {
+    int underEdge;      // DrawBevel mode drawn on the client rectangle first, or -1
+    int image;          // 0 none, 1 face, 2 highlight, 3 disabled
+    BOOL shifted;       // the picture and the over edge take (1, 1, W, H)
+    int overEdge;       // DrawBevel mode drawn on the picture's rectangle after it, or -1
+};
+
+#define BUTTON_IMAGE_NONE      0
+#define BUTTON_IMAGE_FACE      1
+#define BUTTON_IMAGE_HIGHLIGHT 2
+#define BUTTON_IMAGE_DISABLED  3
+
+static ButtonLook ButtonLayout(LONG state, BOOL focus)
+{
+    ButtonLook look = { -1, BUTTON_IMAGE_NONE, FALSE, -1 };
+    switch (state) {
+    case BBS_IDLE:
+        if (focus) {
+            look.image = BUTTON_IMAGE_FACE;
+            look.overEdge = BEVEL_RAISED;
+        } else {
+            // The flat frame lies under the picture, which covers it.
+            look.underEdge = BEVEL_FLAT;
+            look.image = BUTTON_IMAGE_FACE;
+        }
+        break;
+    case BBS_HOT:
+        look.image = BUTTON_IMAGE_FACE;
+        look.overEdge = BEVEL_RAISED;
+        break;
+    case BBS_PRESSED:
+        look.underEdge = BEVEL_FLAT;
+        look.image = BUTTON_IMAGE_FACE;
+        look.shifted = TRUE;
+        look.overEdge = BEVEL_SUNKEN;
+        break;
+    case BBS_DISABLED:
+        look.image = BUTTON_IMAGE_DISABLED;
+        break;
+    case BBS_LATCHED:
+    case BBS_LATCHEDHOT:
+        look.underEdge = BEVEL_FLAT;
+        look.image = BUTTON_IMAGE_HIGHLIGHT;
+        look.shifted = TRUE;
+        look.overEdge = BEVEL_SUNKEN;
+        break;
+    }
+    return look;
+}
+
+// ---- Painting -------------------------------------------------------------------------------
+
+// Stretches the whole image over the rectangle, in the stretch mode the DC already has. A null
+// image draws nothing.
+static void ButtonDrawImage(HDC hdc, HBITMAP hbm, const RECT *prc)
+{
+    HDC hdcImage = CreateCompatibleDC(hdc);
+    if (hdcImage == NULL)
+        return;
+    HGDIOBJ hbmOld = hbm != NULL ? SelectObject(hdcImage, hbm) : NULL;
+    if (hbmOld != NULL) {
+        BITMAP bm;
+        if (GetObjectA(hbm, sizeof bm, &bm) == sizeof bm)
+            StretchBlt(hdc, prc->left, prc->top, prc->right - prc->left, prc->bottom - prc->top,
+                       hdcImage, 0, 0, bm.bmWidth, bm.bmHeight, SRCCOPY);
+        SelectObject(hdcImage, hbmOld);
+    }
+    DeleteDC(hdcImage);
+}
+
+static HBITMAP ButtonImage(const BitmapButtonState *ps, int image)
+{
+    switch (image) {
+    case BUTTON_IMAGE_FACE: return ps->hbmFace;
+    case BUTTON_IMAGE_HIGHLIGHT: return ps->hbmHighlight;
+    case BUTTON_IMAGE_DISABLED: return ps->hbmDisabled;
+    }
+    return NULL;
+}
+
+// Paints the state into (0, 0, cx, cy) of hdc.
+static void ButtonPaint(HDC hdc, const BitmapButtonState *ps, int cx, int cy)
+{
+    ButtonLook look = ButtonLayout(ps->state, ps->focus);
+    RECT rc = { 0, 0, cx, cy };
+    if (look.underEdge >= 0)
+        DrawBevel(hdc, rc.left, rc.top, rc.right, rc.bottom, look.underEdge);
+    if (look.shifted)
+        rc.left = rc.top = 1;
+    if (look.image != BUTTON_IMAGE_NONE)
+        ButtonDrawImage(hdc, ButtonImage(ps, look.image), &rc);
+    if (look.overEdge >= 0)
+        DrawBevel(hdc, rc.left, rc.top, rc.right, rc.bottom, look.overEdge);
+    if (ps->focus) {
+        // Two pixels inside the rectangle the picture took.
+        InflateRect(&rc, -2, -2);
+        DrawFocusRect(hdc, &rc);
+    }
+}
+
+static void ButtonOnPaint(HWND hwnd, const BitmapButtonState *ps)
+{
+    PAINTSTRUCT paint;
+    HDC hdc = BeginPaint(hwnd, &paint);
+    if (hdc != NULL && ps != NULL) {
+        RECT rc;
+        GetClientRect(hwnd, &rc);
+        ButtonPaint(hdc, ps, rc.right, rc.bottom);
+    }
+    EndPaint(hwnd, &paint);
+}
+
+static void ButtonRepaint(HWND hwnd)
+{
+    InvalidateRect(hwnd, NULL, FALSE);
+}
+
+// ---- Images ---------------------------------------------------------------------------------
+
+static void ButtonDeleteImages(BitmapButtonState *ps)
+{
+    if (ps->hbmFace != NULL)
+        DeleteObject(ps->hbmFace);
+    if (ps->hbmHighlight != NULL)
+        DeleteObject(ps->hbmHighlight);
+    if (ps->hbmDisabled != NULL)
+        DeleteObject(ps->hbmDisabled);
+    ps->hbmFace = ps->hbmHighlight = ps->hbmDisabled = NULL;
+}
+
+// The record names the bitmap by number. Without a record there is nothing to load, and the
+// images the button has stay.
+static void ButtonSetImages(BitmapButtonState *ps, const BitmapButtonImage *pImage)
+{
+    if (pImage == NULL)
+        return;
+    ButtonDeleteImages(ps);
+    LPCSTR name = MAKEINTRESOURCEA(pImage->bbiBitmap);
+    ps->hbmFace = LoadTransparentBitmap(pImage->bbiModule, name, GetSysColor(COLOR_BTNFACE));
+    ps->hbmHighlight =
+        LoadTransparentBitmap(pImage->bbiModule, name, GetSysColor(COLOR_BTNHIGHLIGHT));
+    HBITMAP hbmCopy = LoadTransparentBitmap(pImage->bbiModule, name, GetSysColor(COLOR_BTNFACE));
+    if (hbmCopy != NULL) {
+        ps->hbmDisabled = CreateDisabledBitmap(hbmCopy);
+        DeleteObject(hbmCopy);
+    }
+}
+
+// ---- Input helpers --------------------------------------------------------------------------
+
+// Only the capture the button holds is the button's to give up; another window's drag goes on.
+static void ButtonReleaseCapture(HWND hwnd)
+{
+    if (GetCapture() == hwnd)
+        ReleaseCapture();
+}
+
+// Whether the screen point lies over this very window, nothing in front of it.
+static BOOL ButtonIsUnder(HWND hwnd, POINT ptScreen)
+{
+    return WindowFromPoint(ptScreen) == hwnd;
+}
+
+static BOOL ButtonIsUnderClientPoint(HWND hwnd, LPARAM lParam)
+{
+    POINT pt = { (short)LOWORD(lParam), (short)HIWORD(lParam) };
+    ClientToScreen(hwnd, &pt);
+    return ButtonIsUnder(hwnd, pt);
+}
+
+// Sends the click to the parent with the block unlocked, and locks it again afterwards. Null
+// when the parent destroyed the button meanwhile: the block is gone with it.
+static BitmapButtonState *ButtonNotify(HWND hwnd, HGLOBAL hState)
+{
+    GlobalUnlock(hState);
+    SendMessageA(GetParent(hwnd), WM_COMMAND, (WPARAM)(UINT_PTR)GetMenu(hwnd), 0);
+    if (!IsWindow(hwnd) || (HGLOBAL)(UINT_PTR)GetWindowLongA(hwnd, 0) != hState)
+        return NULL;
+    return (BitmapButtonState *)GlobalLock(hState);
+}
+
+// WM_ENABLE and BBM_SETENABLED.
+static void ButtonEnable(HWND hwnd, BitmapButtonState *ps, BOOL enable)
+{
+    if (!enable) {
+        ps->state = BBS_DISABLED;
+        ps->keyDown = 0;
+        ButtonReleaseCapture(hwnd);
+    } else if (ps->state == BBS_DISABLED) {
+        ps->state = BBS_IDLE;
+    }
+    ButtonRepaint(hwnd);
+}
+
+static void ButtonSetFocus(HWND hwnd, BitmapButtonState *ps, BOOL focus)
+{
+    ps->focus = focus;
+    if (focus)
+        ps->state = BBS_HOT;
+    else if (ps->state != BBS_LATCHED)
+        ps->state = BBS_IDLE;
+    // A key held while the focus leaves is released elsewhere.
+    ps->keyDown = 0;
+    ButtonRepaint(hwnd);
+}
+
+static BOOL ButtonIsClickKey(WPARAM vk)
+{
+    return vk == VK_SPACE || vk == VK_RETURN;
+}
+
+static LRESULT ButtonKeyDown(HWND hwnd, BitmapButtonState *ps, WPARAM vk)
+{
+    if (!ButtonIsClickKey(vk))
+        return 0;
+    if (ps->state == BBS_DISABLED)
+        return 1;
+    ps->keyDown = (LONG)vk;
+    if (ps->state != BBS_LATCHED)
+        ps->state = BBS_PRESSED;
+    ButtonRepaint(hwnd);
+    return 0;
+}
+
+// Returns 1 when shown disabled. *pps becomes null if the parent destroyed the button.
+static LRESULT ButtonKeyUp(HWND hwnd, HGLOBAL hState, BitmapButtonState **pps, WPARAM vk)
+{
+    BitmapButtonState *ps = *pps;
+    if (!ButtonIsClickKey(vk))
+        return 0;
+    if (ps->state == BBS_DISABLED)
+        return 1;
+    if (ps->keyDown != (LONG)vk)
+        return 0;
+    ps->keyDown = 0;
+    if (ps->state != BBS_LATCHED)
+        ps->state = BBS_HOT;
+    *pps = ps = ButtonNotify(hwnd, hState);
+    if (ps != NULL)
+        ButtonRepaint(hwnd);
+    return 0;
+}
+
+static LRESULT ButtonMouseMove(HWND hwnd, BitmapButtonState *ps, LPARAM lParam)
+{
+    if (ps->state == BBS_DISABLED) {
+        ButtonReleaseCapture(hwnd);
+        return 1;
+    }
+    LONG old = ps->state;
+    BOOL latched = ButtonIsLatched(old);
+    if (ButtonIsUnderClientPoint(hwnd, lParam)) {
+        ps->state = latched ? BBS_LATCHEDHOT : ps->buttonDown == 1 ? BBS_PRESSED : BBS_HOT;
+        SetCapture(hwnd);
+    } else {
+        // Held and dragged off, the button shows hot and keeps the capture: the release decides.
+        ps->state = latched ? BBS_LATCHED : ps->buttonDown == 1 ? BBS_HOT : BBS_IDLE;
+        if (ps->buttonDown != 1)
+            ButtonReleaseCapture(hwnd);
+    }
+    // A latched button looks the same hot or not.
+    if (!latched && ps->state != old)
+        ButtonRepaint(hwnd);
+    return 0;
+}
+
+static LRESULT ButtonLButtonDown(HWND hwnd, BitmapButtonState *ps)
+{
+    if (ps->state == BBS_DISABLED)
+        return 1;
+    ps->buttonDown = 1;
+    ps->state = ps->state == BBS_LATCHED ? BBS_LATCHEDHOT : BBS_PRESSED;
+    SetCapture(hwnd);
+    ButtonRepaint(hwnd);
+    return 0;
+}
+
+// Returns 1 when shown disabled. *pps becomes null if the parent destroyed the button.
+static LRESULT ButtonLButtonUp(HWND hwnd, HGLOBAL hState, BitmapButtonState **pps, LPARAM lParam)
+{
+    BitmapButtonState *ps = *pps;
+    if (ps->state == BBS_DISABLED)
+        return 1;
+    ps->buttonDown = 0;
+    if (ButtonIsUnderClientPoint(hwnd, lParam)) {
+        ps->state = ButtonIsLatched(ps->state) ? BBS_LATCHEDHOT : BBS_HOT;
+        *pps = ps = ButtonNotify(hwnd, hState);
+        if (ps == NULL)
+            return 0;
+        // The parent may have moved things while it handled the click: while the cursor stays
+        // over the button the button keeps the capture, for hover tracking.
+        POINT pt;
+        GetCursorPos(&pt);
+        if (!ButtonIsUnder(hwnd, pt)) {
+            if (!ButtonIsLatched(ps->state))
+                ps->state = BBS_IDLE;
+            ButtonReleaseCapture(hwnd);
+        }
+    } else {
+        if (!ButtonIsLatched(ps->state))
+            ps->state = BBS_IDLE;
+        ButtonReleaseCapture(hwnd);
+    }
+    ButtonRepaint(hwnd);
+    return 0;
+}
+
+static void ButtonSetLatch(HWND hwnd, BitmapButtonState *ps, WPARAM wParam)
+{
+    ps->state = wParam == 1 ? BBS_LATCHED : BBS_IDLE;
+    ButtonRepaint(hwnd);
+}
+
+// ---- Lifecycle ------------------------------------------------------------------------------
+
+// A block that cannot be had leaves the handle 0: the window is still made, and every message
+// finds no block and does nothing.
+static LRESULT ButtonCreate(HWND hwnd)
+{
+    HGLOBAL hState = GlobalAlloc(BUTTON_BLOCK_FLAGS, sizeof(BitmapButtonState));
+    SetWindowLongA(hwnd, 0, (LONG)(UINT_PTR)hState);
+    return 1;
+}
+
+static void ButtonDestroy(HWND hwnd, HGLOBAL hState, BitmapButtonState *ps)
+{
+    ButtonDeleteImages(ps);
+    GlobalUnlock(hState);
+    GlobalFree(hState);
+    SetWindowLongA(hwnd, 0, 0);
+}
+
+// ---- Window procedure -----------------------------------------------------------------------
+
+static LRESULT ButtonDispatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, HGLOBAL hState,
+                              BitmapButtonState **pps)
+{
+    BitmapButtonState *ps = *pps;
+    switch (msg) {
+    case WM_SETFOCUS: ButtonSetFocus(hwnd, ps, TRUE); return 0;
+    case WM_KILLFOCUS: ButtonSetFocus(hwnd, ps, FALSE); return 0;
+    case WM_ENABLE: ButtonEnable(hwnd, ps, wParam != 0); return 0;
+    case WM_PAINT: ButtonOnPaint(hwnd, ps); return 0;
+    case WM_NCDESTROY: ButtonDestroy(hwnd, hState, ps); *pps = NULL; return 0;
+    case WM_KEYDOWN: return ButtonKeyDown(hwnd, ps, wParam);
+    case WM_KEYUP: return ButtonKeyUp(hwnd, hState, pps, wParam);
+    case WM_MOUSEMOVE: return ButtonMouseMove(hwnd, ps, lParam);
+    case WM_LBUTTONDOWN: return ButtonLButtonDown(hwnd, ps);
+    case WM_LBUTTONUP: return ButtonLButtonUp(hwnd, hState, pps, lParam);
+    case BBM_SETIMAGES: ButtonSetImages(ps, (const BitmapButtonImage *)lParam); return 0;
+    case BBM_SETENABLED: ButtonEnable(hwnd, ps, wParam != 0); return 0;
+    case BBM_SETLATCH: ButtonSetLatch(hwnd, ps, wParam); return 0;
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+static BOOL ButtonHandles(UINT msg)
+{
+    switch (msg) {
+    case WM_SETFOCUS: case WM_KILLFOCUS: case WM_ENABLE: case WM_ERASEBKGND: case WM_PAINT:
+    case WM_NCDESTROY: case WM_KEYDOWN: case WM_KEYUP: case WM_MOUSEMOVE: case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP: case BBM_SETIMAGES: case BBM_SETENABLED: case BBM_SETLATCH:
+        return TRUE;
+    }
+    return FALSE;
+}
+
+static LRESULT CALLBACK ButtonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_CREATE)
+        return ButtonCreate(hwnd);
+    if (!ButtonHandles(msg))
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    // The picture covers the whole client area: nothing is erased beneath it.
+    if (msg == WM_ERASEBKGND)
+        return 0;
+
+    HGLOBAL hState = (HGLOBAL)(UINT_PTR)GetWindowLongA(hwnd, 0);
+    BitmapButtonState *ps = hState != NULL ? (BitmapButtonState *)GlobalLock(hState) : NULL;
+    if (ps == NULL) {
+        // Without a block the area is still validated, so that it is not painted forever.
+        if (msg == WM_PAINT)
+            ButtonOnPaint(hwnd, NULL);
+        return 0;
+    }
+    LRESULT result = ButtonDispatch(hwnd, msg, wParam, lParam, hState, &ps);
+    if (ps != NULL)
+        GlobalUnlock(hState);
+    return result;
+}
+
+// ---- Registration ---------------------------------------------------------------------------
+
+extern "C" UINT __cdecl InitBMPButtons(HINSTANCE hInstance)
+{
+    return RegisterControlClass(hInstance, CLASS_BMPBUTTON, ButtonWndProc);
+}
