@@ -22,7 +22,15 @@ static struct {
     char log[160];
     GalleryShot shots[GALLERY_MAX_SHOTS];
     int shotCount;
+    BOOL (*finishers[GALLERY_MAX_FINISHERS])(HWND hwndMain);
+    int finisherCount;
 } g_gallery;
+
+void GalleryAtEnd(BOOL (*finish)(HWND hwndMain))
+{
+    if (g_gallery.finisherCount < GALLERY_MAX_FINISHERS)
+        g_gallery.finishers[g_gallery.finisherCount++] = finish;
+}
 
 void GalleryAddShot(LPCSTR name, HWND hwnd)
 {
@@ -112,6 +120,14 @@ static void GalleryCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
         GalleryLog(hwnd, dateLine);
         return;
     }
+    // A bitmap button names itself by its identifier alone: lParam is 0, not its window.
+    if (lParam == 0) {
+        char line[80];
+        wsprintfA(line, "Command %u, code %u, no window", (UINT)LOWORD(wParam),
+                  (UINT)HIWORD(wParam));
+        GalleryLog(hwnd, line);
+        return;
+    }
     char text[80] = "";
     char via[40] = "";
     HWND from = (HWND)lParam;
@@ -194,6 +210,12 @@ BOOL GalleryRunScripts(HWND hwndMain)
         const GalleryScene *scene = g_GalleryScenes[i];
         if (scene->script != NULL && !scene->script(hwndMain, &g_gallery.sceneAreas[i])) {
             fprintf(stderr, "gallery: the script of scene %s failed\n", scene->name);
+            ok = FALSE;
+        }
+    }
+    for (int i = 0; i < g_gallery.finisherCount; i++) {
+        if (!g_gallery.finishers[i](hwndMain)) {
+            fprintf(stderr, "gallery: a scene cannot show its last look\n");
             ok = FALSE;
         }
     }

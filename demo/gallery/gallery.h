@@ -36,8 +36,14 @@ const GalleryShot *GalleryShotAt(int index);
 // Loads the library, registers its classes and creates the captioned main window with every
 // scene; null (after saying why on standard error) when any of it fails.
 HWND GalleryCreate(HINSTANCE hInstance);
-// Runs the scripts of all scenes, in table order; FALSE if any failed.
+// Runs the scripts of all scenes, in table order, then what they asked to run at the end;
+// FALSE if any failed.
 BOOL GalleryRunScripts(HWND hwndMain);
+// Asks for `finish` to run once every script has run, before the pictures are taken: for the
+// looks only the latest input shows (a hover, the focus), which later scripts would move on.
+// FALSE from it fails the run.
+#define GALLERY_MAX_FINISHERS 8
+void GalleryAtEnd(BOOL (*finish)(HWND hwndMain));
 // Logs a line in the main window's command strip, as the host's reaction to a notification.
 void GalleryLog(HWND hwndMain, LPCSTR text);
 // The main window's last logged line.

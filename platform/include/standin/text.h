@@ -13,6 +13,13 @@ WINBASEAPI BOOL StandinSaveScreenPng(LPCSTR path, const RECT *area);
 /* The same for the screen rectangle of one window (its GetWindowRect). */
 WINBASEAPI BOOL StandinSaveWindowPng(HWND hwnd, LPCSTR path);
 
+/* The font mapper's substitutes, for setting up another system to map faces the same way:
+   entry `index` (from 0) copies the Windows face name and the installed face that stands in
+   for it, each truncated to its buffer and terminated. FALSE past the last entry, or when a
+   buffer is null or has no room. */
+WINBASEAPI BOOL StandinGetFaceSubstitute(int index, LPSTR windowsFace, int windowsSize,
+                                         LPSTR installedFace, int installedSize);
+
 STANDIN_END_DECLS
 
 #endif

@@ -92,6 +92,12 @@ const char* SubstituteFace(const char* faceName) {
   return nullptr;
 }
 
+const char* SubstituteAt(size_t index, const char** installedFace) {
+  if (index >= kSubstitutes.size()) return nullptr;
+  *installedFace = kSubstitutes[index].installedFace;
+  return kSubstitutes[index].windowsFace;
+}
+
 bool FaceMatcher::Query(const char* family, int weight, bool italic, bool mono, bool exactFamily,
                         FaceChoice* out) {
   ++queries_;

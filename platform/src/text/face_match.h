@@ -26,6 +26,10 @@ struct FaceChoice {
 // "Courier", ...), or null when the name is not one of them.
 const char* SubstituteFace(const char* faceName);
 
+// Entry `index` of the substitutes, in the mapper's order: the Windows face, with the installed
+// face in `installedFace`; null past the last entry.
+const char* SubstituteAt(size_t index, const char** installedFace);
+
 class STANDIN_TEXT_VISIBLE FaceMatcher {
  public:
   FaceMatcher();

@@ -2,10 +2,14 @@
 // answered without asking fontconfig again.
 #include "text/fonts.h"
 
+#include <standin.h>
+
 #include "../../../tests/support/desktop_test.h"
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -135,6 +139,36 @@ TEST_F(FontMappingTest, bold_and_italic_come_from_the_face_or_are_synthesised) {
   EXPECT_GT(slanted->GlyphOf('l').width, regular->GlyphOf('l').width);
   emboldened.reset();  // before the faces they were made from
   slanted.reset();
+}
+
+// The table another system is set up from must be the one the mapper uses: each Windows face
+// realizes as its installed face does.
+TEST_F(FontMappingTest, face_substitutes_read_out_the_mappers_table) {
+  std::vector<std::pair<std::string, std::string>> table;
+  char windows[LF_FACESIZE], installed[LF_FACESIZE];
+  while (StandinGetFaceSubstitute(static_cast<int>(table.size()), windows, sizeof windows,
+                                  installed, sizeof installed))
+    table.emplace_back(windows, installed);
+  ASSERT_GE(table.size(), 2u);
+  EXPECT_EQ(table.front(), std::make_pair(std::string("Arial"), std::string("Liberation Sans")));
+  for (const auto& [windowsFace, installedFace] : table) {
+    RealizedFont* asked = TheFonts().Realize(MakeFont(windowsFace.c_str(), -20));
+    RealizedFont* direct = TheFonts().Realize(MakeFont(installedFace.c_str(), -20));
+    ASSERT_NE(asked, nullptr) << windowsFace;
+    ASSERT_NE(direct, nullptr) << installedFace;
+    EXPECT_EQ(asked->Metrics().tmAveCharWidth, direct->Metrics().tmAveCharWidth) << windowsFace;
+    EXPECT_EQ(asked->Advance('W'), direct->Advance('W')) << windowsFace;
+    EXPECT_EQ(asked->Advance('i'), direct->Advance('i')) << windowsFace;
+  }
+
+  char small[4];
+  ASSERT_TRUE(StandinGetFaceSubstitute(0, small, sizeof small, installed, sizeof installed));
+  EXPECT_STREQ(small, "Ari");
+  EXPECT_FALSE(StandinGetFaceSubstitute(static_cast<int>(table.size()), windows, sizeof windows,
+                                        installed, sizeof installed));
+  EXPECT_FALSE(StandinGetFaceSubstitute(-1, windows, sizeof windows, installed, sizeof installed));
+  EXPECT_FALSE(StandinGetFaceSubstitute(0, nullptr, 0, installed, sizeof installed));
+  EXPECT_FALSE(StandinGetFaceSubstitute(0, windows, sizeof windows, installed, 0));
 }
 
 }  // namespace

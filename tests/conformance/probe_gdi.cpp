@@ -1,0 +1,306 @@
+// Drawing probes, each on a small canvas of a memory context read back as a pixel map: block
+// transfers with mono and colour bitmaps, negative extents and uneven stretches; ellipses,
+// rectangles, polygons and polygon regions with and without pens; clipping and GetPixel.
+#include <windows.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "conform.h"
+
+static char g_map[4096];
+
+// A canvas of the screen's format, white, with a black pen and a white brush selected.
+typedef struct Canvas {
+    HDC hdc;
+    HBITMAP bitmap;
+    HGDIOBJ oldBitmap;
+    int cx, cy;
+} Canvas;
+
+static void CanvasOpen(Canvas *canvas, int cx, int cy)
+{
+    HDC screen = GetDC(NULL);
+    canvas->hdc = CreateCompatibleDC(screen);
+    canvas->bitmap = CreateCompatibleBitmap(screen, cx, cy);
+    ReleaseDC(NULL, screen);
+    canvas->oldBitmap = SelectObject(canvas->hdc, canvas->bitmap);
+    canvas->cx = cx;
+    canvas->cy = cy;
+    PatBlt(canvas->hdc, 0, 0, cx, cy, WHITENESS);
+}
+
+static void CanvasProbe(Canvas *canvas, const char *id)
+{
+    PixelMap(canvas->hdc, 0, 0, canvas->cx, canvas->cy, g_map, sizeof g_map);
+    Probe(id, "%s", g_map);
+}
+
+static void CanvasClose(Canvas *canvas)
+{
+    SelectObject(canvas->hdc, canvas->oldBitmap);
+    DeleteObject(canvas->bitmap);
+    DeleteDC(canvas->hdc);
+}
+
+// A 1-bpp bitmap of w x h from rows of '#' (1) and '.' (0).
+static HBITMAP MonoBitmap(int w, int h, const char *rows)
+{
+    BYTE bits[64];
+    memset(bits, 0, sizeof bits);
+    int stride = ((w + 15) / 16) * 2;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+            if (rows[y * w + x] == '#')
+                bits[y * stride + x / 8] |= (BYTE)(0x80 >> (x % 8));
+    return CreateBitmap(w, h, 1, 1, bits);
+}
+
+// A colour bitmap of w x h: red, green, blue and black columns repeating.
+static HBITMAP ColorBitmap(int w, int h)
+{
+    Canvas c;
+    CanvasOpen(&c, w, h);
+    static const COLORREF colors[] = { RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(0, 0, 0) };
+    for (int x = 0; x < w; x++)
+        for (int y = 0; y < h; y++)
+            SetPixel(c.hdc, x, y, y % 2 ? colors[(x + 1) % 4] : colors[x % 4]);
+    SelectObject(c.hdc, c.oldBitmap);
+    DeleteDC(c.hdc);
+    return c.bitmap;
+}
+
+static void ProbeBlits(void)
+{
+    Canvas c, src;
+    HBITMAP mono = MonoBitmap(4, 3, "#..#" ".##." "#.#.");
+    HBITMAP color = ColorBitmap(4, 3);
+    CanvasOpen(&src, 4, 3);
+    SelectObject(src.hdc, mono);
+
+    // Mono to colour: 1 takes the destination's background colour, 0 its text colour.
+    CanvasOpen(&c, 6, 5);
+    SetTextColor(c.hdc, RGB(255, 0, 0));
+    SetBkColor(c.hdc, RGB(0, 0, 255));
+    BitBlt(c.hdc, 1, 1, 4, 3, src.hdc, 0, 0, SRCCOPY);
+    CanvasProbe(&c, "gdi.bitblt.mono-to-color");
+    CanvasClose(&c);
+
+    // Colour to mono: the source's background colour becomes 1, the rest 0.
+    HDC monoDc = CreateCompatibleDC(NULL);
+    HBITMAP monoTarget = CreateBitmap(4, 3, 1, 1, NULL);
+    HGDIOBJ oldMono = SelectObject(monoDc, monoTarget);
+    SelectObject(src.hdc, color);
+    SetBkColor(src.hdc, RGB(0, 255, 0));
+    BitBlt(monoDc, 0, 0, 4, 3, src.hdc, 0, 0, SRCCOPY);
+    PixelMap(monoDc, 0, 0, 4, 3, g_map, sizeof g_map);
+    Probe("gdi.bitblt.color-to-mono", "%s", g_map);
+    SelectObject(monoDc, oldMono);
+    DeleteObject(monoTarget);
+    DeleteDC(monoDc);
+
+    static const struct {
+        const char *id;
+        DWORD rop;
+    } rops[] = {
+        { "gdi.bitblt.srcand", SRCAND }, { "gdi.bitblt.srcinvert", SRCINVERT },
+        { "gdi.bitblt.notsrccopy", NOTSRCCOPY }, { "gdi.bitblt.mergepaint", MERGEPAINT },
+    };
+    for (size_t i = 0; i < sizeof rops / sizeof rops[0]; i++) {
+        CanvasOpen(&c, 4, 3);
+        PatBlt(c.hdc, 0, 0, 2, 3, BLACKNESS);
+        BitBlt(c.hdc, 0, 0, 4, 3, src.hdc, 0, 0, rops[i].rop);
+        CanvasProbe(&c, rops[i].id);
+        CanvasClose(&c);
+    }
+
+    CanvasOpen(&c, 6, 5);
+    BitBlt(c.hdc, 5, 4, -4, -3, src.hdc, 0, 0, SRCCOPY);
+    CanvasProbe(&c, "gdi.bitblt.negative-extent");
+    CanvasClose(&c);
+
+    // PatBlt with the brush, then with negative extents.
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    CanvasOpen(&c, 6, 5);
+    HGDIOBJ oldBrush = SelectObject(c.hdc, red);
+    PatBlt(c.hdc, 1, 1, 3, 2, PATCOPY);
+    CanvasProbe(&c, "gdi.patblt.patcopy");
+    PatBlt(c.hdc, 0, 0, 6, 5, WHITENESS);
+    PatBlt(c.hdc, 4, 3, -3, -2, PATCOPY);
+    CanvasProbe(&c, "gdi.patblt.negative-extent");
+    PatBlt(c.hdc, 0, 0, 6, 5, WHITENESS);
+    PatBlt(c.hdc, 4, 1, -3, 2, PATCOPY);
+    CanvasProbe(&c, "gdi.patblt.negative-width");
+    PatBlt(c.hdc, 0, 0, 6, 5, WHITENESS);
+    PatBlt(c.hdc, 1, 1, 3, 2, DSTINVERT);
+    CanvasProbe(&c, "gdi.patblt.dstinvert");
+    SelectObject(c.hdc, oldBrush);
+    CanvasClose(&c);
+    DeleteObject(red);
+
+    // Stretches that divide and that do not, both ways, in each mode.
+    SelectObject(src.hdc, color);
+    static const struct {
+        const char *id;
+        int sw, sh, dw, dh, mode;
+    } stretches[] = {
+        { "gdi.stretch.2x", 4, 3, 8, 6, COLORONCOLOR },
+        { "gdi.stretch.3to7", 3, 1, 7, 1, COLORONCOLOR },
+        { "gdi.stretch.3to5", 3, 3, 5, 5, COLORONCOLOR },
+        { "gdi.stretch.4to3", 4, 3, 3, 2, COLORONCOLOR },
+        { "gdi.stretch.4to3-blackonwhite", 4, 3, 3, 2, BLACKONWHITE },
+        { "gdi.stretch.4to3-whiteonblack", 4, 3, 3, 2, WHITEONBLACK },
+        { "gdi.stretch.4to1", 4, 3, 1, 1, COLORONCOLOR },
+    };
+    for (size_t i = 0; i < sizeof stretches / sizeof stretches[0]; i++) {
+        CanvasOpen(&c, 8, 6);
+        SetStretchBltMode(c.hdc, stretches[i].mode);
+        StretchBlt(c.hdc, 0, 0, stretches[i].dw, stretches[i].dh, src.hdc, 0, 0, stretches[i].sw,
+                   stretches[i].sh, SRCCOPY);
+        CanvasProbe(&c, stretches[i].id);
+        CanvasClose(&c);
+    }
+    CanvasOpen(&c, 8, 6);
+    StretchBlt(c.hdc, 7, 0, -7, 1, src.hdc, 0, 0, 3, 1, SRCCOPY);
+    CanvasProbe(&c, "gdi.stretch.mirrored");
+    CanvasClose(&c);
+    SelectObject(src.hdc, mono);
+    CanvasOpen(&c, 8, 6);
+    SetTextColor(c.hdc, RGB(255, 0, 0));
+    SetBkColor(c.hdc, RGB(0, 0, 255));
+    StretchBlt(c.hdc, 0, 0, 7, 5, src.hdc, 0, 0, 4, 3, SRCCOPY);
+    CanvasProbe(&c, "gdi.stretch.mono-4x3-to-7x5");
+    CanvasClose(&c);
+
+    SelectObject(src.hdc, src.oldBitmap);
+    DeleteDC(src.hdc);
+    DeleteObject(src.bitmap);
+    DeleteObject(mono);
+    DeleteObject(color);
+}
+
+typedef enum { PEN_BLACK, PEN_NULL, PEN_WIDE } PenKind;
+
+static void SelectTools(HDC hdc, PenKind pen, HPEN *made)
+{
+    *made = NULL;
+    if (pen == PEN_NULL)
+        SelectObject(hdc, GetStockObject(NULL_PEN));
+    else if (pen == PEN_WIDE)
+        SelectObject(hdc, *made = CreatePen(PS_SOLID, 3, RGB(0, 0, 255)));
+    else
+        SelectObject(hdc, GetStockObject(BLACK_PEN));
+}
+
+static void ProbeShapes(void)
+{
+    static const char *penNames[] = { "pen", "nullpen", "widepen" };
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    static const POINT triangle[] = { { 1, 1 }, { 9, 2 }, { 4, 8 } };
+    static const POINT star[] = { { 5, 0 }, { 7, 9 }, { 0, 3 }, { 10, 3 }, { 3, 9 } };
+    char id[64];
+    for (int pen = PEN_BLACK; pen <= PEN_WIDE; pen++) {
+        static const struct {
+            const char *name;
+            int left, top, right, bottom;
+        } boxes[] = {
+            { "3x3", 1, 1, 4, 4 },   { "4x4", 1, 1, 5, 5 },  { "5x5", 1, 1, 6, 6 },
+            { "6x4", 1, 1, 7, 5 },   { "9x7", 1, 1, 10, 8 }, { "inverted", 8, 6, 1, 1 },
+        };
+        for (size_t i = 0; i < sizeof boxes / sizeof boxes[0]; i++) {
+            Canvas c;
+            HPEN made;
+            CanvasOpen(&c, 11, 9);
+            SelectTools(c.hdc, (PenKind)pen, &made);
+            HGDIOBJ oldBrush = SelectObject(c.hdc, red);
+            Ellipse(c.hdc, boxes[i].left, boxes[i].top, boxes[i].right, boxes[i].bottom);
+            snprintf(id, sizeof id, "gdi.ellipse.%s.%s", penNames[pen], boxes[i].name);
+            CanvasProbe(&c, id);
+            PatBlt(c.hdc, 0, 0, 11, 9, WHITENESS);
+            Rectangle(c.hdc, boxes[i].left, boxes[i].top, boxes[i].right, boxes[i].bottom);
+            snprintf(id, sizeof id, "gdi.rectangle.%s.%s", penNames[pen], boxes[i].name);
+            CanvasProbe(&c, id);
+            SelectObject(c.hdc, oldBrush);
+            SelectObject(c.hdc, GetStockObject(BLACK_PEN));
+            if (made)
+                DeleteObject(made);
+            CanvasClose(&c);
+        }
+        Canvas c;
+        HPEN made;
+        CanvasOpen(&c, 11, 10);
+        SelectTools(c.hdc, (PenKind)pen, &made);
+        HGDIOBJ oldBrush = SelectObject(c.hdc, red);
+        Polygon(c.hdc, triangle, 3);
+        snprintf(id, sizeof id, "gdi.polygon.%s.triangle", penNames[pen]);
+        CanvasProbe(&c, id);
+        PatBlt(c.hdc, 0, 0, 11, 10, WHITENESS);
+        SetPolyFillMode(c.hdc, ALTERNATE);
+        Polygon(c.hdc, star, 5);
+        snprintf(id, sizeof id, "gdi.polygon.%s.star-alternate", penNames[pen]);
+        CanvasProbe(&c, id);
+        PatBlt(c.hdc, 0, 0, 11, 10, WHITENESS);
+        SetPolyFillMode(c.hdc, WINDING);
+        Polygon(c.hdc, star, 5);
+        snprintf(id, sizeof id, "gdi.polygon.%s.star-winding", penNames[pen]);
+        CanvasProbe(&c, id);
+        SelectObject(c.hdc, oldBrush);
+        SelectObject(c.hdc, GetStockObject(BLACK_PEN));
+        if (made)
+            DeleteObject(made);
+        CanvasClose(&c);
+    }
+
+    // Regions: filled as they are, no pen involved.
+    Canvas c;
+    CanvasOpen(&c, 11, 10);
+    HRGN rgn = CreatePolygonRgn(triangle, 3, ALTERNATE);
+    FillRgn(c.hdc, rgn, red);
+    CanvasProbe(&c, "gdi.region.triangle");
+    RECT box;
+    GetRgnBox(rgn, &box);
+    Probe("gdi.region.triangle.box", "%ld,%ld,%ld,%ld", box.left, box.top, box.right, box.bottom);
+    DeleteObject(rgn);
+    PatBlt(c.hdc, 0, 0, 11, 10, WHITENESS);
+    rgn = CreatePolygonRgn(star, 5, WINDING);
+    FillRgn(c.hdc, rgn, red);
+    CanvasProbe(&c, "gdi.region.star-winding");
+    DeleteObject(rgn);
+    PatBlt(c.hdc, 0, 0, 11, 10, WHITENESS);
+    rgn = CreatePolygonRgn(star, 5, ALTERNATE);
+    FillRgn(c.hdc, rgn, red);
+    CanvasProbe(&c, "gdi.region.star-alternate");
+    DeleteObject(rgn);
+    PatBlt(c.hdc, 0, 0, 11, 10, WHITENESS);
+    rgn = CreateRectRgn(2, 2, 6, 5);
+    FrameRgn(c.hdc, rgn, (HBRUSH)GetStockObject(BLACK_BRUSH), 1, 1);
+    CanvasProbe(&c, "gdi.region.frame");
+    DeleteObject(rgn);
+
+    // Lines omit their end point, in every direction.
+    PatBlt(c.hdc, 0, 0, 11, 10, WHITENESS);
+    MoveToEx(c.hdc, 1, 1, NULL);
+    LineTo(c.hdc, 8, 4);
+    LineTo(c.hdc, 3, 8);
+    LineTo(c.hdc, 1, 1);
+    CanvasProbe(&c, "gdi.lines.triangle");
+
+    // GetPixel outside the clip region and outside the bitmap.
+    PatBlt(c.hdc, 0, 0, 11, 10, BLACKNESS);
+    IntersectClipRect(c.hdc, 2, 2, 5, 5);
+    Probe("gdi.getpixel.outside-clip", "%08lx", (unsigned long)GetPixel(c.hdc, 0, 0));
+    Probe("gdi.getpixel.inside-clip", "%08lx", (unsigned long)GetPixel(c.hdc, 3, 3));
+    SelectClipRgn(c.hdc, NULL);
+    Probe("gdi.getpixel.outside-bitmap", "%08lx", (unsigned long)GetPixel(c.hdc, 20, 3));
+    Probe("gdi.setpixel.result", "%08lx", (unsigned long)SetPixel(c.hdc, 1, 1, RGB(1, 2, 3)));
+    Probe("gdi.nearest-color", "%08lx", (unsigned long)GetNearestColor(c.hdc, RGB(1, 2, 3)));
+    CanvasClose(&c);
+    DeleteObject(red);
+}
+
+void ProbeGdi(void)
+{
+    if (!ProbeWanted("gdi"))
+        return;
+    ProbeBlits();
+    ProbeShapes();
+}

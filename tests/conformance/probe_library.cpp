@@ -1,0 +1,165 @@
+// Library probes: the exports' results and the controls' answers and pictures, on whichever
+// platform the program runs.
+#include <windows.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "hvctrl32.h"
+
+#include "conform.h"
+
+static char g_map[8192];
+
+static void ProbeStrings(void)
+{
+    char text[64];
+    lstrcpyA(text, "  two \t words\r\n ");
+    trim(text);
+    Probe("lib.trim", "\"%s\"", text);
+    char field[32];
+    int got = GetToken("alpha,,gamma", field, 2, ',');
+    Probe("lib.GetToken", "%d \"%s\"", got, field);
+    Probe("lib.strcmpwild", "%d %d %d", strcmpwild("a*c", "abbc"), strcmpwild("a?c", "ac"),
+          strcmpwild("abc", "abd"));
+    Probe("lib.strcmpiwild", "%d %d", strcmpiwild("A*C", "abbc"), strcmpiwild("\xe9*", "\xc9x"));
+}
+
+static void ProbeBitmaps(void)
+{
+    HDC screen = GetDC(NULL);
+    HDC hdc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 4, 2);
+    ReleaseDC(NULL, screen);
+    HGDIOBJ old = SelectObject(hdc, bitmap);
+    static const COLORREF pixels[] = { RGB(255, 0, 0), RGB(0, 0, 255), RGB(128, 0, 128), RGB(0, 0, 0) };
+    for (int i = 0; i < 8; i++)
+        SetPixel(hdc, i % 4, i / 4, pixels[(i + i / 4) % 4]);
+    SelectObject(hdc, old);
+
+    HBITMAP copy = CopyBitmap(bitmap);
+    BITMAP info;
+    memset(&info, 0, sizeof info);
+    GetObjectA(copy, sizeof info, &info);
+    Probe("lib.CopyBitmap.object", "%ldx%ld planes=%d bits=%d widthbytes=%ld", info.bmWidth,
+          info.bmHeight, info.bmPlanes, info.bmBitsPixel, info.bmWidthBytes);
+    BOOL changed = ChangeBitmapColor(copy, RGB(255, 0, 0), RGB(0, 255, 0), NULL);
+    old = SelectObject(hdc, copy);
+    PixelMap(hdc, 0, 0, 4, 2, g_map, sizeof g_map);
+    Probe("lib.ChangeBitmapColor", "%d %s", changed ? 1 : 0, g_map);
+    SelectObject(hdc, old);
+    BOOL swapped = SwapBitmapColors(copy, RGB(0, 255, 0), RGB(0, 0, 255), NULL);
+    old = SelectObject(hdc, copy);
+    PixelMap(hdc, 0, 0, 4, 2, g_map, sizeof g_map);
+    Probe("lib.SwapBitmapColors", "%d %s", swapped ? 1 : 0, g_map);
+    SelectObject(hdc, old);
+    HBITMAP disabled = CreateDisabledBitmap(bitmap);
+    if (disabled != NULL) {
+        old = SelectObject(hdc, disabled);
+        PixelMap(hdc, 0, 0, 4, 2, g_map, sizeof g_map);
+        Probe("lib.CreateDisabledBitmap", "%s", g_map);
+        SelectObject(hdc, old);
+        DeleteObject(disabled);
+    } else {
+        Probe("lib.CreateDisabledBitmap", "null");
+    }
+    DeleteObject(copy);
+    DeleteObject(bitmap);
+    DeleteDC(hdc);
+}
+
+static void ProbeProfile(void)
+{
+    const char *section = "Software\\HVCTRL32 conformance";
+    int wrote = HvWritePrivateProfileString(section, "Text", "value", NULL);
+    char text[32] = "";
+    HvGetPrivateProfileString(section, "Text", "default", text, sizeof text, NULL);
+    Probe("lib.profile.string", "%d \"%s\"", wrote, text);
+    wrote = HvWritePrivateProfileInt(section, "Number", -5, NULL);
+    Probe("lib.profile.int", "%d %d", wrote, HvGetPrivateProfileInt(section, "Number", 9, NULL));
+    wrote = HvWritePrivateProfileItem(section, "Item", NULL, "%d-%s", 7, "x");
+    HvGetPrivateProfileString(section, "Item", "", text, sizeof text, NULL);
+    Probe("lib.profile.item", "%d \"%s\" bool=%d", wrote, text,
+          HvGetPrivateProfileBool(section, "Item", FALSE, NULL));
+}
+
+// A host window at a fixed place, erased in the window colour, holding the controls.
+static HWND MakeHost(void)
+{
+    HWND host = CreateWindowExA(0, CONFORM_LOG_CLASS, "host", WS_POPUP | WS_VISIBLE, 50, 50, 420,
+                                220, NULL, NULL, GetModuleHandleA(NULL), NULL);
+    TagWindow(host, "H");
+    return host;
+}
+
+static void ProbeWindowPicture(const char *id, HWND hwnd)
+{
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    HDC hdc = GetDC(hwnd);
+    PixelMap(hdc, 0, 0, rc.right, rc.bottom, g_map, sizeof g_map);
+    ReleaseDC(hwnd, hdc);
+    Probe(id, "%s", g_map);
+}
+
+static void ProbeControls(HINSTANCE library)
+{
+    HWND host = MakeHost();
+    HWND bumps = CreateWindowExA(0, HV_BUMPS_CLASS, "", WS_CHILD | WS_VISIBLE, 10, 10, 30, 12,
+                                 host, (HMENU)1, library, NULL);
+    HWND dips = CreateWindowExA(0, HV_DIPS_CLASS, "", WS_CHILD | WS_VISIBLE, 10, 30, 20, 8, host,
+                                (HMENU)2, library, NULL);
+    Pump();
+    ProbeWindowPicture("lib.bumps.picture", bumps);
+    ProbeWindowPicture("lib.dips.picture", dips);
+    Probe("lib.bumps.messages", "create-class-style=%08lx erase=%ld",
+          (unsigned long)GetClassLongA(bumps, GCL_STYLE),
+          (long)SendMessageA(bumps, WM_ERASEBKGND, 0, 0));
+
+    HWND calendar = CreateWindowExA(0, HVCALENDAR_CLASS, NULL, WS_CHILD | WS_VISIBLE, 200, 10, 200,
+                                    160, host, (HMENU)3, library, NULL);
+    CalendarDate date;
+    memset(&date, 0, sizeof date);
+    date.cdDay = 31;
+    date.cdMonth = 1;
+    date.cdYear = 2000;
+    LRESULT set = SendMessageA(calendar, CLM_SETDATE, 0, (LPARAM)&date);
+    LRESULT month = SendMessageA(calendar, CLM_SETMONTH, 1, 0);
+    memset(&date, 0, sizeof date);
+    LRESULT day = SendMessageA(calendar, CLM_GETDATE, 0, (LPARAM)&date);
+    Probe("lib.calendar.set-month-cuts-day", "set=%ld month=%ld day=%ld date=%d.%d.%d", (long)set,
+          (long)month, (long)day, date.cdDay, date.cdMonth, date.cdYear);
+    HWND changer = GetWindow(calendar, GW_CHILD);
+    RECT rc;
+    GetWindowRect(changer, &rc);
+    MapWindowPoints(NULL, calendar, (POINT *)&rc, 2);
+    Probe("lib.calendar.changer-rect", "%ld,%ld,%ld,%ld", rc.left, rc.top, rc.right, rc.bottom);
+    Pump();
+
+    // The next-month arrow, clicked through input as a user would.
+    RECT cr;
+    GetClientRect(changer, &cr);
+    POINT arrow = { cr.right - 10, cr.bottom / 2 };
+    ClientToScreen(changer, &arrow);
+    ClickAt(arrow.x, arrow.y, FALSE);
+    Pump();
+    memset(&date, 0, sizeof date);
+    SendMessageA(calendar, CLM_GETDATE, 0, (LPARAM)&date);
+    Probe("lib.calendar.click-next-month", "%d.%d.%d", date.cdDay, date.cdMonth, date.cdYear);
+
+    DestroyWindow(host);
+    Pump();
+}
+
+void ProbeLibrary(HINSTANCE library)
+{
+    if (!ProbeWanted("lib"))
+        return;
+    ProbeStrings();
+    ProbeBitmaps();
+    ProbeProfile();
+    if (InitControls(library) == 0) {
+        Probe("lib.InitControls", "0");
+        return;
+    }
+    ProbeControls(library);
+}

@@ -1,0 +1,144 @@
+// Text probes: the stock fonts' LOGFONTs and metrics, faces and extents of the fonts the
+// library makes and asks for, and ExtTextOutA's opaque rectangle.
+#include <windows.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "hvctrl32.h"
+
+#include "conform.h"
+
+static const char g_sample[] = "January 2000";
+
+static void ProbeLogFont(const char *id, HFONT font)
+{
+    LOGFONTA lf;
+    memset(&lf, 0, sizeof lf);
+    int size = GetObjectA(font, sizeof lf, &lf);
+    Probe(id, "size=%d height=%ld width=%ld esc=%ld weight=%ld italic=%d charset=%d out=%d "
+              "clip=%d quality=%d pitch-family=%02x face=\"%.32s\"",
+          size, lf.lfHeight, lf.lfWidth, lf.lfEscapement, lf.lfWeight, lf.lfItalic, lf.lfCharSet,
+          lf.lfOutPrecision, lf.lfClipPrecision, lf.lfQuality, lf.lfPitchAndFamily, lf.lfFaceName);
+}
+
+// The font's metrics, face and the extents of a sample, as a DC with it selected reports them.
+static void ProbeFontInUse(const char *group, HDC hdc, HFONT font)
+{
+    char id[96];
+    HGDIOBJ old = SelectObject(hdc, font);
+    TEXTMETRICA tm;
+    GetTextMetricsA(hdc, &tm);
+    snprintf(id, sizeof id, "%s.metrics", group);
+    Probe(id, "height=%ld ascent=%ld descent=%ld internal=%ld external=%ld ave=%ld max=%ld "
+              "weight=%ld overhang=%ld italic=%d first=%d last=%d default=%d break=%d "
+              "pitch-family=%02x charset=%d",
+          tm.tmHeight, tm.tmAscent, tm.tmDescent, tm.tmInternalLeading, tm.tmExternalLeading,
+          tm.tmAveCharWidth, tm.tmMaxCharWidth, tm.tmWeight, tm.tmOverhang, tm.tmItalic,
+          tm.tmFirstChar, tm.tmLastChar, tm.tmDefaultChar, tm.tmBreakChar, tm.tmPitchAndFamily,
+          tm.tmCharSet);
+    char face[64] = "";
+    int n = GetTextFaceA(hdc, sizeof face, face);
+    snprintf(id, sizeof id, "%s.face", group);
+    Probe(id, "%d \"%s\"", n, face);
+    SIZE extent;
+    GetTextExtentPoint32A(hdc, g_sample, (int)strlen(g_sample), &extent);
+    snprintf(id, sizeof id, "%s.extent", group);
+    Probe(id, "%ldx%ld", extent.cx, extent.cy);
+    INT widths[4];
+    GetCharWidth32A(hdc, 'W', 'Z', widths);
+    snprintf(id, sizeof id, "%s.char-widths", group);
+    Probe(id, "W=%d X=%d Y=%d Z=%d", widths[0], widths[1], widths[2], widths[3]);
+    SelectObject(hdc, old);
+}
+
+static HFONT MakeFont(int height, int width, int weight, BYTE pitchFamily, const char *face)
+{
+    return CreateFontA(height, width, 0, 0, weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, pitchFamily, face);
+}
+
+void ProbeText(void)
+{
+    if (!ProbeWanted("text"))
+        return;
+    HDC screen = GetDC(NULL);
+    HDC hdc = CreateCompatibleDC(screen);
+    ReleaseDC(NULL, screen);
+    char id[96];
+
+    static const struct {
+        int index;
+        const char *name;
+    } stock[] = {
+        { SYSTEM_FONT, "SYSTEM_FONT" }, { SYSTEM_FIXED_FONT, "SYSTEM_FIXED_FONT" },
+        { ANSI_VAR_FONT, "ANSI_VAR_FONT" }, { ANSI_FIXED_FONT, "ANSI_FIXED_FONT" },
+        { OEM_FIXED_FONT, "OEM_FIXED_FONT" }, { DEVICE_DEFAULT_FONT, "DEVICE_DEFAULT_FONT" },
+        { DEFAULT_GUI_FONT, "DEFAULT_GUI_FONT" },
+    };
+    for (size_t i = 0; i < sizeof stock / sizeof stock[0]; i++) {
+        HFONT font = (HFONT)GetStockObject(stock[i].index);
+        snprintf(id, sizeof id, "text.stock.%s.logfont", stock[i].name);
+        ProbeLogFont(id, font);
+        snprintf(id, sizeof id, "text.stock.%s", stock[i].name);
+        ProbeFontInUse(id, hdc, font);
+    }
+
+    // The fonts the library makes or asks the mapper for.
+    HFONT small = GetSmallFont();
+    ProbeLogFont("text.lib.GetSmallFont.logfont", small);
+    ProbeFontInUse("text.lib.GetSmallFont", hdc, small);
+    DeleteObject(small);
+    static const struct {
+        const char *name;
+        int height, width, weight;
+        BYTE pitchFamily;
+        const char *face;
+    } fonts[] = {
+        { "helv-8", 8, 0, FW_NORMAL, VARIABLE_PITCH | FF_SWISS, "Helv" },
+        { "helv-13-bold", -13, 0, FW_BOLD, VARIABLE_PITCH | FF_SWISS, "Helv" },
+        { "arial-12", 12, 0, FW_NORMAL, DEFAULT_PITCH, "Arial" },
+        { "arial-16-600", 16, 0, 600, DEFAULT_PITCH, "Arial" },
+        { "arial-15-width-6", 15, 6, FW_NORMAL, DEFAULT_PITCH, "Arial" },
+        { "arial-20-width-12", 20, 12, FW_NORMAL, DEFAULT_PITCH, "Arial" },
+        { "ms-sans-serif-8", -11, 0, FW_NORMAL, DEFAULT_PITCH, "MS Sans Serif" },
+        { "times-14", 14, 0, FW_NORMAL, DEFAULT_PITCH, "Times New Roman" },
+        { "courier-13", 13, 0, FW_NORMAL, FIXED_PITCH | FF_MODERN, "Courier New" },
+        { "no-face-swiss", 14, 0, FW_NORMAL, VARIABLE_PITCH | FF_SWISS, "" },
+    };
+    for (size_t i = 0; i < sizeof fonts / sizeof fonts[0]; i++) {
+        HFONT font = MakeFont(fonts[i].height, fonts[i].width, fonts[i].weight,
+                              fonts[i].pitchFamily, fonts[i].face);
+        snprintf(id, sizeof id, "text.font.%s", fonts[i].name);
+        ProbeFontInUse(id, hdc, font);
+        DeleteObject(font);
+    }
+
+    // ExtTextOutA's opaque rectangle, the right way round and inverted.
+    HDC canvas = CreateCompatibleDC(NULL);
+    HDC screen2 = GetDC(NULL);
+    HBITMAP colour = CreateCompatibleBitmap(screen2, 8, 6);
+    ReleaseDC(NULL, screen2);
+    HGDIOBJ oldBitmap = SelectObject(canvas, colour);
+    static const struct {
+        const char *name;
+        RECT rect;
+    } opaque[] = {
+        { "normal", { 1, 1, 6, 4 } },
+        { "right-left", { 6, 1, 1, 4 } },
+        { "bottom-top", { 1, 4, 6, 1 } },
+        { "empty", { 3, 1, 3, 4 } },
+    };
+    char map[512];
+    for (size_t i = 0; i < sizeof opaque / sizeof opaque[0]; i++) {
+        PatBlt(canvas, 0, 0, 8, 6, WHITENESS);
+        SetBkColor(canvas, RGB(255, 0, 0));
+        BOOL ok = ExtTextOutA(canvas, 0, 0, ETO_OPAQUE, &opaque[i].rect, "", 0, NULL);
+        PixelMap(canvas, 0, 0, 8, 6, map, sizeof map);
+        snprintf(id, sizeof id, "text.exttextout.opaque-%s", opaque[i].name);
+        Probe(id, "%d %s", ok ? 1 : 0, map);
+    }
+    SelectObject(canvas, oldBitmap);
+    DeleteObject(colour);
+    DeleteDC(canvas);
+    DeleteDC(hdc);
+}
