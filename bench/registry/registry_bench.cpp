@@ -98,7 +98,7 @@ void BM_LookUpSettled(benchmark::State& state) {
   BenchFile file(state.range(0));
   HKEY key = OpenBenchKey();
   char name[32];
-  std::snprintf(name, sizeof name, "Value%06ld", state.range(0) / 2);
+  std::snprintf(name, sizeof name, "Value%06ld", static_cast<long>(state.range(0) / 2));
   BYTE data[64];
   for (auto _ : state) {
     DWORD size = sizeof data;

@@ -117,7 +117,7 @@ extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR w
   w->proc = cls->proc;
   w->style = style & ~WS_VISIBLE;
   w->exStyle = exStyle;
-  w->owner = owner;
+  SetOwner(w, owner);
   w->id = reinterpret_cast<UINT_PTR>(menu);
   w->instance = instance;
   w->extra.assign(static_cast<size_t>(cls->wndExtra), 0);
@@ -138,7 +138,7 @@ extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR w
   }
   cx = std::max(cx, 0);
   cy = std::max(cy, 0);
-  w->rect = PlacedRect(x, y, cx, cy);
+  SetWindowRect(w, PlacedRect(x, y, cx, cy));
   w->client = w->rect;
   w->normal = w->rect;
 

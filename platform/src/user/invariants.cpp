@@ -59,6 +59,8 @@ class Checker {
              box.right, box.bottom, client.right, client.bottom);
     }
     if (w->owner && Lookup(w->owner->hwnd) != w->owner) Fail("%p is owned by a released window", h);
+    if (w->parent && w->parent->grid && !EqualRect(&w->gridRect, &w->rect))
+      Fail("%p moved without its parent's grid being told", h);
   }
 
   std::set<const Window*> seen_;

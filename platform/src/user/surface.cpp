@@ -22,10 +22,18 @@ bool QueryWindowSurface(HWND hwnd, bool wholeWindow, WindowSurface* out) {
 namespace {
 
 // Subtracts the visible siblings above `w` (in its parent's list) from `region`.
+// The part of `parent`'s client area (in its client coordinates) that `region` (screen
+// coordinates) can reach.
+RECT ReachIn(const Window* parent, const Region& region) {
+  const POINT o = user::ClientOrigin(parent);
+  return OffsetClamped(region.Bounds(), -static_cast<long long>(o.x), -static_cast<long long>(o.y));
+}
+
 void CutSiblingsAbove(const Window* w, Region* region) {
+  if (region->Empty()) return;
   POINT o = user::ClientOrigin(w->parent);
-  for (const Window* s : w->parent->children) {
-    if (s == w) break;
+  for (const Window* s : user::ChildrenMeeting(w->parent, ReachIn(w->parent, *region))) {
+    if (s->zKey <= w->zKey) break;  // topmost first: the rest lie below
     if (!(s->style & WS_VISIBLE)) continue;
     region->Subtract(OffsetClamped(s->rect, o.x, o.y));
   }
@@ -49,7 +57,7 @@ bool ComputeVisibleRegion(HWND hwnd, bool wholeWindow, bool clipChildren, bool c
   }
   if (clipChildren || (w->style & WS_CLIPCHILDREN)) {
     POINT o = user::ClientOrigin(w);
-    for (const Window* c : w->children) {
+    for (const Window* c : user::ChildrenMeeting(w, ReachIn(w, region))) {
       if (!(c->style & WS_VISIBLE)) continue;
       region.Subtract(OffsetClamped(c->rect, o.x, o.y));
     }
