@@ -1,7 +1,6 @@
-#include "gdi/region.h"
+#include "core/region.h"
 
-
-namespace standin::gdi {
+namespace standin {
 
 Region::Region(const RECT& r) {
   pixman_region32_init(&data_);
@@ -80,4 +79,4 @@ bool Region::equals(const Region& other) const {
                                const_cast<pixman_region32_t*>(&other.data_));
 }
 
-}  // namespace standin::gdi
+}  // namespace standin
