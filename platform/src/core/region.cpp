@@ -2,6 +2,15 @@
 
 namespace standin {
 
+namespace {
+
+// The length from `low` to `high` (high > low), exact for any two 32-bit coordinates.
+unsigned Extent(LONG low, LONG high) {
+  return static_cast<unsigned>(high) - static_cast<unsigned>(low);
+}
+
+}  // namespace
+
 Region::Region(const RECT& r) {
   pixman_region32_init(&data_);
   setRect(r);
@@ -27,11 +36,11 @@ int Region::complexity() const {
 
 void Region::setRect(const RECT& r) {
   pixman_region32_fini(&data_);
+  // In unsigned arithmetic the width of {-10, INT_MAX} is exact.
   if (RectEmpty(r))
     pixman_region32_init(&data_);
   else
-    pixman_region32_init_rect(&data_, r.left, r.top, static_cast<unsigned>(r.right - r.left),
-                              static_cast<unsigned>(r.bottom - r.top));
+    pixman_region32_init_rect(&data_, r.left, r.top, Extent(r.left, r.right), Extent(r.top, r.bottom));
 }
 
 void Region::intersect(const Region& other) {
@@ -43,9 +52,8 @@ void Region::intersect(const RECT& r) {
     pixman_region32_clear(&data_);
     return;
   }
-  pixman_region32_intersect_rect(&data_, &data_, r.left, r.top,
-                                 static_cast<unsigned>(r.right - r.left),
-                                 static_cast<unsigned>(r.bottom - r.top));
+  pixman_region32_intersect_rect(&data_, &data_, r.left, r.top, Extent(r.left, r.right),
+                                 Extent(r.top, r.bottom));
 }
 
 void Region::unite(const Region& other) {
