@@ -1,6 +1,7 @@
 // Column slider probes: its placement, the frames it paints, a divider drag with its line,
 // confinement and notifications, the pointer shape over a divider, and the end of a drag when
-// the capture goes elsewhere or the header is destroyed. Mouse messages are sent, so nothing depends on real input.
+// the capture goes elsewhere or the header is destroyed. Mouse messages are sent, so nothing
+// depends on real input.
 #include <windows.h>
 #include <string.h>
 
