@@ -7,6 +7,7 @@
 #include "win/kernel.h"
 #include "win/registry.h"
 #include "win/user.h"
+#include "win/dialog.h"
 #include "win/gdi.h"
 #include "win/text.h"
 

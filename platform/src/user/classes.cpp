@@ -1,6 +1,7 @@
 #include "user/classes.h"
 
 #include "user/atoms.h"
+#include "user/controls/standard.h"
 #include "user/reset.h"
 #include "user/window.h"
 #include "core/diagnostics.h"
@@ -42,6 +43,7 @@ bool IsGlobal(const WindowClass& c) { return c.system || (c.style & CS_GLOBALCLA
 // The module's own class, or with `anyScope` also a global or system class.
 WindowClass* Find(LPCSTR name, HINSTANCE module, bool anyScope) {
   if (!name) return nullptr;
+  if (anyScope) controls::RegisterStandardClasses();
   auto& list = Classes().classes;
   for (auto& c : list)
     if (!IsGlobal(*c) && c->module == module && Matches(*c, name)) return c.get();

@@ -87,7 +87,9 @@ extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR w
   }
   Window* parent = Desktop();
   Window* owner = nullptr;
-  if (style & WS_CHILD) {
+  // WS_POPUP with WS_CHILD makes a pop-up: the parent given becomes its owner.
+  bool child = (style & (WS_CHILD | WS_POPUP)) == WS_CHILD;
+  if (child) {
     parent = Lookup(parentHandle);
     if (!parent) {
       SetLastError(parentHandle ? ERROR_INVALID_WINDOW_HANDLE : ERROR_TLW_WITH_WSCHILD);
@@ -101,7 +103,7 @@ extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR w
   bool overlapped = !(style & (WS_CHILD | WS_POPUP));
   DefaultPlacement(overlapped, &x, &y, &cx, &cy);
   if (overlapped) style |= WS_CAPTION | WS_CLIPSIBLINGS;
-  if (!(style & WS_CHILD)) style |= WS_CLIPSIBLINGS;
+  if (!child) style |= WS_CLIPSIBLINGS;
   if ((style & (WS_DLGFRAME | WS_THICKFRAME)) || (exStyle & WS_EX_DLGMODALFRAME)) exStyle |= WS_EX_WINDOWEDGE;
 
   Window* w = AllocateWindow();
@@ -121,7 +123,7 @@ extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR w
   w->extra.assign(static_cast<size_t>(cls->wndExtra), 0);
   LinkChild(parent, w, nullptr);
 
-  if (!(style & WS_CHILD) && ((style & WS_THICKFRAME) || overlapped)) {
+  if (!child && ((style & WS_THICKFRAME) || overlapped)) {
     MINMAXINFO info{};
     SIZE screen = bridge::ScreenSize();
     FrameSize f = FrameFor(style, exStyle);
@@ -140,7 +142,7 @@ extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR w
   w->client = w->rect;
   w->normal = w->rect;
 
-  CREATESTRUCTA cs{param, instance, menu, (style & WS_CHILD) ? parentHandle : (owner ? owner->hwnd : nullptr),
+  CREATESTRUCTA cs{param, instance, menu, child ? parentHandle : (owner ? owner->hwnd : nullptr),
                    cy, cx, y, x, static_cast<LONG>(style), windowName, className, exStyle};
   if (!Send(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) return Refuse(w, false);
   if (!(w = Lookup(hwnd))) return nullptr;
@@ -171,6 +173,6 @@ extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR w
   }
   if (!(w = Lookup(hwnd))) return nullptr;
   w->complete = true;
-  if (style & WS_CHILD) NotifyParents(w, MAKEWPARAM(WM_CREATE, w->id), reinterpret_cast<LPARAM>(hwnd));
+  if (child) NotifyParents(w, MAKEWPARAM(WM_CREATE, w->id), reinterpret_cast<LPARAM>(hwnd));
   return Lookup(hwnd) ? hwnd : nullptr;
 }

@@ -1,0 +1,9 @@
+#define IDD_SAMPLE 100
+#define IDD_PLAIN 101
+#define IDD_SYSTEM 102
+#define IDC_LABEL 10
+#define IDC_CHECK 11
+#define IDC_RADIO1 12
+#define IDC_RADIO2 13
+#define IDC_RADIO3 14
+#define IDC_GROUP 15
