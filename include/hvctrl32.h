@@ -314,6 +314,76 @@ static_assert(sizeof(CalendarDate) == 24, "CalendarDate is 24 bytes");
 #endif
 
 /* ---- Column slider: HVPSS_SLIDER ------------------------------------------------------- */
+/* A header bar: labelled columns side by side whose left edges are kept in percent of the bar's
+   width, so the columns follow the bar's width without a message. The class is global: create
+   it with any module handle. It is placed 2 pixels above and made 2 pixels taller and 1 pixel
+   wider than created, so its bottom stays where the creator put it. A column is drawn, as a
+   raised 3-D button with its text, once its text is set and while its position is below 100;
+   the texts use the font given with WM_SETFONT (the sender keeps it alive and deletes it), in
+   the text colour on the background colour. Positions are never sorted or corrected.
+   A column index is the low 16 bits of wParam; an invalid one makes the message fail.
+     SLM_SETCOLUMNCOUNT  low 16 bits of wParam: new count; every column back to its default
+                         (position i x 100 / n, left-aligned, no text); repaints at once.
+                         0 when the columns cannot be allocated (the header is then empty).
+                         Ends a divider drag in progress first.
+     SLM_SETCOLUMNTEXT   lParam: a text, copied. 0 for an invalid index or a null text (the
+                         column stays as it was), and when the copy cannot be allocated (the
+                         column is then left without text)
+     SLM_SETCOLUMNALIGN  low 16 bits of lParam: SLA_LEFT, SLA_RIGHT or SLA_CENTER
+     SLM_SETTEXTCOLOR    lParam: COLORREF; always 1
+     SLM_SETBKCOLOR      lParam: COLORREF for the text boxes and the erased background; 1
+     SLM_SETCOLUMNPOS    low 16 bits of lParam: the column's left edge in percent (0-65535)
+     SLM_SETNOTIFYWND    wParam: the window that gets the notifications, 0 for none; 1
+     SLM_GETCOLUMNCOUNT  the count (0-65535)
+     SLM_GETCOLUMNALIGN  the alignment; -1 for an invalid index
+     SLM_GETCOLUMNPOS    the position's low 16 bits; 65535 (not -1) for an invalid index
+   The setting messages return 1 on success. WM_SETFONT (lParam > 0 repaints at once) returns
+   1; WM_GETFONT is not answered.
+   The user drags the divider between two columns (its zone is 5 pixels wide; the pointer shows
+   the "MOVING" cursor there): the divider stops on the one before it, and the columns to its
+   right move along, keeping their widths (and may be pushed to 100 or more and vanish); with
+   Shift held at the press only the dragged divider moves and it stops on the next one too.
+   During a drag the pointer is kept inside the header and a 2-pixel inverted line marks the
+   divider; the drag ends with the release, with a new column count, or when the header loses
+   the mouse capture. Pressing a column away from the dividers pushes it in; releasing it over
+   the same column clicks it.
+   Notifications, sent to the notify window only (none while it is 0), results unused:
+     SLN_BEGINDRAG     sent as a drag begins; wParam: the header
+     SLN_DRAGUPDATE    posted on every mouse move of a drag (the columns then repaint live),
+                       and sent once when it ends, after the final repaint; wParam: the header.
+                       Read the new places with SLM_GETCOLUMNPOS.
+     SLN_COLUMNCLICK   sent; wParam: the 0-based column, lParam: the header
+     SLN_RBUTTONDOWN   sent on a right press; wParam and lParam those of the WM_RBUTTONDOWN
+     SLN_DBLCLK        sent on a left double click (after the click of the first press);
+                       wParam and lParam those of the WM_LBUTTONDBLCLK
+   A header without columns sends nothing. */
+#define HV_SLIDER_CLASS "HVPSS_SLIDER"
+
+#define SLM_SETCOLUMNCOUNT (WM_USER + 4096)
+#define SLM_SETCOLUMNTEXT  (WM_USER + 4097)
+#define SLM_SETCOLUMNALIGN (WM_USER + 4098)
+#define SLM_SETTEXTCOLOR   (WM_USER + 4099)
+#define SLM_SETBKCOLOR     (WM_USER + 4100)
+#define SLM_SETCOLUMNPOS   (WM_USER + 4101)
+#define SLM_SETNOTIFYWND   (WM_USER + 4102)
+#define SLM_GETCOLUMNCOUNT (WM_USER + 4103)
+#define SLM_GETCOLUMNALIGN (WM_USER + 4105)
+#define SLM_GETCOLUMNPOS   (WM_USER + 4106)
+
+#define SLN_COLUMNCLICK    (WM_USER + 4108)
+#define SLN_RBUTTONDOWN    (WM_USER + 4109)
+#define SLN_DBLCLK         (WM_USER + 4110)
+#define SLN_BEGINDRAG      (WM_USER + 8192)
+#define SLN_DRAGUPDATE     (WM_USER + 8193)
+
+#define SLA_LEFT   0
+#define SLA_RIGHT  1
+#define SLA_CENTER 2
+
+/* Keeps hInstance as the module the "MOVING" cursor is loaded from (the library's own, for the
+   cursor to be found), then registers the class for it: the class atom zero-extended, 0 on
+   failure (for example when already registered). */
+UINT WINAPI RegisterHeader(HINSTANCE hInstance);
 
 /* ---- Gauge: HVGasGauge ----------------------------------------------------------------- */
 

@@ -5,6 +5,7 @@
 extern const GalleryScene g_PanelsScene;
 extern const GalleryScene g_BitmapsScene;
 extern const GalleryScene g_ButtonScene;
+extern const GalleryScene g_SliderScene;
 extern const GalleryScene g_StatusScene;
 extern const GalleryScene g_CalendarScene;
 extern const GalleryScene g_GaugeScene;
@@ -14,6 +15,7 @@ const GalleryScene *const g_GalleryScenes[] = {
     &g_PanelsScene,
     &g_BitmapsScene,
     &g_ButtonScene,
+    &g_SliderScene,
     &g_StatusScene,
     &g_CalendarScene,
     &g_GaugeScene,

@@ -20,6 +20,7 @@ UINT StepDips(HINSTANCE hInstance) { return InitDips(hInstance); }
 UINT StepBumps(HINSTANCE hInstance) { return InitBumps(hInstance); }
 UINT StepBMPButtons(HINSTANCE hInstance) { return InitBMPButtons(hInstance); }
 UINT StepGasGauge(HINSTANCE hInstance) { return RegisterGasGauge(hInstance); }
+UINT StepHeader(HINSTANCE hInstance) { return RegisterHeader(hInstance); }
 UINT StepStatus(HINSTANCE hInstance) { return (UINT)statusInit(hInstance, 0); }
 UINT StepTimeDisplay(HINSTANCE hInstance) { return InitTimeDisplay(hInstance); }
 UINT StepCalendar(HINSTANCE hInstance) { return InitCalendar(hInstance); }
@@ -32,6 +33,7 @@ const InitStep g_InitSteps[] = {
     { StepBumps, "InitBumps Failure" },
     { StepBMPButtons, "InitBMPButtons Failure" },
     { StepGasGauge, "RegisterGasGauge Failure" },
+    { StepHeader, "RegisterHeader Failure" },
     { StepStatus, "statusInit Failure" },
     { StepTimeDisplay, "InitTimeDisplay Failure" },
     { StepCalendar, "InitCalendar Failure" },

@@ -150,6 +150,46 @@ static void ProbeControls(HINSTANCE library)
     Pump();
 }
 
+// The status text is formatted with the printf rules of the C runtime the library carries (the
+// full C99 conversions, whatever the system's own runtime knows): the same text on every
+// platform. It is read back from the status field, the bar's child with identifier 1.
+static void ProbeStatusFormatting(HINSTANCE library)
+{
+    HWND host = MakeHost();
+    HWND bar = CreateWindowExA(0, HV_STATUS_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 100, 400,
+                               statusGetHeight(), host, (HMENU)4, library, NULL);
+    HWND field = NULL;
+    for (HWND child = GetWindow(bar, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (GetWindowLongA(child, GWL_ID) == 1)
+            field = child;
+    char text[300];
+    static const char *const kLong =
+        "0123456789012345678901234567890123456789012345678901234567890123456789"
+        "0123456789012345678901234567890123456789012345678901234567890123456789"
+        "0123456789012345678901234567890123456789012345678901234567890123456789"
+        "0123456789012345678901234567890123456789012345678901234567890123456789"
+        "0123456789";
+#define STATUS_FORMAT_PROBE(id, ...)                                   \
+    do {                                                               \
+        statusUpdateStatus(bar, __VA_ARGS__);                          \
+        text[0] = '\0';                                                \
+        GetWindowTextA(field, text, sizeof text);                      \
+        Probe("lib.status.format." id, "%d \"%s\"", lstrlenA(text), text); \
+    } while (0)
+    STATUS_FORMAT_PROBE("integers", "%d %+d % d %05d %-5d| %u %x %X %#o %#x", -42, 7, 7, -42, 42,
+                        4000000000u, 0xbeefu, 0xbeefu, 8u, 255u);
+    STATUS_FORMAT_PROBE("sizes", "%hd %hhu %ld %lld %llu %zu", 70000, 300, -5L, -9000000000LL,
+                        18446744073709551615ULL, (size_t)12);
+    STATUS_FORMAT_PROBE("floats", "%f %.2f %e %E %g %G %10.3f|%-10.1e|", 3.5, -0.125, 123456.0,
+                        0.000125, 1e-5, 1e20, 2.0 / 3.0, 6.02e23);
+    STATUS_FORMAT_PROBE("texts", "%s|%10s|%-10s|%.3s|%c%c|%%", "abc", "right", "left",
+                        "truncated", 'o', 'k');
+    STATUS_FORMAT_PROBE("long", "%s", kLong);
+#undef STATUS_FORMAT_PROBE
+    DestroyWindow(host);
+    Pump();
+}
+
 void ProbeLibrary(HINSTANCE library)
 {
     if (!ProbeWanted("lib"))
@@ -162,4 +202,5 @@ void ProbeLibrary(HINSTANCE library)
         return;
     }
     ProbeControls(library);
+    ProbeStatusFormatting(library);
 }

@@ -53,6 +53,7 @@ TEST_F(InitControlsTest, all_steps_succeed_without_a_box) {
   EXPECT_TRUE(Registered(HV_DIPS_CLASS));
   EXPECT_TRUE(Registered(HV_BUMPS_CLASS));
   EXPECT_TRUE(Registered(HV_GASGAUGE_CLASS));
+  EXPECT_TRUE(Registered(HV_SLIDER_CLASS));
   EXPECT_TRUE(Registered(HV_STATUS_CLASS));
   EXPECT_TRUE(Registered(HV_STEXT_CLASS));
   EXPECT_TRUE(Registered(HV_TIMEDISPLAY_CLASS));
@@ -87,6 +88,7 @@ TEST_F(InitControlsTest, first_failing_step_is_named_and_stops_the_rest) {
       {HV_DIPS_CLASS, "InitDips Failure", false, false},
       {HV_BUMPS_CLASS, "InitBumps Failure", true, false},
       {HV_GASGAUGE_CLASS, "RegisterGasGauge Failure", true, true},
+      {HV_SLIDER_CLASS, "RegisterHeader Failure", true, true},
       {HV_STATUS_CLASS, "statusInit Failure", true, true},
       {HV_TIMEDISPLAY_CLASS, "InitTimeDisplay Failure", true, true},
       {HVCALENDARCHANGER_CLASS, "InitCalendar Failure", true, true},

@@ -32,6 +32,8 @@ LRESULT SetCursorDefault(Window* w, WPARAM wp, LPARAM lp) {
   LPCSTR shape = IDC_ARROW;
   switch (ht) {
     case HTCLIENT:
+      // Asked on behalf of a child, a parent's class cursor would cover the child's own.
+      if (reinterpret_cast<HWND>(wp) != hwnd) return FALSE;
       if (w->cls->cursor) {
         SetCursor(w->cls->cursor);
         return TRUE;

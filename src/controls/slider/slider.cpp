@@ -1,0 +1,584 @@
+// HVPSS_SLIDER: a header bar whose column edges are kept in percent of its width and whose
+// dividers the user drags.
+//
+// The HeaderState block is a movable local block allocated at WM_CREATE, its handle kept at
+// offset 0 of the window extra bytes, locked for each message and freed at WM_DESTROY with the
+// column array and the texts. The window's own DC (CS_OWNDC) is taken at creation and handed
+// back at WM_DESTROY; the colours, alignment, background mode and font set on it hold from
+// message to message.
+#include <windows.h>
+
+#include "hvctrl32.h"
+#include "frame/frame.h"
+#include "controls/slider/slider.h"
+
+#define HEADER_DRAG_LINE_WIDTH 2
+// Where a raised column's text is lifted to, up and left of the pressed place.
+#define HEADER_RAISED_LIFT 2
+
+// ---- State --------------------------------------------------------------------------------
+
+static HLOCAL HeaderStateHandle(HWND hwnd)
+{
+    return (HLOCAL)GetWindowLongA(hwnd, 0);
+}
+
+static HeaderColumn *HeaderLockColumns(const HeaderState *state)
+{
+    return state->columns ? (HeaderColumn *)LocalLock(state->columns) : NULL;
+}
+
+static void HeaderUnlockColumns(const HeaderState *state)
+{
+    if (state->columns)
+        LocalUnlock(state->columns);
+}
+
+// The column index of a message, or -1 when it names no column.
+static int HeaderColumnIndex(const HeaderState *state, WPARAM wParam)
+{
+    UINT index = LOWORD(wParam);
+    if (state->columns == NULL || index >= (UINT)LOWORD(state->columnCount))
+        return -1;
+    return (int)index;
+}
+
+static int HeaderClientWidth(HWND hwnd)
+{
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    return rc.right - rc.left;
+}
+
+static void HeaderNotify(const HeaderState *state, UINT code, WPARAM wParam, LPARAM lParam)
+{
+    if (state->notifyWindow != NULL)
+        SendMessageA(state->notifyWindow, code, wParam, lParam);
+}
+
+// ---- Painting -----------------------------------------------------------------------------
+
+enum HeaderEdge { HEADER_EDGE_TOP, HEADER_EDGE_RIGHT, HEADER_EDGE_BOTTOM, HEADER_EDGE_LEFT };
+
+static void HeaderLine(HDC hdc, HGDIOBJ pen, int x1, int y1, int x2, int y2)
+{
+    SelectObject(hdc, pen);
+    MoveToEx(hdc, x1, y1, NULL);
+    LineTo(hdc, x2, y2);
+}
+
+// One edge of a column frame, with pens made for it alone. The black lines use the pen that was
+// selected before: on the header's own DC nothing else selects pens, so that is the default
+// solid black pen. The lengths come from the coordinates taken as 16-bit numbers.
+static void DrawColumnEdge(HDC hdc, int edge, const RECT *rc, BOOL pressed)
+{
+    HPEN highlight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
+    HPEN shadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+    HPEN face = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNFACE));
+    HGDIOBJ black = SelectObject(hdc, GetStockObject(BLACK_PEN));
+
+    int l = rc->left, t = rc->top, r = rc->right, b = rc->bottom;
+    int w = (int)(WORD)r - (int)(WORD)l;
+    int h = (int)(WORD)b - (int)(WORD)t;
+    switch (edge) {
+    case HEADER_EDGE_TOP:
+        HeaderLine(hdc, face, l, t - 1, l + w + 2, t - 1);
+        HeaderLine(hdc, pressed ? shadow : highlight, l, t - 2, l + w + 2, t - 2);
+        break;
+    case HEADER_EDGE_RIGHT:
+        if (!pressed)
+            HeaderLine(hdc, shadow, r + 1, t - 1, r + 1, t + h + 2);
+        HeaderLine(hdc, black, r + 2, t - 2, r + 2, t + h + 4);
+        break;
+    case HEADER_EDGE_BOTTOM:
+        if (!pressed)
+            HeaderLine(hdc, shadow, l, b, l + w + 1, b);
+        HeaderLine(hdc, black, l - 2, b + 1, l + w + (pressed ? 2 : 3), b + 1);
+        break;
+    case HEADER_EDGE_LEFT:
+        if (pressed)
+            HeaderLine(hdc, shadow, l, t - 1, l, t + h + 2);
+        else
+            HeaderLine(hdc, highlight, l, t - 1, l, t + h);
+        break;
+    }
+
+    SelectObject(hdc, black);
+    DeleteObject(highlight);
+    DeleteObject(shadow);
+    DeleteObject(face);
+}
+
+// A column as a 3-D button: the face fill, then the edges, which lie around the rectangle.
+static void DrawColumnFrame(HDC hdc, const RECT *rc, BOOL pressed)
+{
+    if (!RectVisible(hdc, rc))
+        return;
+    HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+    HGDIOBJ oldBrush = SelectObject(hdc, face);
+    FillRect(hdc, rc, face);
+    SelectObject(hdc, oldBrush);
+    DeleteObject(face);
+    DrawColumnEdge(hdc, HEADER_EDGE_TOP, rc, pressed);
+    DrawColumnEdge(hdc, HEADER_EDGE_RIGHT, rc, pressed);
+    DrawColumnEdge(hdc, HEADER_EDGE_BOTTOM, rc, pressed);
+    DrawColumnEdge(hdc, HEADER_EDGE_LEFT, rc, pressed);
+}
+
+// Paints every column that has a text and a position below 100 onto `hdc`, whose text colour,
+// background colour and font are the header's.
+static void HeaderPaintColumns(HDC hdc, const HeaderState *state, int width, int height)
+{
+    HeaderColumn *columns = HeaderLockColumns(state);
+    if (columns == NULL)
+        return;
+    int count = LOWORD(state->columnCount);
+    for (int i = 0; i < count; i++) {
+        if (columns[i].text == NULL || columns[i].position >= 100)
+            continue;
+        RECT rc;
+        HeaderColumnRect(columns, count, i, width, height, &rc);
+        LPCSTR text = (LPCSTR)LocalLock(columns[i].text);
+        int length = lstrlenA(text);
+        SIZE extent = { 0, 0 };
+        GetTextExtentPointA(hdc, text, length, &extent);
+        int offset = HeaderTextOffset(rc.right - rc.left, (WORD)extent.cx, columns[i].alignment);
+        BOOL pressed = i + 1 == state->pressedColumn;
+        DrawColumnFrame(hdc, &rc, pressed);
+        InflateRect(&rc, -1, -1);
+        int lift = pressed ? 0 : HEADER_RAISED_LIFT;
+        ExtTextOutA(hdc, rc.left + offset - lift, rc.top - lift, ETO_CLIPPED | ETO_OPAQUE, &rc,
+                    text, (UINT)length, NULL);
+        LocalUnlock(columns[i].text);
+    }
+    HeaderUnlockColumns(state);
+}
+
+static void HeaderPaint(HWND hwnd, const HeaderState *state)
+{
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    PAINTSTRUCT ps;
+    // The class has CS_OWNDC: this is the DC the state keeps, now clipped to the update region.
+    HDC hdc = BeginPaint(hwnd, &ps);
+    if (state->columnCount > 0)
+        HeaderPaintColumns(hdc, state, rc.right, rc.bottom);
+    EndPaint(hwnd, &ps);
+}
+
+// The class brush is shared by every header, so it is changed only while the default erase
+// runs, which paints with it.
+static LRESULT HeaderErase(HWND hwnd, const HeaderState *state, WPARAM wParam)
+{
+    HBRUSH brush = CreateSolidBrush(state->bkColor);
+    LONG oldBrush = (LONG)SetClassLongA(hwnd, GCL_HBRBACKGROUND, (LONG)(UINT_PTR)brush);
+    LRESULT result = DefWindowProcA(hwnd, WM_ERASEBKGND, wParam, 0);
+    SetClassLongA(hwnd, GCL_HBRBACKGROUND, oldBrush);
+    DeleteObject(brush);
+    return result;
+}
+
+// The drag line: a 2-pixel band over the full height, inverted straight onto the own DC
+// outside of painting, so drawing it again removes it. Either place may be -1 for none.
+static void InvertDragLines(HWND hwnd, const HeaderState *state, LONG oldPlace, LONG newPlace)
+{
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    int width = (WORD)rc.right;
+    LONG places[2] = { oldPlace, newPlace };
+    for (int i = 0; i < 2; i++) {
+        if (places[i] == -1)
+            continue;
+        int x = HeaderPixel(width, places[i]);
+        RECT line = { x, 0, x + HEADER_DRAG_LINE_WIDTH, rc.bottom };
+        InvertRect(state->hdc, &line);
+    }
+}
+
+// ---- Input ----------------------------------------------------------------------------------
+
+static BOOL HeaderHasColumns(const HeaderState *state)
+{
+    return state->columns != NULL && state->columnCount != 0;
+}
+
+// The pointer of a mouse message plus 1, as every hit test compares it.
+static int HeaderPointerX(LPARAM lParam) { return (int)LOWORD(lParam) + 1; }
+static int HeaderPointerY(LPARAM lParam) { return (int)HIWORD(lParam) + 1; }
+
+static void HeaderArrow(void)
+{
+    SetCursor(LoadCursorA(NULL, IDC_ARROW));
+}
+
+// Ends a divider drag as the release does: the pointer freed and an arrow again, the line
+// removed, the columns repainted at their final places, and the final SLN_DRAGUPDATE sent.
+// The capture is left to the caller, which may no longer hold it.
+static void HeaderEndDrag(HWND hwnd, HeaderState *state)
+{
+    HeaderArrow();
+    ClipCursor(NULL);
+    state->dragging = 0;
+    HeaderColumn *columns = HeaderLockColumns(state);
+    if (columns != NULL && state->dragDivider < LOWORD(state->columnCount))
+        InvertDragLines(hwnd, state, columns[state->dragDivider].position, -1);
+    HeaderUnlockColumns(state);
+    InvalidateRect(hwnd, NULL, FALSE);
+    UpdateWindow(hwnd);
+    HeaderNotify(state, SLN_DRAGUPDATE, (WPARAM)hwnd, 0);
+}
+
+static void HeaderMouseMove(HWND hwnd, HeaderState *state, LPARAM lParam)
+{
+    int width = HeaderClientWidth(hwnd);
+    int count = LOWORD(state->columnCount);
+    HeaderColumn *columns = HeaderLockColumns(state);
+    if (!state->dragging) {
+        int divider = HeaderDividerAt(columns, count, width, HeaderPointerX(lParam), HEADER_FROM_LEFT);
+        HeaderUnlockColumns(state);
+        if (divider != 0)
+            SetCursor(state->dividerCursor);
+        else
+            HeaderArrow();
+        return;
+    }
+    int d = state->dragDivider;
+    if (d >= 1 && d < count) {
+        LONG old = columns[d].position;
+        // With no width there is nowhere to drag to: the divider stays where it is.
+        int target = width == 0 ? (int)old : HeaderPositionAt(width, HeaderPointerX(lParam));
+        if (HeaderDragStep(columns, count, d, target, state->singleDivider))
+            InvertDragLines(hwnd, state, old, columns[d].position);
+    }
+    HeaderUnlockColumns(state);
+    if (state->notifyWindow != NULL) {
+        PostMessageA(state->notifyWindow, SLN_DRAGUPDATE, (WPARAM)hwnd, 0);
+        InvalidateRect(hwnd, NULL, FALSE);
+    }
+}
+
+static void HeaderBeginDrag(HWND hwnd, HeaderState *state, int divider, WPARAM keys)
+{
+    state->dragging = 1;
+    state->singleDivider = (keys & MK_SHIFT) ? 1 : 0;
+    state->dragDivider = divider;
+    SetCursor(state->dividerCursor);
+
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    POINT corners[2] = { { rc.left, rc.top }, { rc.right, rc.bottom } };
+    ClientToScreen(hwnd, &corners[0]);
+    ClientToScreen(hwnd, &corners[1]);
+    RECT confine = { corners[0].x, corners[0].y, corners[1].x, corners[1].y };
+    ClipCursor(&confine);
+
+    HeaderColumn *columns = HeaderLockColumns(state);
+    InvertDragLines(hwnd, state, -1, columns[divider].position);
+    HeaderUnlockColumns(state);
+    HeaderNotify(state, SLN_BEGINDRAG, (WPARAM)hwnd, 0);
+}
+
+// The capture is already taken: a press on a divider starts a drag, one on a column pushes it.
+static void HeaderPress(HWND hwnd, HeaderState *state, WPARAM wParam, LPARAM lParam)
+{
+    int width = HeaderClientWidth(hwnd);
+    int count = LOWORD(state->columnCount);
+    int x = HeaderPointerX(lParam);
+    HeaderColumn *columns = HeaderLockColumns(state);
+    int divider = HeaderDividerAt(columns, count, width, x, HEADER_FROM_RIGHT);
+    int column = divider == 0 ? HeaderColumnAt(columns, count, width, x) : 0;
+    HeaderUnlockColumns(state);
+    if (divider != 0) {
+        HeaderBeginDrag(hwnd, state, divider, wParam);
+        return;
+    }
+    state->dragging = 0;
+    if (column != 0) {
+        state->pressedColumn = column;
+        InvalidateRect(hwnd, NULL, TRUE);
+    }
+}
+
+// The end of a drag or of a press; the caller releases the capture afterwards.
+static void HeaderRelease(HWND hwnd, HeaderState *state, LPARAM lParam)
+{
+    if (state->dragging) {
+        HeaderEndDrag(hwnd, state);
+        return;
+    }
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    int y = HeaderPointerY(lParam);
+    int column = 0;
+    // Above, below or on the bottom pixel row of the header the release matches no column.
+    if (0 < y && y < rc.bottom) {
+        HeaderColumn *columns = HeaderLockColumns(state);
+        column = HeaderColumnAt(columns, LOWORD(state->columnCount), rc.right, HeaderPointerX(lParam));
+        HeaderUnlockColumns(state);
+    }
+    // The click goes out while the column still looks pushed in.
+    if (column != 0 && column == state->pressedColumn)
+        HeaderNotify(state, SLN_COLUMNCLICK, (WPARAM)(column - 1), (LPARAM)hwnd);
+    state->pressedColumn = 0;
+    InvalidateRect(hwnd, NULL, TRUE);
+}
+
+// The header no longer gets the mouse: a drag ends as a release would end it, so that the
+// pointer is not left confined to a window that no longer drags.
+static void HeaderCaptureLost(HWND hwnd, HeaderState *state, LPARAM newCapture)
+{
+    if (state->dragging && (HWND)newCapture != hwnd)
+        HeaderEndDrag(hwnd, state);
+}
+
+// ---- Messages ---------------------------------------------------------------------------------
+
+static void HeaderFreeColumns(HeaderState *state)
+{
+    HeaderColumn *columns = HeaderLockColumns(state);
+    if (columns != NULL) {
+        for (int i = 0; i < LOWORD(state->columnCount); i++)
+            if (columns[i].text != NULL)
+                LocalFree(columns[i].text);
+        LocalUnlock(state->columns);
+        LocalFree(state->columns);
+    }
+    state->columns = NULL;
+    state->columnCount = 0;
+}
+
+static LRESULT HeaderSetColumnCount(HWND hwnd, HeaderState *state, WPARAM wParam)
+{
+    // A drag must not outlive the columns it names.
+    if (state->dragging) {
+        HeaderEndDrag(hwnd, state);
+        ReleaseCapture();
+    }
+    HeaderFreeColumns(state);
+    int count = LOWORD(wParam);
+    LRESULT result = 1;
+    if (count != 0) {
+        HLOCAL array = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, (UINT)count * sizeof(HeaderColumn));
+        if (array == NULL) {
+            result = 0;
+        } else {
+            HeaderColumn *columns = (HeaderColumn *)LocalLock(array);
+            for (int i = 0; i < count; i++) {
+                columns[i].position = i * 100 / count;
+                columns[i].alignment = SLA_LEFT;
+            }
+            LocalUnlock(array);
+            state->columns = array;
+            state->columnCount = count;
+        }
+    }
+    InvalidateRect(hwnd, NULL, TRUE);
+    UpdateWindow(hwnd);
+    return result;
+}
+
+static LRESULT HeaderSetColumnText(HWND hwnd, HeaderState *state, WPARAM wParam, LPCSTR text)
+{
+    int index = HeaderColumnIndex(state, wParam);
+    if (index < 0 || text == NULL)
+        return 0;
+    HeaderColumn *columns = HeaderLockColumns(state);
+    HeaderColumn *column = &columns[index];
+    if (column->text != NULL)
+        LocalFree(column->text);
+    column->text = NULL;
+    HLOCAL copy = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, (UINT)lstrlenA(text) + 1);
+    if (copy != NULL) {
+        lstrcpyA((LPSTR)LocalLock(copy), text);
+        LocalUnlock(copy);
+        column->text = copy;
+    }
+    HeaderUnlockColumns(state);
+    if (copy == NULL)
+        return 0;
+    InvalidateRect(hwnd, NULL, FALSE);
+    return 1;
+}
+
+// Alignment and position: one 16-bit value stored into a column.
+static LRESULT HeaderSetColumnValue(HWND hwnd, HeaderState *state, UINT msg, WPARAM wParam,
+                                    LPARAM lParam)
+{
+    int index = HeaderColumnIndex(state, wParam);
+    if (index < 0)
+        return 0;
+    HeaderColumn *columns = HeaderLockColumns(state);
+    if (msg == SLM_SETCOLUMNALIGN)
+        columns[index].alignment = LOWORD(lParam);
+    else
+        columns[index].position = LOWORD(lParam);
+    HeaderUnlockColumns(state);
+    InvalidateRect(hwnd, NULL, FALSE);
+    return 1;
+}
+
+static LRESULT HeaderGetColumnValue(HeaderState *state, UINT msg, WPARAM wParam)
+{
+    int index = HeaderColumnIndex(state, wParam);
+    if (index < 0)
+        return msg == SLM_GETCOLUMNALIGN ? (LRESULT)-1 : (LRESULT)0xFFFF;
+    HeaderColumn *columns = HeaderLockColumns(state);
+    LRESULT result = msg == SLM_GETCOLUMNALIGN ? columns[index].alignment : LOWORD(columns[index].position);
+    HeaderUnlockColumns(state);
+    return result;
+}
+
+static LRESULT HeaderSetColor(HWND hwnd, HeaderState *state, UINT msg, COLORREF color)
+{
+    if (msg == SLM_SETTEXTCOLOR) {
+        state->textColor = color;
+        SetTextColor(state->hdc, color);
+    } else {
+        state->bkColor = color;
+        SetBkColor(state->hdc, color);
+    }
+    InvalidateRect(hwnd, NULL, msg == SLM_SETBKCOLOR);
+    return 1;
+}
+
+// The font stays selected in the own DC for every later measuring and painting; it belongs to
+// the sender, which deletes it.
+static LRESULT HeaderSetFont(HWND hwnd, HeaderState *state, HFONT font, LPARAM redraw)
+{
+    SelectObject(state->hdc, font);
+    if ((LONG)redraw > 0) {
+        InvalidateRect(hwnd, NULL, TRUE);
+        UpdateWindow(hwnd);
+    }
+    return 1;
+}
+
+// ---- Lifecycle ------------------------------------------------------------------------------
+
+static LRESULT HeaderCreate(HWND hwnd, const CREATESTRUCTA *cs)
+{
+    HLOCAL handle = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, sizeof(HeaderState));
+    if (handle == NULL)
+        return -1;
+    HeaderState *state = (HeaderState *)LocalLock(handle);
+    state->dividerCursor = LoadCursorA(g_hHeaderInstance, "MOVING");
+    state->textColor = GetSysColor(COLOR_BTNTEXT);
+    state->bkColor = GetSysColor(COLOR_BTNFACE);
+    state->hdc = GetDC(hwnd);
+    state->pressedColumn = 0;
+    SetBkColor(state->hdc, state->bkColor);
+    SetTextColor(state->hdc, state->textColor);
+    SetTextAlign(state->hdc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    SetBkMode(state->hdc, TRANSPARENT);
+    LocalUnlock(handle);
+    SetWindowLongA(hwnd, 0, (LONG)(UINT_PTR)handle);
+    // Two pixels higher and taller, so the bottom stays where the creator put it.
+    MoveWindow(hwnd, cs->x, cs->y - 2, cs->cx + 1, cs->cy + 2, FALSE);
+    return 0;
+}
+
+static LRESULT HeaderDestroy(HWND hwnd)
+{
+    HLOCAL handle = HeaderStateHandle(hwnd);
+    if (handle == NULL)
+        return 1;
+    HeaderState *state = (HeaderState *)LocalLock(handle);
+    // The system takes the capture back before this; a drag it did not end ends here.
+    if (state->dragging) {
+        HeaderArrow();
+        ClipCursor(NULL);
+        state->dragging = 0;
+    }
+    ReleaseDC(hwnd, state->hdc);
+    HeaderFreeColumns(state);
+    LocalUnlock(handle);
+    LocalFree(handle);
+    SetWindowLongA(hwnd, 0, 0);
+    return 1;
+}
+
+// ---- Window procedure -------------------------------------------------------------------------
+
+// What a message answers when the window has no state (before WM_CREATE or after WM_DESTROY).
+static LRESULT HeaderStateless(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case SLM_SETCOLUMNCOUNT: case SLM_SETCOLUMNTEXT: case SLM_SETCOLUMNALIGN:
+    case SLM_SETTEXTCOLOR: case SLM_SETBKCOLOR: case SLM_SETCOLUMNPOS: case SLM_SETNOTIFYWND:
+    case SLM_GETCOLUMNCOUNT: case WM_SETFONT:
+        return 0;
+    case SLM_GETCOLUMNALIGN: return -1;
+    case SLM_GETCOLUMNPOS: return 0xFFFF;
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+// Mouse messages of a header without columns go to the default processing; the press still
+// takes the capture and the release still frees it.
+static LRESULT HeaderMouse(HWND hwnd, HeaderState *state, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_LBUTTONDOWN)
+        SetCapture(hwnd);
+    if (!HeaderHasColumns(state)) {
+        LRESULT result = DefWindowProcA(hwnd, msg, wParam, lParam);
+        if (msg == WM_LBUTTONUP)
+            ReleaseCapture();
+        return result;
+    }
+    switch (msg) {
+    case WM_MOUSEMOVE: HeaderMouseMove(hwnd, state, lParam); break;
+    case WM_LBUTTONDOWN: HeaderPress(hwnd, state, wParam, lParam); break;
+    case WM_LBUTTONUP: HeaderRelease(hwnd, state, lParam); ReleaseCapture(); break;
+    case WM_LBUTTONDBLCLK: HeaderNotify(state, SLN_DBLCLK, wParam, lParam); break;
+    case WM_RBUTTONDOWN: HeaderNotify(state, SLN_RBUTTONDOWN, wParam, lParam); break;
+    }
+    return 1;
+}
+
+static LRESULT HeaderMessage(HWND hwnd, HeaderState *state, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_PAINT: HeaderPaint(hwnd, state); return 1;
+    case WM_ERASEBKGND: return HeaderErase(hwnd, state, wParam);
+    case WM_SETFONT: return HeaderSetFont(hwnd, state, (HFONT)wParam, lParam);
+    case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+        return HeaderMouse(hwnd, state, msg, wParam, lParam);
+    case WM_CAPTURECHANGED:
+        HeaderCaptureLost(hwnd, state, lParam);
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    case SLM_SETCOLUMNCOUNT: return HeaderSetColumnCount(hwnd, state, wParam);
+    case SLM_SETCOLUMNTEXT: return HeaderSetColumnText(hwnd, state, wParam, (LPCSTR)lParam);
+    case SLM_SETCOLUMNALIGN: case SLM_SETCOLUMNPOS:
+        return HeaderSetColumnValue(hwnd, state, msg, wParam, lParam);
+    case SLM_SETTEXTCOLOR: case SLM_SETBKCOLOR:
+        return HeaderSetColor(hwnd, state, msg, (COLORREF)lParam);
+    case SLM_SETNOTIFYWND: state->notifyWindow = (HWND)wParam; return 1;
+    case SLM_GETCOLUMNCOUNT: return LOWORD(state->columnCount);
+    case SLM_GETCOLUMNALIGN: case SLM_GETCOLUMNPOS: return HeaderGetColumnValue(state, msg, wParam);
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+static LRESULT CALLBACK HeaderWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_CREATE: return HeaderCreate(hwnd, (const CREATESTRUCTA *)lParam);
+    case WM_DESTROY: return HeaderDestroy(hwnd);
+    }
+    HLOCAL handle = HeaderStateHandle(hwnd);
+    HeaderState *state = handle ? (HeaderState *)LocalLock(handle) : NULL;
+    if (state == NULL)
+        return HeaderStateless(hwnd, msg, wParam, lParam);
+    LRESULT result = HeaderMessage(hwnd, state, msg, wParam, lParam);
+    LocalUnlock(handle);
+    return result;
+}
+
+// ---- Registration ---------------------------------------------------------------------------
+
+extern "C" UINT WINAPI RegisterHeader(HINSTANCE hInstance)
+{
+    g_hHeaderInstance = hInstance;
+    return RegisterControlClass(hInstance, CLASS_SLIDER, HeaderWndProc);
+}
