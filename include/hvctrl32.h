@@ -549,6 +549,48 @@ int __cdecl MsgTimer(HWND hwndBar);
 UINT __cdecl InitTimeDisplay(HINSTANCE hInstance);
 
 /* ---- Tips: HVtipclass ------------------------------------------------------------------ */
+/* Pop-up tips for the controls of a dialog. CreateTip makes a hidden tip window, a pop-up
+   owned by the dialog that holds the text and is sized to it in the "Helv" font (character
+   height 8; 14 pixels wider and 8 taller than the text), and puts the hook TipHookProc in front
+   of the control's window procedure. The hook passes every message on unchanged and, before
+   that, watches: a mouse move over the control (its window rectangle) with the left button up
+   and the control enabled starts a 100 ms delay (timer 1 of the control), which is not
+   restarted by further moves; when it runs out with the cursor still there, the tip is shown
+   12 pixels right of and 20 below the cursor, stepped back by 8 pixels until it is on the
+   screen, topmost and without taking the activation, and the control takes the mouse capture.
+   While it is shown, moves over the control restart a 5 s display time (timer 2). A click, a
+   key, a focus change, WM_COMMAND, WM_SYSCOMMAND, WM_ACTIVATEAPP losing the activation, a move
+   outside the control (brought by the capture) or the left button held hides the tip and
+   re-arms the delay; when the display time runs out the tip is hidden and does not come back
+   until such a message. Any timer of the control other than 1 counts as the display time.
+   The control's destruction hides a tip still shown and takes the hook away.
+   The tip window's messages: TIP_SHOW with a nonzero wParam shows it near the screen point in
+   lParam (x low, y high word), with 0 hides it; WM_NCHITTEST answers HTTRANSPARENT, so the
+   mouse reaches what lies beneath. Its WM_CREATE refuses a null control, one whose class cannot
+   be read or is HVtipclass itself, and an empty text.
+   Properties of a tipped control, under the integer atoms 10000 to 10004: the low and high
+   16 bits of its previous window procedure, the delay flag (0 or 1), the tip window, and the
+   time-out mark (1 once the display time hid the tip). */
+#define HV_TIP_CLASS "HVtipclass"
+#define TIP_SHOW (WM_USER + 1024)
+
+/* Registers HVtipclass for hInstance; 1 whatever the registration gave. */
+int __cdecl InitializeTips(HINSTANCE hInstance);
+
+/* Gives control id of hwndDialog the tip text; hInstance must be the module the class was
+   registered with. 0 when the dialog has no such control, else 1 (also when no tip window
+   could be made). A control whose tip window still exists is only hooked again, with its first
+   text; a control whose tip window is gone gets a new one and keeps its hook. */
+int __cdecl CreateTip(HINSTANCE hInstance, HWND hwndDialog, int id, LPCSTR text);
+
+/* Gives control id its previous window procedure back; the properties, the tip window and its
+   visibility stay, so that CreateTip can hook the control again. Always 1. */
+int __cdecl DestroyTip(HWND hwndDialog, int id);
+
+/* Stores the tips status and returns it. 0, the value at load, lets tips show; any other value
+   switches their showing off: a move that would start or prolong a tip hides it instead, and a
+   delay that runs out shows nothing. */
+LONG __cdecl SetTipsStatus(LONG status);
 
 /* ---- Raised and sunken panels: HVBumpsWindow, HVDipsWindow ----------------------------- */
 /* Plain frames for a group of controls. HVBumpsWindow draws a one-pixel raised edge and a grip

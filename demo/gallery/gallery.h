@@ -49,6 +49,10 @@ void GalleryLog(HWND hwndMain, LPCSTR text);
 // The main window's last logged line.
 LPCSTR GalleryLastLog(HWND hwndMain);
 
+// Writes a picture of `hwnd` as it is now, as <name>.png, for a look that later input would
+// change; provided by each platform's file (the interactive run writes no pictures).
+BOOL GallerySaveShot(LPCSTR name, HWND hwnd);
+
 // Delivers whatever is pending, paint included; provided by each platform's file.
 void GalleryPump(void);
 

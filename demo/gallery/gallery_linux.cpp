@@ -16,6 +16,8 @@ void GalleryPump(void) { StandinPump(); }
 
 namespace {
 
+std::string g_folder;  // where the pictures go
+
 // Next to the executable unless the command line names another folder.
 std::string OutputFolder(int argc, char **argv)
 {
@@ -32,6 +34,16 @@ std::string OutputFolder(int argc, char **argv)
 
 }  // namespace
 
+BOOL GallerySaveShot(LPCSTR name, HWND hwnd)
+{
+    GalleryPump();
+    std::string path = g_folder + "/" + name + ".png";
+    if (StandinSaveWindowPng(hwnd, path.c_str()))
+        return TRUE;
+    fprintf(stderr, "gallery: %s cannot be written\n", path.c_str());
+    return FALSE;
+}
+
 int main(int argc, char **argv)
 {
     // Tuesday, 17 March 1998, 09:41: whatever shows a date or a time shows this one.
@@ -40,7 +52,11 @@ int main(int argc, char **argv)
 
     std::string folder = OutputFolder(argc, argv);
     mkdir(folder.c_str(), 0755);
+    g_folder = folder;
 
+    // Pictures are read from the screen, and a window is never made taller than the screen:
+    // the gallery's column of scenes needs more than the default 768 rows.
+    StandinSetScreenSize(1600, 1200);
     HWND hwnd = GalleryCreate(GetModuleHandleA(NULL));
     if (hwnd == NULL)
         return 1;

@@ -5,4 +5,11 @@
 // The bitmap buttons' picture: an arrow and a dot on the key colour.
 #define IDB_GALLERY_BUTTON 301
 
+// The tips dialog and its controls.
+#define IDD_GALLERY_TIPS 400
+#define IDC_TIPS_LABEL 401
+#define IDC_TIPS_BOLD 402
+#define IDC_TIPS_ITALIC 403
+#define IDC_TIPS_PANEL 404
+
 #endif

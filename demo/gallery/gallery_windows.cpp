@@ -16,6 +16,13 @@ void GalleryPump(void)
     }
 }
 
+BOOL GallerySaveShot(LPCSTR name, HWND hwnd)
+{
+    (void)name;
+    (void)hwnd;
+    return TRUE;
+}
+
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR cmdLine, int show)
 {
     (void)hPrevInstance;

@@ -10,6 +10,7 @@ extern const GalleryScene g_StatusScene;
 extern const GalleryScene g_CalendarScene;
 extern const GalleryScene g_GaugeScene;
 extern const GalleryScene g_TimeDisplayScene;
+extern const GalleryScene g_TipsScene;
 
 const GalleryScene *const g_GalleryScenes[] = {
     &g_PanelsScene,
@@ -20,6 +21,7 @@ const GalleryScene *const g_GalleryScenes[] = {
     &g_CalendarScene,
     &g_GaugeScene,
     &g_TimeDisplayScene,
+    &g_TipsScene,
 };
 
 const int g_GallerySceneCount = sizeof g_GalleryScenes / sizeof g_GalleryScenes[0];

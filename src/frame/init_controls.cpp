@@ -22,6 +22,7 @@ UINT StepBMPButtons(HINSTANCE hInstance) { return InitBMPButtons(hInstance); }
 UINT StepGasGauge(HINSTANCE hInstance) { return RegisterGasGauge(hInstance); }
 UINT StepHeader(HINSTANCE hInstance) { return RegisterHeader(hInstance); }
 UINT StepStatus(HINSTANCE hInstance) { return (UINT)statusInit(hInstance, 0); }
+UINT StepTips(HINSTANCE hInstance) { return (UINT)InitializeTips(hInstance); }
 UINT StepTimeDisplay(HINSTANCE hInstance) { return InitTimeDisplay(hInstance); }
 UINT StepCalendar(HINSTANCE hInstance) { return InitCalendar(hInstance); }
 
@@ -35,6 +36,7 @@ const InitStep g_InitSteps[] = {
     { StepGasGauge, "RegisterGasGauge Failure" },
     { StepHeader, "RegisterHeader Failure" },
     { StepStatus, "statusInit Failure" },
+    { StepTips, "InitializeTips Failure" },
     { StepTimeDisplay, "InitTimeDisplay Failure" },
     { StepCalendar, "InitCalendar Failure" },
 };

@@ -137,9 +137,10 @@ TEST_F(ButtonPaint, focus_rectangle_two_pixels_inside_the_picture) {
 // Before BBM_SETIMAGES, or with a number that cannot be loaded, only the edges show, and the
 // parent's painting beneath stays.
 TEST_F(ButtonPaint, without_images_only_the_edges_show) {
-  for (WORD bitmap : {WORD{0}, WORD{999}}) {
+  for (int bitmap : {-1, 999, 0}) {  // -1: no BBM_SETIMAGES at all
     SCOPED_TRACE(bitmap);
-    HWND button = MakeButton(8, 6, bitmap);
+    HWND button = MakeButton(8, 6);
+    if (bitmap >= 0) SetImages(button, static_cast<WORD>(bitmap));
     EXPECT_TRUE(Shows(button, {"FFFFFFFF",
                                "F......F",
                                "F......F",

@@ -302,6 +302,7 @@ int main(int argc, char **argv)
     // The window probes first: they need the desktop as a fresh process finds it.
     ProbeWindows();
     ProbeInput();
+    ProbePointer();
     ProbePainting();
     ProbeSystem();
     ProbeFormat();

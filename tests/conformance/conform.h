@@ -46,11 +46,14 @@ const char *LogStop(void);
 
 void ProbeWindows(void);
 void ProbeInput(void);
+void ProbePointer(void);
 void ProbePainting(void);
 void ProbeSystem(void);
 void ProbeFormat(void);
 void ProbeGdi(void);
 void ProbeText(void);
 void ProbeLibrary(HINSTANCE library);
+// The column slider; the library's classes are registered already.
+void ProbeSlider(HINSTANCE library);
 
 #endif

@@ -203,4 +203,5 @@ void ProbeLibrary(HINSTANCE library)
     }
     ProbeControls(library);
     ProbeStatusFormatting(library);
+    ProbeSlider(library);
 }

@@ -57,6 +57,17 @@ TEST_F(InitControlsTest, all_steps_succeed_without_a_box) {
   EXPECT_TRUE(Registered(HV_STATUS_CLASS));
   EXPECT_TRUE(Registered(HV_STEXT_CLASS));
   EXPECT_TRUE(Registered(HV_TIMEDISPLAY_CLASS));
+  EXPECT_TRUE(Registered(HV_TIP_CLASS));
+}
+
+// The tips step reports success whatever its registration gave: the steps after it still run.
+TEST_F(InitControlsTest, tips_step_never_fails) {
+  StandinFailClass(HV_TIP_CLASS, STANDIN_FAULT_REGISTERCLASS);
+  EXPECT_NE(InitControls(module), 0u);
+  EXPECT_TRUE(g_boxes.empty());
+  EXPECT_FALSE(Registered(HV_TIP_CLASS));
+  EXPECT_TRUE(Registered(HV_TIMEDISPLAY_CLASS));
+  EXPECT_TRUE(Registered(HVCALENDARCHANGER_CLASS));
 }
 
 // The gauge is registered fourth and the time display eighth: a gauge that cannot be
