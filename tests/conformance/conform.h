@@ -48,6 +48,7 @@ void ProbeWindows(void);
 void ProbeInput(void);
 void ProbePointer(void);
 void ProbePainting(void);
+void ProbeWindowData(void);
 void ProbeSystem(void);
 void ProbeFormat(void);
 void ProbeGdi(void);
