@@ -94,9 +94,9 @@ TEST_F(DrawTextTest, count_limits_the_text_and_empty_text_has_no_height) {
 
 TEST_F(DrawTextTest, tab_length_in_the_high_byte_is_not_read_as_flags) {
   // With DT_TABSTOP, 4 << 8 is the DT_CALCRECT bit and 1 << 8 the DT_NOCLIP bit; both are
-  // tab lengths here. A tab of 4 average widths (5 each) and a space: 23 pixels of cells.
+  // tab lengths here. A tab of 4 average widths (6 each) and a space: 27 pixels of cells.
   const PlacementCase cases[] = {
-      {DT_SINGLELINE | DT_EXPANDTABS | DT_TABSTOP | (4 << 8), {0, 0, 40, 20}, {0, 0, 23, 12}, 12},
+      {DT_SINGLELINE | DT_EXPANDTABS | DT_TABSTOP | (4 << 8), {0, 0, 40, 20}, {0, 0, 27, 12}, 12},
       // Four spaces are 12 wide: clipped to the 10-pixel rectangle.
       {DT_SINGLELINE | DT_TABSTOP | (1 << 8), {0, 0, 10, 20}, {0, 0, 10, 12}, 12},
   };
