@@ -2,6 +2,7 @@
 // top-level windows), WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE and WM_MOVE (a child;
 // a top-level window gets them at its first showing), the show sequence for WS_VISIBLE, and
 // WM_PARENTNOTIFY to the ancestors last.
+#include "user/coords.h"
 #include "user/frame.h"
 #include "user/lifecycle.h"
 #include "user/messages.h"
@@ -117,7 +118,7 @@ extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR w
   w->proc = cls->proc;
   w->style = style & ~WS_VISIBLE;
   w->exStyle = exStyle;
-  w->owner = owner;
+  SetOwner(w, owner);
   w->id = reinterpret_cast<UINT_PTR>(menu);
   w->instance = instance;
   w->extra.assign(static_cast<size_t>(cls->wndExtra), 0);
@@ -138,7 +139,7 @@ extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR w
   }
   cx = std::max(cx, 0);
   cy = std::max(cy, 0);
-  w->rect = RECT{x, y, x + cx, y + cy};
+  SetWindowRect(w, PlacedRect(x, y, cx, cy));
   w->client = w->rect;
   w->normal = w->rect;
 
