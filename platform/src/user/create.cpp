@@ -70,6 +70,7 @@ HWND Refuse(Window* w, bool afterCreate) {
 }  // namespace
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 namespace bridge = standin::bridge;
 

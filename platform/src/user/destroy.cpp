@@ -52,6 +52,7 @@ void Finish(HWND hwnd) {
 }  // namespace
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 
 extern "C" BOOL WINAPI DestroyWindow(HWND hwnd) {
