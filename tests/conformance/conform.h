@@ -53,6 +53,8 @@ void ProbeFormat(void);
 void ProbeGdi(void);
 void ProbeText(void);
 void ProbeLibrary(HINSTANCE library);
+// Dialogs, the standard buttons and the library's tips on a dialog.
+void ProbeDialogs(HINSTANCE library);
 // The column slider; the library's classes are registered already.
 void ProbeSlider(HINSTANCE library);
 
