@@ -304,6 +304,7 @@ int main(int argc, char **argv)
     ProbeInput();
     ProbePointer();
     ProbePainting();
+    ProbeWindowData();
     ProbeSystem();
     ProbeFormat();
     ProbeGdi();

@@ -48,6 +48,7 @@ void ProbeWindows(void);
 void ProbeInput(void);
 void ProbePointer(void);
 void ProbePainting(void);
+void ProbeWindowData(void);
 void ProbeSystem(void);
 void ProbeFormat(void);
 void ProbeGdi(void);
@@ -57,5 +58,7 @@ void ProbeLibrary(HINSTANCE library);
 void ProbeDialogs(HINSTANCE library);
 // The column slider; the library's classes are registered already.
 void ProbeSlider(HINSTANCE library);
+// The bitmap button and the window calls it leans on; its class is registered already.
+void ProbeButton(HINSTANCE library);
 
 #endif

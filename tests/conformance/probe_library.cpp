@@ -101,6 +101,62 @@ static void ProbeWindowPicture(const char *id, HWND hwnd)
     Probe(id, "%s", g_map);
 }
 
+// A part of a window's client area as a pixel map.
+static void ProbeWindowArea(const char *id, HWND hwnd, int x, int y, int cx, int cy)
+{
+    HDC hdc = GetDC(hwnd);
+    PixelMap(hdc, x, y, cx, cy, g_map, sizeof g_map);
+    ReleaseDC(hwnd, hdc);
+    Probe(id, "%s", g_map);
+}
+
+// The gauge's values in its extra bytes, and its outline and blocks left of the percentage
+// (the text itself is in whatever face the system gives); a gauge too low for blocks; and the
+// gauge without its percentage, repainted.
+static void ProbeGauge(HWND host, HINSTANCE library)
+{
+    HWND gauge = CreateWindowExA(0, HV_GASGAUGE_CLASS, "", WS_CHILD | WS_VISIBLE, 10, 50, 100, 12,
+                                 host, (HMENU)4, library, NULL);
+    HWND tiny = CreateWindowExA(0, HV_GASGAUGE_CLASS, "", WS_CHILD | WS_VISIBLE, 10, 70, 100, 3,
+                                host, (HMENU)5, library, NULL);
+    LRESULT set = SendMessageA(gauge, GGM_SETPOS, 0, 50);
+    LRESULT delta = SendMessageA(gauge, GGM_DELTAPOS, 0, -60);
+    LRESULT command = SendMessageA(gauge, WM_COMMAND, MAKEWPARAM(GGC_SETPOS, 1), 50);
+    SendMessageA(tiny, GGM_SETPOS, 0, 100);
+    Probe("lib.gauge.extra", "range=%lu pos=%lu width=%u height=%u flags=%lu unused=%u "
+          "results=%ld,%ld,%ld dlgcode=%ld",
+          (unsigned long)GetWindowLongA(gauge, GGW_RANGE),
+          (unsigned long)GetWindowLongA(gauge, GGW_POSITION), GetWindowWord(gauge, GGW_WIDTH),
+          GetWindowWord(gauge, GGW_HEIGHT), (unsigned long)GetWindowLongA(gauge, GGW_FLAGS),
+          GetWindowWord(gauge, 24), (long)set, (long)delta, (long)command,
+          (long)SendMessageA(gauge, WM_GETDLGCODE, 0, 0));
+    Pump();
+    ProbeWindowArea("lib.gauge.picture", gauge, 0, 0, 72, 12);
+    ProbeWindowArea("lib.gauge.tiny-picture", tiny, 0, 0, 72, 3);
+    SendMessageA(gauge, WM_COMMAND, GGC_SETFLAGS, 0);
+    InvalidateRect(gauge, NULL, TRUE);
+    Pump();
+    ProbeWindowArea("lib.gauge.no-percent-picture", gauge, 0, 0, 100, 12);
+    DestroyWindow(tiny);
+    DestroyWindow(gauge);
+}
+
+// The time display's corners (its texts depend on the clock and the faces), and its answers.
+static void ProbeTimeDisplay(HWND host, HINSTANCE library)
+{
+    HWND display = CreateWindowExA(0, HV_TIMEDISPLAY_CLASS, "", WS_CHILD | WS_VISIBLE, 10, 175,
+                                   300, 40, host, (HMENU)6, library, NULL);
+    Pump();
+    ProbeWindowArea("lib.timedisplay.top-left", display, 0, 0, 3, 3);
+    ProbeWindowArea("lib.timedisplay.top-right", display, 297, 0, 3, 3);
+    ProbeWindowArea("lib.timedisplay.bottom-left", display, 0, 37, 3, 3);
+    ProbeWindowArea("lib.timedisplay.bottom-right", display, 297, 37, 3, 3);
+    Probe("lib.timedisplay.messages", "block=%d erase=%ld command=%ld",
+          GetWindowLongA(display, 0) != 0 ? 1 : 0, (long)SendMessageA(display, WM_ERASEBKGND, 0, 0),
+          (long)SendMessageA(display, WM_COMMAND, 0, 0));
+    DestroyWindow(display);
+}
+
 static void ProbeControls(HINSTANCE library)
 {
     HWND host = MakeHost();
@@ -146,6 +202,8 @@ static void ProbeControls(HINSTANCE library)
     SendMessageA(calendar, CLM_GETDATE, 0, (LPARAM)&date);
     Probe("lib.calendar.click-next-month", "%d.%d.%d", date.cdDay, date.cdMonth, date.cdYear);
 
+    ProbeGauge(host, library);
+    ProbeTimeDisplay(host, library);
     DestroyWindow(host);
     Pump();
 }
@@ -204,4 +262,5 @@ void ProbeLibrary(HINSTANCE library)
     ProbeControls(library);
     ProbeStatusFormatting(library);
     ProbeSlider(library);
+    ProbeButton(library);
 }

@@ -57,6 +57,112 @@ static HFONT MakeFont(int height, int width, int weight, BYTE pitchFamily, const
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, pitchFamily, face);
 }
 
+// The smallest rectangle of pixels of `color` in the canvas, or an empty one at 0, 0.
+static RECT BoundsOf(HDC canvas, int cx, int cy, COLORREF color)
+{
+    RECT r = { cx, cy, 0, 0 };
+    for (int y = 0; y < cy; y++)
+        for (int x = 0; x < cx; x++)
+            if (GetPixel(canvas, x, y) == color) {
+                if (x < r.left) r.left = x;
+                if (y < r.top) r.top = y;
+                if (x + 1 > r.right) r.right = x + 1;
+                if (y + 1 > r.bottom) r.bottom = y + 1;
+            }
+    if (r.right == 0)
+        SetRect(&r, 0, 0, 0, 0);
+    return r;
+}
+
+// Where text cells land, told against what the DC measures for the same text (its extent and
+// the cell height), so that the probe holds for any font: "0 0 0 0" is exactly there. The
+// cells are red on white, glyphs included, so their bounds are the cells' (clipped) bounds.
+static void ProbeCellsAgainst(const char *id, HDC canvas, RECT expected, RECT clip, int result)
+{
+    IntersectRect(&expected, &expected, &clip);
+    RECT got = BoundsOf(canvas, 64, 32, RGB(255, 0, 0));
+    Probe(id, "%ld %ld %ld %ld result=%d", got.left - expected.left, got.top - expected.top,
+          got.right - expected.right, got.bottom - expected.bottom, result);
+}
+
+static void ProbePlacement(HDC canvas)
+{
+    HFONT font = MakeFont(-11, 0, FW_NORMAL, DEFAULT_PITCH, "Arial");
+    HGDIOBJ oldFont = SelectObject(canvas, font);
+    SetBkMode(canvas, OPAQUE);
+    SetBkColor(canvas, RGB(255, 0, 0));
+    SetTextColor(canvas, RGB(255, 0, 0));
+    TEXTMETRICA tm;
+    GetTextMetricsA(canvas, &tm);
+    char id[96];
+
+    // DrawTextA, right-aligned and centred on one line: the gauge's percentage. The result is
+    // told against the bottom of the centred cells, below the rectangle's top.
+    static const struct {
+        const char *name;
+        const char *text;
+        RECT box;
+    } right[] = {
+        { "fits", "42%", { 4, 4, 60, 28 } },
+        { "wider", "100%", { 30, 8, 40, 20 } },
+    };
+    for (size_t i = 0; i < sizeof right / sizeof right[0]; i++) {
+        PatBlt(canvas, 0, 0, 64, 32, WHITENESS);
+        SIZE extent;
+        int length = (int)strlen(right[i].text);
+        GetTextExtentPoint32A(canvas, right[i].text, length, &extent);
+        RECT box = right[i].box;
+        int result = DrawTextA(canvas, right[i].text, -1, &box,
+                               DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        int top = box.top + (box.bottom - box.top - (int)tm.tmHeight) / 2;
+        RECT expected = { box.right - extent.cx, top, box.right, top + (int)tm.tmHeight };
+        snprintf(id, sizeof id, "text.drawtext.right-vcenter.%s", right[i].name);
+        ProbeCellsAgainst(id, canvas, expected, box, result - (top - box.top + (int)tm.tmHeight));
+    }
+
+    // The centring itself, with DT_NOCLIP so that a text taller than its rectangle shows where
+    // it starts: d is the rectangle's height less the cell height, top where the cells begin
+    // below the rectangle's top, and the result told against the cell height.
+    for (int height = 2; height <= 16; height += 1) {
+        PatBlt(canvas, 0, 0, 64, 32, WHITENESS);
+        RECT box = { 4, 8, 60, 8 + height };
+        int result = DrawTextA(canvas, "7%", -1, &box,
+                               DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
+        RECT got = BoundsOf(canvas, 64, 32, RGB(255, 0, 0));
+        snprintf(id, sizeof id, "text.drawtext.vcenter.%d", height);
+        Probe(id, "d=%d top=%ld result=%d", height - (int)tm.tmHeight, got.top - box.top,
+              result - (int)tm.tmHeight);
+    }
+
+    // The same across: d is the rectangle's width less the text's extent, left where the
+    // cells begin right of the rectangle's left.
+    SIZE sevenPercent;
+    GetTextExtentPoint32A(canvas, "7%", 2, &sevenPercent);
+    for (int width = 2; width <= 16; width += 1) {
+        PatBlt(canvas, 0, 0, 64, 32, WHITENESS);
+        RECT box = { 24, 4, 24 + width, 28 };
+        DrawTextA(canvas, "7%", -1, &box, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
+        RECT got = BoundsOf(canvas, 64, 32, RGB(255, 0, 0));
+        snprintf(id, sizeof id, "text.drawtext.hcenter.%d", width);
+        Probe(id, "d=%d left=%ld", width - (int)sevenPercent.cx, got.left - box.left);
+    }
+
+    // ExtTextOutA clipped to a rectangle narrower than the text, at a negative x: the time
+    // display's centred time in a narrow window.
+    PatBlt(canvas, 0, 0, 64, 32, WHITENESS);
+    static const char wide[] = "12:30pm";
+    SIZE extent;
+    GetTextExtentPoint32A(canvas, wide, (int)strlen(wide), &extent);
+    RECT clip = { 0, 0, 20, 12 };
+    int x = (20 - extent.cx) / 2;
+    BOOL ok = ExtTextOutA(canvas, x, 3, ETO_CLIPPED, &clip, wide, (UINT)strlen(wide), NULL);
+    RECT expected = { x, 3, x + extent.cx, 3 + (int)tm.tmHeight };
+    ProbeCellsAgainst("text.exttextout.clipped-negative-x", canvas, expected, clip, ok ? 1 : 0);
+
+    SelectObject(canvas, oldFont);
+    DeleteObject(font);
+}
+
 void ProbeText(void)
 {
     if (!ProbeWanted("text"))
@@ -137,6 +243,14 @@ void ProbeText(void)
         snprintf(id, sizeof id, "text.exttextout.opaque-%s", opaque[i].name);
         Probe(id, "%d %s", ok ? 1 : 0, map);
     }
+    // A 64 x 32 canvas in the screen's format for the placement probes.
+    HDC screen3 = GetDC(NULL);
+    HBITMAP placement = CreateCompatibleBitmap(screen3, 64, 32);
+    ReleaseDC(NULL, screen3);
+    SelectObject(canvas, placement);
+    ProbePlacement(canvas);
+    SelectObject(canvas, colour);
+    DeleteObject(placement);
     SelectObject(canvas, oldBitmap);
     DeleteObject(colour);
     DeleteDC(canvas);

@@ -188,3 +188,41 @@ void ProbePainting(void)
     DestroyWindow(w);
     Pump();
 }
+
+// ---- Window data --------------------------------------------------------------------------
+
+// The 16-bit view of the window extra bytes, their bounds, and the default answer to
+// WM_GETFONT: what the gauge reads and writes in its 26 bytes, and asks its parent for.
+void ProbeWindowData(void)
+{
+    if (!ProbeWanted("user.data"))
+        return;
+    WNDCLASSA wc;
+    memset(&wc, 0, sizeof wc);
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(NULL);
+    wc.cbWndExtra = 10;
+    wc.lpszClassName = "HVConformData";
+    RegisterClassA(&wc);
+    HWND w = CreateWindowExA(0, "HVConformData", "", WS_POPUP, 0, 0, 20, 20, NULL, NULL,
+                             GetModuleHandleA(NULL), NULL);
+    WORD first = SetWindowWord(w, 0, 0x1234);
+    WORD again = SetWindowWord(w, 0, 0x5678);
+    WORD last = SetWindowWord(w, 8, 0xBEEF);
+    Probe("user.data.set-word", "%04x %04x %04x long0=%08lx long6=%08lx word7=%04x", first, again,
+          last, (unsigned long)GetWindowLongA(w, 0), (unsigned long)GetWindowLongA(w, 6),
+          GetWindowWord(w, 7));
+    SetLastError(0);
+    WORD past = GetWindowWord(w, 9);
+    DWORD pastError = GetLastError();
+    SetLastError(0);
+    WORD setPast = SetWindowWord(w, 10, 1);
+    DWORD setPastError = GetLastError();
+    Probe("user.data.word-past-the-end", "%04x %lu %04x %lu", past, (unsigned long)pastError,
+          setPast, (unsigned long)setPastError);
+    LRESULT font = SendMessageA(w, WM_GETFONT, 0, 0);
+    SendMessageA(w, WM_SETFONT, (WPARAM)GetStockObject(ANSI_VAR_FONT), FALSE);
+    Probe("user.data.default-getfont", "%ld %ld", (long)font, (long)SendMessageA(w, WM_GETFONT, 0, 0));
+    DestroyWindow(w);
+    UnregisterClassA("HVConformData", GetModuleHandleA(NULL));
+}

@@ -93,7 +93,17 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
   if (!dc) return FALSE;
   std::uint8_t r = RopIndex(rop);
   if (RopUsesSource(r)) return FALSE;
-  return BlitBetween(*dc, NormalizedRect(x, y, x + w, y + h), nullptr, POINT{0, 0}, r);
+  // A negative extent reaches back from the given point, which stays inside: the pixels
+  // x + w + 1 to x.
+  if (w < 0) {
+    x += w + 1;
+    w = -w;
+  }
+  if (h < 0) {
+    y += h + 1;
+    h = -h;
+  }
+  return BlitBetween(*dc, RECT{x, y, x + w, y + h}, nullptr, POINT{0, 0}, r);
 }
 
 BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {

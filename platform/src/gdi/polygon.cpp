@@ -14,7 +14,7 @@ struct Edge {
 };
 
 struct Crossing {
-  long long first;  // first pixel column whose centre is at or right of the edge
+  long long first;  // first pixel column at or right of the edge
   int dir;
 };
 
@@ -23,12 +23,12 @@ long long FloorDiv(long long a, long long b) {
   return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-// The first column x with x + 1/2 >= the edge's x at the centre of row y.
+// The first column x at or right of the edge on row y. A pixel stands for the point of its
+// integer coordinates, as GDI addresses it, so the edge is met at the row's own y and a pixel
+// exactly on a left edge is inside, one exactly on a right edge outside.
 long long FirstColumn(const Edge& e, long long y) {
-  long long d = 2 * (e.y1 - e.y0);
-  long long n = (2 * (y - e.y0) + 1) * (e.x1 - e.x0);
-  // x_edge = x0 + n/d; first = ceil(x_edge - 1/2) = ceil((2*x0*d + 2n - d) / (2d))
-  long long num = 2 * e.x0 * d + 2 * n - d, den = 2 * d;
+  // x_edge = x0 + (y - y0) * (x1 - x0) / (y1 - y0); first = ceil(x_edge)
+  long long num = e.x0 * (e.y1 - e.y0) + (y - e.y0) * (e.x1 - e.x0), den = e.y1 - e.y0;
   if (den < 0) {
     num = -num;
     den = -den;
@@ -62,7 +62,7 @@ Region PolygonRegion(std::span<const POINT> points, std::span<const int> counts,
     crossings.clear();
     for (const Edge& e : edges) {
       long long lo = std::min(e.y0, e.y1), hi = std::max(e.y0, e.y1);
-      if (y < lo || y >= hi) continue;  // the row's centre y + 1/2 lies in [lo, hi)
+      if (y < lo || y >= hi) continue;  // the edge spans the row's y, its lower end excluded
       crossings.push_back(Crossing{FirstColumn(e, y), e.dir});
     }
     std::sort(crossings.begin(), crossings.end(),

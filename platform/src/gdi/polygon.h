@@ -1,6 +1,6 @@
-// Polygon scan conversion: a pixel belongs to a polygon when its centre lies inside, with a
-// centre exactly on a left edge inside and on a right edge outside, so polygons that share an
-// edge never share a pixel.
+// Polygon scan conversion: a pixel belongs to a polygon when the point of its integer
+// coordinates lies inside, with a point exactly on a left or top edge inside and on a right
+// or bottom edge outside, so polygons that share an edge never share a pixel.
 #pragma once
 
 #include "gdi/region.h"

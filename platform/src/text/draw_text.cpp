@@ -29,6 +29,10 @@ void PaintLine(HDC hdc, const DcText& dc, const LaidLine& line, int left, int to
   }
 }
 
+// Half the room left around a text, rounded down: a text larger than its rectangle starts the
+// extra pixel further up or left.
+int HalfRoom(int room) { return room >= 0 ? room / 2 : -((1 - room) / 2); }
+
 }  // namespace
 
 extern "C" {
@@ -64,13 +68,13 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
   int top = lprc->top;
   const bool single = (flags & DT_SINGLELINE) != 0;
   if (single && (flags & DT_BOTTOM)) top = lprc->bottom - textHeight;
-  else if (single && (flags & DT_VCENTER)) top = lprc->top + (lprc->bottom - lprc->top - textHeight) / 2;
+  else if (single && (flags & DT_VCENTER)) top = lprc->top + HalfRoom(lprc->bottom - lprc->top - textHeight);
 
   const RECT* clip = (flags & DT_NOCLIP) ? nullptr : lprc;
   int y = top;
   for (const LaidLine& line : lines) {
     int left = lprc->left;
-    if (flags & DT_CENTER) left += (lprc->right - lprc->left - line.width) / 2;
+    if (flags & DT_CENTER) left += HalfRoom(lprc->right - lprc->left - line.width);
     else if (flags & DT_RIGHT) left = lprc->right - line.width;
     PaintLine(hdc, dc, line, left, y, clip, (flags & DT_PREFIXONLY) != 0);
     y += lineHeight;

@@ -10,11 +10,6 @@
 namespace standin::text {
 namespace {
 
-struct Substitute {
-  const char* windowsFace;
-  const char* installedFace;
-};
-
 // Faces metric-compatible with the Windows core fonts take their place, so that text measures
 // as it does on Windows; the old raster faces go to the outline face of their design.
 constexpr std::array<Substitute, 20> kSubstitutes = {{
@@ -84,11 +79,11 @@ FaceMatcher::~FaceMatcher() {
   if (config_) FcConfigDestroy(config_);
 }
 
-const char* SubstituteFace(const char* faceName) {
+const Substitute* SubstituteFor(const char* faceName) {
   for (const Substitute& s : kSubstitutes)
     if (FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(s.windowsFace),
                            reinterpret_cast<const FcChar8*>(faceName)) == 0)
-      return s.installedFace;
+      return &s;
   return nullptr;
 }
 
@@ -133,6 +128,9 @@ bool FaceMatcher::Query(const char* family, int weight, bool italic, bool mono, 
 const FaceChoice* FaceMatcher::Match(const LOGFONTA& font) {
   std::string name = FaceNameOf(font);
   int weight = font.lfWeight <= 0 ? FW_NORMAL : (font.lfWeight > 1000 ? 1000 : font.lfWeight);
+  // Weights between normal and semibold take the normal design: a medium request is not
+  // yet bold, and the nearest face by number could be the bold one.
+  if (weight > FW_NORMAL && weight < FW_SEMIBOLD) weight = FW_NORMAL;
   bool italic = font.lfItalic != 0;
   Key key{Lowered(name.c_str()), font.lfPitchAndFamily, weight, italic};
   if (auto found = choices_.find(key); found != choices_.end()) return &found->second;
@@ -140,8 +138,10 @@ const FaceChoice* FaceMatcher::Match(const LOGFONTA& font) {
   FaceChoice choice;
   bool found = false;
   if (!name.empty()) {
-    const char* substitute = SubstituteFace(name.c_str());
-    found = Query(substitute ? substitute : name.c_str(), weight, italic, false, true, &choice);
+    const Substitute* substitute = SubstituteFor(name.c_str());
+    found = Query(substitute ? substitute->installedFace : name.c_str(), weight, italic, false, true,
+                  &choice);
+    if (found && substitute) choice.faceName = substitute->windowsFace;
   }
   if (!found) {
     Generic generic = GenericFor(font.lfPitchAndFamily);
@@ -154,6 +154,7 @@ const FaceChoice* FaceMatcher::Match(const LOGFONTA& font) {
             Query(kAlias[g], weight, italic, mono, false, &choice);
   }
   if (!found) return nullptr;
+  if (choice.faceName.empty()) choice.faceName = choice.family;
   return &choices_.emplace(key, std::move(choice)).first->second;
 }
 

@@ -18,13 +18,21 @@ namespace standin::text {
 struct FaceChoice {
   std::string file;
   int index = 0;
-  std::string family;   // the installed face's name, as GetTextFaceA reports it
+  std::string family;    // the installed face's name
+  // The name GetTextFaceA reports: the Windows face that a substitute stands in for, so that
+  // the font answers to the name it was asked by; otherwise the installed face's own.
+  std::string faceName;
   bool fixedPitch = false;
 };
 
-// The installed face that stands in for a classic Windows face name ("Arial", "Helv",
-// "Courier", ...), or null when the name is not one of them.
-const char* SubstituteFace(const char* faceName);
+struct Substitute {
+  const char* windowsFace;
+  const char* installedFace;
+};
+
+// The substitute for a classic Windows face name ("Arial", "Helv", "Courier", ...), matched
+// without regard to case, or null when the name is not one of them.
+const Substitute* SubstituteFor(const char* faceName);
 
 // Entry `index` of the substitutes, in the mapper's order: the Windows face, with the installed
 // face in `installedFace`; null past the last entry.

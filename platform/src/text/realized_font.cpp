@@ -8,6 +8,7 @@
 #include FT_TRUETYPE_TABLES_H
 #include FT_ADVANCES_H
 #include FT_SIZES_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cmath>
@@ -48,22 +49,25 @@ VerticalUnits VerticalUnitsOf(FT_Face face) {
   return units;
 }
 
-// The average character width in font units as Windows' fonts state it: lower-case letters
-// and the space weighted by their frequency in English text. Newer faces put a plain average
-// over all glyphs into xAvgCharWidth, which is wider than the value of the face they are
-// metric-compatible with, so the weighted average is computed from the advances themselves.
+// Font units scaled to whole pixels, halves away from zero, as every metric is rounded.
+LONG Scaled(double units, double scale) { return std::lround(units * scale); }
+
+// The pixels to the em for a LOGFONT height. A negative height is the em itself. A positive
+// one is a cell height: the mapper takes the largest em whose nominal cell (the font height
+// scaled and rounded as a whole) is no taller, although the cell realized from separately
+// rounded ascent and descent may come out a pixel taller or shorter than asked.
+int PixelsPerEm(LONG height, int fontHeightUnits, double unitsPerEm) {
+  if (height < 0) return static_cast<int>(-height);
+  const double cellPerEm = fontHeightUnits / unitsPerEm;
+  int ppem = static_cast<int>(std::lround(height / cellPerEm));
+  while (ppem > 1 && Scaled(ppem, cellPerEm) > height) --ppem;
+  while (Scaled(ppem + 1, cellPerEm) <= height) ++ppem;
+  return std::max(1, ppem);
+}
+
+// The average character width in font units: the face's own xAvgCharWidth, which the mapper
+// matches to a LOGFONT width; faces without one fall back to half the widest advance.
 double AverageWidthUnits(FT_Face face) {
-  static constexpr int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6,  35, 20, 56,
-                                       56, 17, 4,  49, 56,  71, 31, 10, 18, 3,  18, 2,  166};
-  long sum = 0;
-  bool complete = true;
-  for (int i = 0; i < 27 && complete; ++i) {
-    FT_UInt index = FT_Get_Char_Index(face, i < 26 ? 'a' + i : ' ');
-    FT_Fixed advance = 0;
-    complete = index != 0 && FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance) == 0;
-    sum += advance * kWeights[i];
-  }
-  if (complete) return sum / 1000.0;
   auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
   if (os2 && os2->version != 0xFFFF && os2->xAvgCharWidth > 0) return os2->xAvgCharWidth;
   return face->max_advance_width / 2.0;
@@ -103,7 +107,8 @@ std::unique_ptr<RealizedFont> RealizedFont::Create(FtFace face, const FaceChoice
                                                    const LOGFONTA& request) {
   std::unique_ptr<RealizedFont> font(new RealizedFont);
   font->face_ = face;
-  font->faceName_ = choice.family;
+  font->faceName_ = choice.faceName;
+  font->installedFace_ = choice.family;
   if (FT_New_Size(face, &font->size_) != 0) {
     font->size_ = nullptr;
     return nullptr;
@@ -113,25 +118,23 @@ std::unique_ptr<RealizedFont> RealizedFont::Create(FtFace face, const FaceChoice
   const double unitsPerEm = face->units_per_EM ? face->units_per_EM : 2048;
   const VerticalUnits units = VerticalUnitsOf(face);
   const LONG height = request.lfHeight == 0 ? kDefaultCellHeight : Limited(request.lfHeight);
-  // Positive: the cell (ascent + descent) is that tall. Negative: the em is, and the cell
-  // adds the internal leading above it.
-  const double yScale = height > 0 ? static_cast<double>(height) / (units.ascent + units.descent)
-                                   : static_cast<double>(-height) / unitsPerEm;
-  const double emPixels = unitsPerEm * yScale;
-  const int ascent = static_cast<int>(std::lround(units.ascent * yScale));
-  const int descent = height > 0 ? static_cast<int>(height) - ascent
-                                 : static_cast<int>(std::lround(units.descent * yScale));
+  const int ppem = PixelsPerEm(height, units.ascent + units.descent, unitsPerEm);
+  const double yScale = ppem / unitsPerEm;
+  const LONG ascent = Scaled(units.ascent, yScale);
+  const LONG descent = Scaled(units.descent, yScale);
 
+  // A width stretches the face horizontally so that its average character width, as the
+  // unstretched font states it, becomes that width; every horizontal metric scales with it.
   const double averageUnits = AverageWidthUnits(face);
+  const LONG naturalAverage = std::max(1L, Scaled(averageUnits, yScale));
+  const double bboxWidthUnits = static_cast<double>(face->bbox.xMax - face->bbox.xMin);
+  const LONG naturalMaximum = Scaled(bboxWidthUnits, yScale);
   const LONG width = std::abs(Limited(request.lfWidth));
-  const double xEmPixels = width ? width * unitsPerEm / averageUnits : emPixels;
-  const double xScale = xEmPixels / unitsPerEm;
-  if (FT_Set_Char_Size(face, std::max<FT_F26Dot6>(64, std::lround(xEmPixels * 64)),
-                       std::max<FT_F26Dot6>(64, std::lround(emPixels * 64)), 72, 72) != 0)
-    return nullptr;
+  const double stretch = width ? static_cast<double>(width) / naturalAverage : 1.0;
+  font->stretch_ = stretch;
+  if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(ppem) * 64, 72, 72) != 0) return nullptr;
 
   auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-  auto* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
   const bool hasOs2 = os2 && os2->version != 0xFFFF;
 
   // The face's own weight and style decide what must be synthesised: fontconfig reports the
@@ -151,22 +154,24 @@ std::unique_ptr<RealizedFont> RealizedFont::Create(FtFace face, const FaceChoice
   tm.tmHeight = ascent + descent;
   tm.tmAscent = ascent;
   tm.tmDescent = descent;
-  tm.tmInternalLeading = std::max(0L, tm.tmHeight - std::lround(emPixels));
-  tm.tmExternalLeading = std::lround(units.lineGap * yScale);
-  tm.tmAveCharWidth = (width ? width : std::lround(averageUnits * xScale)) + emboldening;
-  tm.tmMaxCharWidth =
-      std::lround((hhea ? hhea->advance_Width_Max : face->max_advance_width) * xScale) + emboldening;
+  // The leading is the font height's excess over the em, scaled on its own.
+  tm.tmInternalLeading = std::max(0L, Scaled(units.ascent + units.descent - unitsPerEm, yScale));
+  tm.tmExternalLeading = Scaled(units.lineGap, yScale);
+  tm.tmAveCharWidth = (width ? width : naturalAverage) + emboldening;
+  tm.tmMaxCharWidth = (width ? Scaled(naturalMaximum, stretch) : naturalMaximum) + emboldening;
   tm.tmWeight = font->synthBold_ ? FW_BOLD : faceWeight;
   tm.tmOverhang = 0;
   tm.tmDigitizedAspectX = kScreenDpi;
   tm.tmDigitizedAspectY = kScreenDpi;
-  // Windows reports a TrueType face's 8-bit range as starting two below its first character,
-  // with the default character just below the first.
-  tm.tmFirstChar = static_cast<BYTE>(std::clamp(firstChar - 2, 0, 0x1E));
+  // A TrueType face's 8-bit range is reported from two below its first character, with the
+  // default character just below that first character and the break character the first
+  // character itself.
+  const int first = std::clamp(firstChar - 2, 0, 0xFD);
+  tm.tmFirstChar = static_cast<BYTE>(first);
   tm.tmLastChar = static_cast<BYTE>(std::clamp(lastChar, 0x7F, 0xFF));
-  tm.tmDefaultChar = static_cast<BYTE>(tm.tmFirstChar + 1);
-  tm.tmBreakChar = ' ';
-  tm.tmItalic = request.lfItalic ? 1 : 0;
+  tm.tmDefaultChar = static_cast<BYTE>(first + 1);
+  tm.tmBreakChar = static_cast<BYTE>(first + 2);
+  tm.tmItalic = request.lfItalic ? 0xFF : 0;
   tm.tmUnderlined = request.lfUnderline ? 1 : 0;
   tm.tmStruckOut = request.lfStrikeOut ? 1 : 0;
   // The TMPF_FIXED_PITCH bit is set for a variable-pitch font, as its name does not say.
@@ -196,17 +201,26 @@ void RealizedFont::Load(unsigned char ch, Glyph& glyph) {
   if (index == 0 && code >= 0xF000) index = FT_Get_Char_Index(face_, code - 0xF000);
 
   FT_Activate_Size(size_);
-  FT_Matrix shear = {0x10000, 0x3333, 0, 0x10000};  // about 11 degrees, as an oblique
-  FT_Set_Transform(face_, synthItalic_ ? &shear : nullptr, nullptr);
-  bool rendered = FT_Load_Glyph(face_, index, FT_LOAD_TARGET_MONO) == 0 &&
-                  FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_MONO) == 0;
-  FT_Set_Transform(face_, nullptr, nullptr);  // the face is shared with other sizes
-  if (!rendered) return;
-
+  // The advance is the face's own, rounded to whole pixels; the image is the outline fitted
+  // to the pixel grid in both directions, as monochrome glyphs are hinted.
+  if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT) != 0) return;
+  const int naturalAdvance = static_cast<int>((face_->glyph->advance.x + 32) >> 6);
+  if (FT_Load_Glyph(face_, index, FT_LOAD_TARGET_MONO) != 0) return;
   const FT_GlyphSlot slot = face_->glyph;
-  const FT_Bitmap& bitmap = slot->bitmap;
+  // A stretched font widens the unstretched outline and rounds each advance up; an oblique
+  // leans it by about 11 degrees.
+  const bool stretched = stretch_ != 1.0;
+  if ((stretched || synthItalic_) && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    const FT_Fixed xx = std::lround(stretch_ * 0x10000);
+    FT_Matrix matrix = {xx, synthItalic_ ? xx / 5 : 0, 0, 0x10000};
+    FT_Outline_Transform(&slot->outline, &matrix);
+  }
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return;
+
   const int emboldening = synthBold_ ? 1 : 0;
-  glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6) + emboldening;
+  glyph.advance = (stretched ? static_cast<int>(std::ceil(naturalAdvance * stretch_ - 1e-9)) : naturalAdvance) +
+                  emboldening;
+  const FT_Bitmap& bitmap = slot->bitmap;
   glyph.left = slot->bitmap_left;
   glyph.top = slot->bitmap_top;
   glyph.height = static_cast<int>(bitmap.rows);

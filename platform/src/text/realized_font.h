@@ -43,7 +43,9 @@ class STANDIN_TEXT_VISIBLE RealizedFont {
   RealizedFont& operator=(const RealizedFont&) = delete;
 
   const TEXTMETRICA& Metrics() const { return metrics_; }
+  // The name GetTextFaceA reports, and the installed face that was realized.
   const std::string& FaceName() const { return faceName_; }
+  const std::string& InstalledFace() const { return installedFace_; }
   FontLine Underline() const { return underline_; }
   FontLine Strikeout() const { return strikeout_; }
   bool Underlined() const { return metrics_.tmUnderlined != 0; }
@@ -64,10 +66,12 @@ class STANDIN_TEXT_VISIBLE RealizedFont {
   FT_SizeRec_* size_ = nullptr;
   bool synthBold_ = false;
   bool synthItalic_ = false;
+  double stretch_ = 1.0;  // horizontal scale of a font with a width
   TEXTMETRICA metrics_{};
   FontLine underline_;
   FontLine strikeout_;
   std::string faceName_;
+  std::string installedFace_;
   std::array<Glyph, 256> glyphs_;
 };
 

@@ -73,12 +73,14 @@ int WINAPI GetTextFaceA(HDC hdc, int c, LPSTR lpName) {
   if (!DcTextOf(hdc, &dc)) return 0;
   const std::string& face = dc.font->FaceName();
   const int length = static_cast<int>(face.size());
+  // Without a buffer the answer is the size one needs, terminator included; with one, the
+  // count of characters copied before the terminator.
   if (!lpName) return length + 1;
   if (c <= 0) return 0;
   const int copied = length < c - 1 ? length : c - 1;
   std::memcpy(lpName, face.data(), static_cast<size_t>(copied));
   lpName[copied] = 0;
-  return copied + 1;
+  return copied;
 }
 
 BOOL WINAPI GetCharWidthA(HDC hdc, UINT iFirst, UINT iLast, LPINT lpBuffer) {

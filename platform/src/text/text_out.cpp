@@ -2,6 +2,7 @@
 // from the current position.
 #include "text/dc_text.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace standin::text {
@@ -44,9 +45,14 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* lprect,
   const bool updateCp = (align & TA_UPDATECP) != 0;
   POINT reference = updateCp ? dc.state.currentPosition : POINT{x, y};
 
-  // The opaquing rectangle is filled whatever the background mode, before the text.
-  if ((options & ETO_OPAQUE) && lprect) bridge::FillSolidRect(hdc, *lprect, dc.state.bkColor, nullptr);
-  const RECT* clip = (options & ETO_CLIPPED) && lprect ? lprect : nullptr;
+  // The rectangle is taken with its corners in order, whichever way round they are given;
+  // the opaquing rectangle is filled whatever the background mode, before the text.
+  RECT rect{};
+  if (lprect)
+    rect = {std::min(lprect->left, lprect->right), std::min(lprect->top, lprect->bottom),
+            std::max(lprect->left, lprect->right), std::max(lprect->top, lprect->bottom)};
+  if ((options & ETO_OPAQUE) && lprect) bridge::FillSolidRect(hdc, rect, dc.state.bkColor, nullptr);
+  const RECT* clip = (options & ETO_CLIPPED) && lprect ? &rect : nullptr;
   const int width = RunWidth(*dc.font, lpString, count, lpDx);
   if (count > 0) {
     POINT origin = CellOrigin(align, reference, width, dc.font->Metrics());

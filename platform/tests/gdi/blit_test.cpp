@@ -101,7 +101,8 @@ TEST_F(GdiBlit, pattern_blits_and_fills) {
   HBRUSH red = CreateSolidBrush(kRed);
   HGDIOBJ old = SelectObject(c.dc(), red);
   PatBlt(c.dc(), 1, 0, 2, 2, PATCOPY);
-  PatBlt(c.dc(), 5, 3, -1, -2, BLACKNESS);  // negative extents count back from the corner
+  // Negative extents reach back from the given point, which is filled itself: (4, 1) and (4, 2).
+  PatBlt(c.dc(), 4, 2, -1, -2, BLACKNESS);
   RECT blue{3, 2, 6, 3};
   FillRect(c.dc(), &blue, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   RECT inv{0, 2, 2, 3};

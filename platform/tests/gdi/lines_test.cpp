@@ -170,7 +170,10 @@ TEST_F(GdiLines, polygon_fill_modes_differ_where_edges_wind_twice) {
 }
 
 // A slanted edge keeps the pixels whose centres lie on or right of it.
-TEST_F(GdiLines, polygon_interior_takes_the_pixels_whose_centres_are_inside) {
+// A pixel is the point of its integer coordinates: inside on a left or top edge, outside on a
+// right or bottom one, so two triangles that share their long edge share no pixel and leave
+// none out.
+TEST_F(GdiLines, polygon_interior_takes_the_pixels_whose_points_are_inside) {
   HBRUSH red = CreateSolidBrush(kRed);
   HGDIOBJ oldBrush = SelectObject(canvas.dc(), red);
   SelectObject(canvas.dc(), GetStockObject(NULL_PEN));
@@ -179,10 +182,29 @@ TEST_F(GdiLines, polygon_interior_takes_the_pixels_whose_centres_are_inside) {
   const POINT right[] = {{8, 0}, {8, 4}, {4, 4}};  // the same shape turned round
   Polygon(canvas.dc(), right, 3);
   EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
+                 "RRRRXXXX",
                  "RRRXXXXR",
                  "RRXXXXRR",
                  "RXXXXRRR",
-                 "XXXXRRRR",
+                 "XXXXXXXX",
+                 "XXXXXXXX");
+  // Apex down, the first row holds the apex's point alone and is empty; the widest row is
+  // the last one above the base.
+  PatBlt(canvas.dc(), 0, 0, 8, 6, WHITENESS);
+  const POINT down[] = {{3, 0}, {6, 4}, {0, 4}};
+  Polygon(canvas.dc(), down, 3);
+  const POINT touching[] = {{0, 4}, {6, 4}, {3, 0}};
+  HRGN region = CreatePolygonRgn(touching, 3, ALTERNATE);
+  RECT box;
+  EXPECT_EQ(GetRgnBox(region, &box), COMPLEXREGION);
+  EXPECT_EQ(box.top, 1);
+  EXPECT_EQ(box.bottom, 4);
+  DeleteObject(region);
+  EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
+                 "XXXXXXXX",
+                 "XXXRXXXX",
+                 "XXRRRXXX",
+                 "XRRRRRXX",
                  "XXXXXXXX",
                  "XXXXXXXX");
   SelectObject(canvas.dc(), oldBrush);

@@ -27,9 +27,12 @@ TEST_F(DrawTextTest, single_line_placement_in_the_rectangle) {
       {DT_CENTER | DT_VCENTER | DT_SINGLELINE, {0, 0, 20, 20}, {7, 4, 13, 16}, 16},
       {DT_RIGHT | DT_BOTTOM | DT_SINGLELINE, {0, 0, 20, 20}, {14, 8, 20, 20}, 20},
       {DT_RIGHT | DT_VCENTER | DT_SINGLELINE, {0, 0, 20, 20}, {14, 4, 20, 16}, 16},
-      // Taller than the rectangle: (11 - 12) / 2 rounds to 0, and the cells are clipped.
-      {DT_CENTER | DT_VCENTER | DT_SINGLELINE, {10, 4, 17, 15}, {10, 4, 16, 15}, 12},
-      {DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP, {10, 4, 17, 15}, {10, 4, 16, 16}, 12},
+      // Taller than the rectangle: half of 11 - 12 rounds down to -1, one row above the top,
+      // and the cells are clipped unless DT_NOCLIP.
+      {DT_CENTER | DT_VCENTER | DT_SINGLELINE, {10, 4, 17, 15}, {10, 4, 16, 15}, 11},
+      {DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP, {10, 4, 17, 15}, {10, 3, 16, 15}, 11},
+      // Wider than the rectangle: half of 3 - 6 rounds down to -2.
+      {DT_CENTER | DT_SINGLELINE | DT_NOCLIP, {10, 4, 13, 20}, {8, 4, 14, 16}, 12},
       {DT_VCENTER | DT_BOTTOM, {0, 0, 20, 20}, {0, 0, 6, 12}, 12},  // multi-line: top
   };
   for (const PlacementCase& c : cases) {
@@ -91,9 +94,9 @@ TEST_F(DrawTextTest, count_limits_the_text_and_empty_text_has_no_height) {
 
 TEST_F(DrawTextTest, tab_length_in_the_high_byte_is_not_read_as_flags) {
   // With DT_TABSTOP, 4 << 8 is the DT_CALCRECT bit and 1 << 8 the DT_NOCLIP bit; both are
-  // tab lengths here. A tab of 4 average widths (5 each) and a space: 23 pixels of cells.
+  // tab lengths here. A tab of 4 average widths (6 each) and a space: 27 pixels of cells.
   const PlacementCase cases[] = {
-      {DT_SINGLELINE | DT_EXPANDTABS | DT_TABSTOP | (4 << 8), {0, 0, 40, 20}, {0, 0, 23, 12}, 12},
+      {DT_SINGLELINE | DT_EXPANDTABS | DT_TABSTOP | (4 << 8), {0, 0, 40, 20}, {0, 0, 27, 12}, 12},
       // Four spaces are 12 wide: clipped to the 10-pixel rectangle.
       {DT_SINGLELINE | DT_TABSTOP | (1 << 8), {0, 0, 10, 20}, {0, 0, 10, 12}, 12},
   };

@@ -33,34 +33,39 @@ class FontMappingTest : public hvtest::DesktopTest {};
 struct MappingCase {
   const char* face;
   BYTE pitchAndFamily;
-  const char* expectedFace;
+  const char* installedFace;
+  // What GetTextFaceA reports: the Windows face a substitute stands in for answers to its
+  // own name; any other request reports the installed face.
+  const char* reportedFace;
 };
 
 TEST_F(FontMappingTest, face_name_then_substitute_then_pitch_and_family) {
   const MappingCase cases[] = {
-      {"Arial", DEFAULT_PITCH | FF_DONTCARE, "Liberation Sans"},
-      {"arial", DEFAULT_PITCH | FF_ROMAN, "Liberation Sans"},  // the name wins over the family
-      {"Helv", DEFAULT_PITCH | FF_DONTCARE, "Liberation Sans"},
-      {"MS Sans Serif", VARIABLE_PITCH | FF_SWISS, "Liberation Sans"},
-      {"MS Serif", DEFAULT_PITCH | FF_DONTCARE, "Liberation Serif"},
-      {"Tms Rmn", DEFAULT_PITCH | FF_DONTCARE, "Liberation Serif"},
-      {"Times New Roman", DEFAULT_PITCH | FF_DONTCARE, "Liberation Serif"},
-      {"Courier", DEFAULT_PITCH | FF_DONTCARE, "Liberation Mono"},
-      {"Courier New", DEFAULT_PITCH | FF_DONTCARE, "Liberation Mono"},
-      {"DejaVu Serif", DEFAULT_PITCH | FF_SWISS, "DejaVu Serif"},  // an installed face by name
-      {"MyFont", VARIABLE_PITCH | FF_SWISS, "Liberation Sans"},
-      {"MyFont", DEFAULT_PITCH | FF_ROMAN, "Liberation Serif"},
-      {"MyFont", FIXED_PITCH | FF_ROMAN, "Liberation Mono"},  // the pitch before the family
-      {"", DEFAULT_PITCH | FF_MODERN, "Liberation Mono"},
-      {"", DEFAULT_PITCH | FF_ROMAN, "Liberation Serif"},
-      {"", DEFAULT_PITCH | FF_SWISS, "Liberation Sans"},
-      {"", DEFAULT_PITCH | FF_DONTCARE, "Liberation Sans"},
+      {"Arial", DEFAULT_PITCH | FF_DONTCARE, "Liberation Sans", "Arial"},
+      {"arial", DEFAULT_PITCH | FF_ROMAN, "Liberation Sans", "Arial"},  // the name wins over the family
+      {"Helv", DEFAULT_PITCH | FF_DONTCARE, "Liberation Sans", "Helv"},
+      {"MS Sans Serif", VARIABLE_PITCH | FF_SWISS, "Liberation Sans", "MS Sans Serif"},
+      {"MS Serif", DEFAULT_PITCH | FF_DONTCARE, "Liberation Serif", "MS Serif"},
+      {"Tms Rmn", DEFAULT_PITCH | FF_DONTCARE, "Liberation Serif", "Tms Rmn"},
+      {"Times New Roman", DEFAULT_PITCH | FF_DONTCARE, "Liberation Serif", "Times New Roman"},
+      {"Courier", DEFAULT_PITCH | FF_DONTCARE, "Liberation Mono", "Courier"},
+      {"Courier New", DEFAULT_PITCH | FF_DONTCARE, "Liberation Mono", "Courier New"},
+      {"DejaVu Serif", DEFAULT_PITCH | FF_SWISS, "DejaVu Serif", "DejaVu Serif"},  // installed, by name
+      {"liberation sans", DEFAULT_PITCH | FF_DONTCARE, "Liberation Sans", "Liberation Sans"},
+      {"MyFont", VARIABLE_PITCH | FF_SWISS, "Liberation Sans", "Liberation Sans"},
+      {"MyFont", DEFAULT_PITCH | FF_ROMAN, "Liberation Serif", "Liberation Serif"},
+      {"MyFont", FIXED_PITCH | FF_ROMAN, "Liberation Mono", "Liberation Mono"},  // the pitch before the family
+      {"", DEFAULT_PITCH | FF_MODERN, "Liberation Mono", "Liberation Mono"},
+      {"", DEFAULT_PITCH | FF_ROMAN, "Liberation Serif", "Liberation Serif"},
+      {"", DEFAULT_PITCH | FF_SWISS, "Liberation Sans", "Liberation Sans"},
+      {"", DEFAULT_PITCH | FF_DONTCARE, "Liberation Sans", "Liberation Sans"},
   };
   for (const MappingCase& c : cases) {
     RealizedFont* font = TheFonts().Realize(MakeFont(c.face, -12, c.pitchAndFamily));
     ASSERT_NE(font, nullptr) << c.face;
-    EXPECT_EQ(font->FaceName(), c.expectedFace) << "face \"" << c.face << "\", pitch and family 0x"
-                                                << std::hex << int(c.pitchAndFamily);
+    EXPECT_EQ(font->InstalledFace(), c.installedFace) << "face \"" << c.face << "\", pitch and family 0x"
+                                                      << std::hex << int(c.pitchAndFamily);
+    EXPECT_EQ(font->FaceName(), c.reportedFace) << "face \"" << c.face << "\"";
   }
 }
 
@@ -104,8 +109,12 @@ TEST_F(FontMappingTest, bold_and_italic_come_from_the_face_or_are_synthesised) {
   RealizedFont* bold = TheFonts().Realize(MakeFont("Arial", -16, DEFAULT_PITCH, FW_BOLD));
   EXPECT_EQ(regular->Metrics().tmWeight, FW_NORMAL);
   EXPECT_EQ(bold->Metrics().tmWeight, FW_BOLD);
-  // Liberation Sans Bold has its own, wider average (980 units against 904).
+  // Liberation Sans Bold has its own, wider average (1255 units against 1208).
   EXPECT_GT(bold->Metrics().tmAveCharWidth, regular->Metrics().tmAveCharWidth);
+  // Between normal and semibold the normal design is taken; from semibold on, the bold one.
+  EXPECT_EQ(TheFonts().Realize(MakeFont("Arial", -16, DEFAULT_PITCH, 550))->Metrics().tmWeight, FW_NORMAL);
+  EXPECT_EQ(TheFonts().Realize(MakeFont("Arial", -16, DEFAULT_PITCH, FW_SEMIBOLD))->Metrics().tmWeight,
+            FW_BOLD);
 
   // A face without a bold design is overstruck one pixel, which widens every glyph by one:
   // Liberation Sans Regular's file realized for a bold request. (Every installed family has
@@ -134,7 +143,7 @@ TEST_F(FontMappingTest, bold_and_italic_come_from_the_face_or_are_synthesised) {
   // stem's image.
   auto slanted = RealizedFont::Create(face, *choice, MakeFont("Arial", -16, DEFAULT_PITCH, FW_NORMAL, 1));
   ASSERT_NE(slanted, nullptr);
-  EXPECT_EQ(slanted->Metrics().tmItalic, 1);
+  EXPECT_EQ(slanted->Metrics().tmItalic, 0xFF);
   EXPECT_EQ(slanted->Advance('H'), regular->Advance('H'));
   EXPECT_GT(slanted->GlyphOf('l').width, regular->GlyphOf('l').width);
   emboldened.reset();  // before the faces they were made from

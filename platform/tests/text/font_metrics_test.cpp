@@ -1,8 +1,8 @@
-// Text metrics as Windows computes them for a TrueType face. The expectations are derived from
-// the Windows metrics of Liberation Sans, the face that stands in for Arial with Arial's own
-// values: unitsPerEm 2048, usWinAscent 1854, usWinDescent 434, hhea line gap 67, and an
-// average width (lower case and space weighted by frequency) of 904 units. Ascent and descent
-// are each scaled and rounded; a negative height is the em, a positive one the cell.
+// Text metrics as Windows computes them for a TrueType face, from the Windows metrics of
+// Liberation Sans, the face that stands in for Arial: unitsPerEm 2048, usWinAscent 1854,
+// usWinDescent 434 (a font height of 2288), hhea line gap 67, xAvgCharWidth 1208 and a
+// bounding box 2567 units wide. Every metric is scaled by the pixels to the em and rounded on
+// its own; a negative height is the em, a positive one the cell.
 #include "text/fonts.h"
 
 #include "bridge/fonts.h"
@@ -35,19 +35,25 @@ struct HeightCase {
 TEST_F(FontMetricsTest, arial_heights_match_the_windows_metrics) {
   const HeightCase cases[] = {
       // -11: em 11; ascent 1854*11/2048 = 9.96 -> 10, descent 434*11/2048 = 2.33 -> 2;
-      // average 904*11/2048 = 4.86 -> 5.
-      {-11, 12, 10, 2, 1, 5},
-      // -13: ascent 11.77 -> 12, descent 2.75 -> 3; leading 15 - 13; average 5.74 -> 6.
-      {-13, 15, 12, 3, 2, 6},
-      // -16: ascent 14.48 -> 14, descent 3.39 -> 3; average 7.06 -> 7.
-      {-16, 17, 14, 3, 1, 7},
-      // 12: the cell is 12; em 2048*12/2288 = 10.74 -> 11; ascent 1854*12/2288 = 9.72 -> 10;
-      // average 904*12/2288 = 4.74 -> 5.
-      {12, 12, 10, 2, 1, 5},
-      // 32: em 28.64 -> 29; ascent 25.93 -> 26; average 12.64 -> 13.
-      {32, 32, 26, 6, 3, 13},
-      // 0: the default cell of 16; em 14.32 -> 14; ascent 12.97 -> 13; average 6.32 -> 6.
-      {0, 16, 13, 3, 2, 6},
+      // leading 240*11/2048 = 1.29 -> 1; average 1208*11/2048 = 6.49 -> 6.
+      {-11, 12, 10, 2, 1, 6},
+      // -13: ascent 11.77 -> 12, descent 2.75 -> 3; leading 1.52 -> 2; average 7.67 -> 8.
+      {-13, 15, 12, 3, 2, 8},
+      // -16: ascent 14.48 -> 14, descent 3.39 -> 3; leading 1.88 -> 2; average 9.44 -> 9.
+      {-16, 17, 14, 3, 2, 9},
+      // 12: the largest em whose font height rounds to no more than 12 is 11 (12.29 -> 12;
+      // 12 would be 13.41 -> 13), so the metrics are those of -11.
+      {12, 12, 10, 2, 1, 6},
+      // 13: em 12 (13.41 -> 13), whose ascent 10.86 -> 11 and descent 2.54 -> 3 make a cell
+      // a pixel taller than asked; 14 has the same em (13 would be 14.52 -> 15).
+      {13, 14, 11, 3, 1, 7},
+      {14, 14, 11, 3, 1, 7},
+      // 8: em 7 (7.82 -> 8), whose cell is a pixel shorter: ascent 6.34 -> 6, descent 1.48 -> 1.
+      {8, 7, 6, 1, 1, 4},
+      // 32: em 29 (32.4 -> 32); ascent 26.25 -> 26, descent 6.15 -> 6; average 17.1 -> 17.
+      {32, 32, 26, 6, 3, 17},
+      // 0: the default cell of 16, em 14; ascent 12.67 -> 13, descent 2.97 -> 3.
+      {0, 16, 13, 3, 2, 8},
   };
   for (const HeightCase& c : cases) {
     RealizedFont* font = TheFonts().Realize(MakeFont("Arial", c.lfHeight));
@@ -69,17 +75,21 @@ TEST_F(FontMetricsTest, arial_fields_follow_the_windows_conventions) {
   EXPECT_EQ(tm.tmDigitizedAspectX, 96);
   EXPECT_EQ(tm.tmDigitizedAspectY, 96);
   EXPECT_EQ(tm.tmCharSet, ANSI_CHARSET);
-  EXPECT_EQ(tm.tmBreakChar, ' ');
-  EXPECT_LT(tm.tmFirstChar, ' ');
+  // The face's first character is 0x21: the range starts two below it, the default
+  // character is the one below it and the break character is that first character.
+  EXPECT_EQ(tm.tmFirstChar, 0x1F);
+  EXPECT_EQ(tm.tmDefaultChar, 0x20);
+  EXPECT_EQ(tm.tmBreakChar, 0x21);
   EXPECT_EQ(tm.tmLastChar, 0xFF);
-  EXPECT_GE(tm.tmDefaultChar, tm.tmFirstChar);
-  EXPECT_GT(tm.tmMaxCharWidth, tm.tmAveCharWidth);
+  EXPECT_EQ(tm.tmMaxCharWidth, 20);  // the bounding box: 2567 * 16 / 2048 = 20.05
   EXPECT_EQ(tm.tmItalic | tm.tmUnderlined | tm.tmStruckOut, 0);
   // Variable pitch sets TMPF_FIXED_PITCH; a monospaced face clears it.
   EXPECT_EQ(tm.tmPitchAndFamily, FF_SWISS | TMPF_TRUETYPE | TMPF_VECTOR | TMPF_FIXED_PITCH);
   const TEXTMETRICA& mono = TheFonts().Realize(MakeFont("Courier New", -16))->Metrics();
   EXPECT_EQ(mono.tmPitchAndFamily, FF_MODERN | TMPF_TRUETYPE | TMPF_VECTOR);
-  EXPECT_EQ(mono.tmAveCharWidth, mono.tmMaxCharWidth);
+  EXPECT_EQ(mono.tmAveCharWidth, 10);  // 1229 * 16 / 2048 = 9.6
+  EXPECT_EQ(mono.tmMaxCharWidth, 10);
+  EXPECT_EQ(mono.tmHeight, 18);        // ascent 1705 and descent 615 units: 13.3 and 4.8
   const TEXTMETRICA& serif = TheFonts().Realize(MakeFont("Times New Roman", -16))->Metrics();
   EXPECT_EQ(serif.tmPitchAndFamily, FF_ROMAN | TMPF_TRUETYPE | TMPF_VECTOR | TMPF_FIXED_PITCH);
 }
@@ -100,15 +110,31 @@ TEST_F(FontMetricsTest, arial_advances_are_arials) {
   EXPECT_EQ(font->Advance(0xE9), font->Advance('e'));  // Latin-1 above 0x9F: 'é'
 }
 
-TEST_F(FontMetricsTest, width_scales_the_average_character_width) {
+TEST_F(FontMetricsTest, width_stretches_the_face_to_that_average_width) {
+  // At -16 the natural average is 9 and the widest character 20. A width stretches every
+  // horizontal metric by width / 9; each advance is the natural one stretched and rounded up.
   RealizedFont* natural = TheFonts().Realize(MakeFont("Arial", -16));
-  RealizedFont* wide = TheFonts().Realize(MakeFont("Arial", -16, 14));
-  RealizedFont* narrow = TheFonts().Realize(MakeFont("Arial", -16, 4));
-  EXPECT_EQ(wide->Metrics().tmAveCharWidth, 14);
-  EXPECT_EQ(narrow->Metrics().tmAveCharWidth, 4);
-  EXPECT_EQ(wide->Metrics().tmHeight, natural->Metrics().tmHeight);  // only the width changes
-  EXPECT_GE(wide->Advance('M'), 2 * natural->Advance('M') - 1);
-  EXPECT_LT(narrow->Advance('M'), natural->Advance('M'));
+  struct Case {
+    LONG width;
+    LONG maxCharWidth;
+  };
+  const Case cases[] = {{14, 31}, {4, 9}, {9, 20}, {-6, 13}};  // 20*14/9 = 31.1, 20*4/9 = 8.9
+  for (const Case& c : cases) {
+    RealizedFont* font = TheFonts().Realize(MakeFont("Arial", -16, c.width));
+    const LONG width = c.width < 0 ? -c.width : c.width;
+    EXPECT_EQ(font->Metrics().tmAveCharWidth, width) << c.width;
+    EXPECT_EQ(font->Metrics().tmMaxCharWidth, c.maxCharWidth) << c.width;
+    EXPECT_EQ(font->Metrics().tmHeight, natural->Metrics().tmHeight) << c.width;  // only the width changes
+    for (unsigned char ch : {'M', 'i', ' ', '0'}) {
+      const int stretched = (natural->Advance(ch) * width + 8) / 9;
+      EXPECT_EQ(font->Advance(ch), stretched) << "width " << c.width << ", '" << ch << "'";
+    }
+  }
+  // The stretched glyph is the natural one widened: 'M' at width 14 is half as wide again.
+  const standin::text::Glyph& m = natural->GlyphOf('M');
+  const standin::text::Glyph& wide = TheFonts().Realize(MakeFont("Arial", -16, 14))->GlyphOf('M');
+  EXPECT_EQ(wide.height, m.height);
+  EXPECT_NEAR(wide.width, m.width * 14 / 9, 1);
 }
 
 TEST_F(FontMetricsTest, sizes_beyond_truetype_range_are_held_to_the_largest) {
@@ -137,37 +163,44 @@ TEST_F(FontMetricsTest, glyphs_are_monochrome_images_on_the_baseline) {
 
 struct StockCase {
   int index;
-  LONG height;
+  LONG height, width, weight;
+  BYTE charSet, pitchAndFamily;
   const char* face;
+  LONG cellHeight, aveCharWidth;
 };
 
-TEST_F(FontMetricsTest, stock_fonts_have_their_windows_sizes) {
+TEST_F(FontMetricsTest, stock_fonts_have_their_windows_logfonts) {
+  // Only the system font carries a width; the others are drawn at their faces' own widths.
   const StockCase cases[] = {
-      {SYSTEM_FONT, 16, "System"},        {DEVICE_DEFAULT_FONT, 16, "System"},
-      {ANSI_VAR_FONT, 12, "MS Sans Serif"}, {ANSI_FIXED_FONT, 12, "Courier"},
-      {OEM_FIXED_FONT, 12, "Terminal"},   {SYSTEM_FIXED_FONT, 15, "Fixedsys"},
-      {DEFAULT_GUI_FONT, -11, "MS Shell Dlg"},
+      {OEM_FIXED_FONT, 12, 0, FW_NORMAL, OEM_CHARSET, FIXED_PITCH | FF_MODERN, "", 12, 7},
+      {ANSI_FIXED_FONT, 12, 0, FW_NORMAL, ANSI_CHARSET, FIXED_PITCH | FF_MODERN, "Courier", 12, 7},
+      {ANSI_VAR_FONT, 12, 0, FW_NORMAL, ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif", 12, 6},
+      {SYSTEM_FONT, 16, 7, FW_BOLD, ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS, "System", 16, 7},
+      {DEVICE_DEFAULT_FONT, 16, 0, FW_BOLD, ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS, "System", 16, 9},
+      {SYSTEM_FIXED_FONT, 16, 0, FW_NORMAL, ANSI_CHARSET, FIXED_PITCH | FF_MODERN, "Courier", 16, 8},
+      {DEFAULT_GUI_FONT, -11, 0, FW_NORMAL, ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS, "MS Shell Dlg", 12, 6},
   };
   for (const StockCase& c : cases) {
     LOGFONTA font;
     ASSERT_TRUE(standin::bridge::StockFontLogFont(c.index, &font)) << c.index;
     EXPECT_EQ(font.lfHeight, c.height) << c.index;
+    EXPECT_EQ(font.lfWidth, c.width) << c.index;
+    EXPECT_EQ(font.lfWeight, c.weight) << c.index;
+    EXPECT_EQ(font.lfCharSet, c.charSet) << c.index;
+    EXPECT_EQ(font.lfPitchAndFamily, c.pitchAndFamily) << c.index;
     EXPECT_STREQ(font.lfFaceName, c.face);
     RealizedFont* realized = TheFonts().Realize(font);
     ASSERT_NE(realized, nullptr);
-    if (c.height > 0) {
-      EXPECT_EQ(realized->Metrics().tmHeight, c.height) << c.face;
-    }
+    EXPECT_EQ(realized->Metrics().tmHeight, c.cellHeight) << c.index;
+    EXPECT_EQ(realized->Metrics().tmAveCharWidth, c.aveCharWidth) << c.index;
   }
-  LOGFONTA system;
-  standin::bridge::StockFontLogFont(SYSTEM_FONT, &system);
-  EXPECT_EQ(system.lfWeight, FW_BOLD);
-  EXPECT_EQ(TheFonts().Realize(system)->Metrics().tmAveCharWidth, 7);
   LOGFONTA oem;
   standin::bridge::StockFontLogFont(OEM_FIXED_FONT, &oem);
   EXPECT_EQ(TheFonts().Realize(oem)->Metrics().tmCharSet, OEM_CHARSET);
-  EXPECT_FALSE(standin::bridge::StockFontLogFont(DEFAULT_PALETTE, &system));
-  EXPECT_FALSE(standin::bridge::StockFontLogFont(0, &system));
+  EXPECT_EQ(TheFonts().Realize(oem)->InstalledFace(), "Liberation Mono");  // chosen by its pitch
+  LOGFONTA none;
+  EXPECT_FALSE(standin::bridge::StockFontLogFont(DEFAULT_PALETTE, &none));
+  EXPECT_FALSE(standin::bridge::StockFontLogFont(0, &none));
 }
 
 }  // namespace

@@ -27,15 +27,22 @@ TEST_F(TextMeasureTest, metrics_and_face_of_the_selected_font) {
   ASSERT_TRUE(GetTextMetricsA(dc, &tm));
   EXPECT_EQ(tm.tmHeight, 17);
   EXPECT_EQ(tm.tmAscent, 14);
-  EXPECT_EQ(tm.tmInternalLeading, 1);
+  EXPECT_EQ(tm.tmInternalLeading, 2);
+  // The font answers to the name it was asked by, although Liberation Sans stands in for it:
+  // the count of characters copied, without the terminator; without a buffer, the size needed.
   char face[LF_FACESIZE];
-  EXPECT_EQ(GetTextFaceA(dc, sizeof face, face), 16);  // the name and its terminating zero
-  EXPECT_STREQ(face, "Liberation Sans");
-  EXPECT_EQ(GetTextFaceA(dc, 0, nullptr), 16);
-  char small[6];
+  EXPECT_EQ(GetTextFaceA(dc, sizeof face, face), 5);
+  EXPECT_STREQ(face, "Arial");
+  EXPECT_EQ(GetTextFaceA(dc, 0, nullptr), 6);
+  char small[4];
   std::memset(small, 'x', sizeof small);
-  EXPECT_EQ(GetTextFaceA(dc, sizeof small, small), 6);
-  EXPECT_STREQ(small, "Liber");
+  EXPECT_EQ(GetTextFaceA(dc, sizeof small, small), 3);
+  EXPECT_STREQ(small, "Ari");
+  std::memset(small, 'x', sizeof small);
+  EXPECT_EQ(GetTextFaceA(dc, 1, small), 0);
+  EXPECT_EQ(small[0], 0);
+  EXPECT_EQ(GetTextFaceA(dc, 0, small), 0);
+  EXPECT_EQ(small[1], 'x');
   EXPECT_FALSE(GetTextMetricsA(dc, nullptr));
   EXPECT_FALSE(GetTextMetricsA(nullptr, &tm));
 }
@@ -71,6 +78,40 @@ TEST_F(TextMeasureTest, extents_add_up_the_advances) {
   EXPECT_EQ(size.cx, 32);
   ASSERT_TRUE(GetTextExtentExPointA(dc, "WiM", 3, 14, &fit, nullptr, &size));
   EXPECT_EQ(fit, 0);
+}
+
+// "January 2000" in the fonts the library draws captions with, as Windows lays them out with
+// the faces' own widths: the stock fonts unstretched, and GetSmallFont's LOGFONT (cell 15,
+// width 6, "MyFont") stretched from its natural average of 8 to 6, each advance rounded up.
+TEST_F(TextMeasureTest, captions_measure_at_their_faces_own_widths) {
+  struct Case {
+    const char* name;
+    HFONT font;
+    SIZE extent;
+  };
+  LOGFONTA small = {};
+  small.lfHeight = 15;
+  small.lfWidth = 6;
+  small.lfWeight = 70;
+  small.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+  lstrcpyA(small.lfFaceName, "MyFont");
+  HFONT smallFont = CreateFontIndirectA(&small);
+  const Case cases[] = {
+      {"ANSI_VAR_FONT", static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT)), {67, 12}},
+      {"DEFAULT_GUI_FONT", static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)), {67, 12}},
+      {"SYSTEM_FONT", static_cast<HFONT>(GetStockObject(SYSTEM_FONT)), {78, 16}},
+      {"ANSI_FIXED_FONT", static_cast<HFONT>(GetStockObject(ANSI_FIXED_FONT)), {84, 12}},
+      {"small font", smallFont, {66, 15}},
+  };
+  for (const Case& c : cases) {
+    HGDIOBJ old = SelectObject(dc, c.font);
+    SIZE size = {};
+    ASSERT_TRUE(GetTextExtentPoint32A(dc, "January 2000", 12, &size));
+    EXPECT_EQ(size.cx, c.extent.cx) << c.name;
+    EXPECT_EQ(size.cy, c.extent.cy) << c.name;
+    SelectObject(dc, old);
+  }
+  DeleteObject(smallFont);
 }
 
 TEST_F(TextMeasureTest, measuring_a_font_seen_before_asks_fontconfig_nothing) {

@@ -79,6 +79,25 @@ TEST_F(TextOutTest, opaquing_rectangle_and_clipping) {
                  "..............................");
 }
 
+TEST_F(TextOutTest, opaquing_rectangle_given_the_other_way_round_is_the_same_rectangle) {
+  UseArial();
+  const RECT turned[] = {{8, 2, 2, 8}, {2, 8, 8, 2}, {8, 8, 2, 2}};
+  for (const RECT& r : turned) {
+    Clear();
+    ExtTextOutA(dc, 0, 0, ETO_OPAQUE | ETO_CLIPPED, &r, "ll", 2, nullptr);
+    EXPECT_PICTURE(dc, 0, 0, TextLegend(),
+                   "..........",
+                   "..........",
+                   "..TBBBBB..",
+                   "..TBBBBB..",
+                   "..TBBBBB..",
+                   "..TBBBBB..",
+                   "..TBBBBB..",
+                   "..TBBBBB..",
+                   "..........");
+  }
+}
+
 TEST_F(TextOutTest, spacing_array_sets_the_distance_between_cells) {
   UseArial();
   SetBkMode(dc, TRANSPARENT);
