@@ -1,6 +1,7 @@
 // CreateWindowExA and the order of its messages: WM_GETMINMAXINFO (overlapped or sizable
 // top-level windows), WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, the show
 // sequence for WS_VISIBLE, and WM_PARENTNOTIFY to the ancestors last.
+#include "user/coords.h"
 #include "user/frame.h"
 #include "user/lifecycle.h"
 #include "user/messages.h"
@@ -116,7 +117,7 @@ extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR w
   w->proc = cls->proc;
   w->style = style & ~WS_VISIBLE;
   w->exStyle = exStyle;
-  w->owner = owner;
+  SetOwner(w, owner);
   w->id = reinterpret_cast<UINT_PTR>(menu);
   w->instance = instance;
   w->extra.assign(static_cast<size_t>(cls->wndExtra), 0);
@@ -137,7 +138,7 @@ extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR w
   }
   cx = std::max(cx, 0);
   cy = std::max(cy, 0);
-  w->rect = RECT{x, y, x + cx, y + cy};
+  SetWindowRect(w, PlacedRect(x, y, cx, cy));
   w->client = w->rect;
   w->normal = w->rect;
 

@@ -64,7 +64,7 @@ extern "C" BOOL WINAPI DestroyWindow(HWND hwnd) {
   if (w->destroying) return TRUE;
   w->destroying = true;
   if (IsChildStyle(w) && w->complete) NotifyParents(w, MAKEWPARAM(WM_DESTROY, w->id), reinterpret_cast<LPARAM>(hwnd));
-  if (IsTopLevel(w)) {
+  if (IsTopLevel(w) && w->ownedCount > 0) {
     std::vector<HWND> owned;
     for (Window* top : Desktop()->children)
       if (top->owner == w) owned.push_back(top->hwnd);

@@ -74,7 +74,7 @@ LONG WINAPI SetWindowLongA(HWND hwnd, int index, LONG value) {
     case GWL_HWNDPARENT:
       if (IsTopLevel(w)) {
         Window* owner = Lookup(reinterpret_cast<HWND>(value));
-        w->owner = owner ? TopLevelOf(owner) : nullptr;
+        SetOwner(w, owner ? TopLevelOf(owner) : nullptr);
       }
       return old;
     case GWL_STYLE:

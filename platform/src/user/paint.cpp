@@ -1,5 +1,6 @@
 #include "user/paint.h"
 
+#include "user/coords.h"
 #include "user/messages.h"
 #include "bridge/graphics.h"
 #include "core/diagnostics.h"
@@ -8,8 +9,7 @@ namespace standin::user {
 namespace {
 
 RECT WindowRectInClient(const Window* w) {
-  return RECT{w->rect.left - w->client.left, w->rect.top - w->client.top, w->rect.right - w->client.left,
-              w->rect.bottom - w->client.top};
+  return OffsetClamped(w->rect, -static_cast<long long>(w->client.left), -static_cast<long long>(w->client.top));
 }
 
 bool ReachesChildren(const Window* w, UINT flags) {
@@ -31,6 +31,7 @@ void Mark(Window* w, const Region* clientRgn, UINT flags) {
   } else {
     touchesFrame = true;
   }
+  if (flags & (RDW_INVALIDATE | RDW_INTERNALPAINT)) BumpPaint();
   if (flags & RDW_INVALIDATE) {
     if (!inClient.Empty()) {
       w->update.Add(inClient);
@@ -55,13 +56,18 @@ void MarkTree(Window* w, const Region* clientRgn, UINT flags, std::vector<HWND>*
   Mark(w, clientRgn, flags);
   if (touched) touched->push_back(w->hwnd);
   if (!ReachesChildren(w, flags)) return;
-  for (Window* child : w->children) {
+  RECT reach = ClientRectLocal(w);
+  if (clientRgn) {
+    const RECT bounds = clientRgn->Bounds();
+    IntersectRect(&reach, &reach, &bounds);
+  }
+  for (Window* child : ChildrenMeeting(w, reach)) {
     if (!(child->style & WS_VISIBLE)) continue;
     Region part{child->rect};
     part.Intersect(ClientRectLocal(w));  // children show only inside their parent's client
     if (clientRgn) part.Intersect(*clientRgn);
     if (part.Empty()) continue;
-    part.Offset(-child->client.left, -child->client.top);
+    part.Offset(-static_cast<long long>(child->client.left), -static_cast<long long>(child->client.top));
     // Whatever the parent repaints over a child, the child repaints, frame included.
     UINT childFlags = flags | ((flags & RDW_INVALIDATE) ? RDW_FRAME : 0);
     MarkTree(child, &part, childFlags, touched);
@@ -108,6 +114,31 @@ Window* SearchPaint(Window* w, HWND filter) {
   return nullptr;
 }
 
+// The search in paint order from `start` on: `start` and what lies under it, then every
+// window that comes after it (the siblings above it and above each of its ancestors).
+Window* SearchPaintFrom(Window* start, HWND filter) {
+  if (Window* found = SearchPaint(start, filter)) return found;
+  for (Window* node = start; node->parent; node = node->parent)
+    for (Window* s = node->parent->children.Above(node); s; s = node->parent->children.Above(s))
+      if (Window* found = SearchPaint(s, filter)) return found;
+  return nullptr;
+}
+
+// Where the last search for a window to paint ended. Until the paint generation moves, no
+// window before that one can have come to need painting, so the next search starts there:
+// painting many windows in a row costs the same for each, not more for the later ones.
+struct LastSearch {
+  bool valid = false;
+  std::uint64_t generation = 0;
+  HWND filter = nullptr;
+  HWND found = nullptr;  // null: nothing needed painting
+};
+
+LastSearch& Searched() {
+  static LastSearch last;
+  return last;
+}
+
 }  // namespace
 
 bool MatchesWindowFilter(HWND filter, HWND hwnd) {
@@ -126,9 +157,22 @@ bool NeedsPaint(const Window* w) {
 Window* FindPaintTarget(HWND filter) {
   // The desktop is not the host's: it paints itself (PaintDesktop), never through the queue.
   Window* desktop = Desktop();
-  for (auto it = desktop->children.rbegin(); it != desktop->children.rend(); ++it)
-    if (Window* found = SearchPaint(*it, filter)) return found;
-  return nullptr;
+  LastSearch& last = Searched();
+  const std::uint64_t generation = PaintGeneration();
+  Window* found = nullptr;
+  Window* resume = nullptr;
+  if (last.valid && last.generation == generation && last.filter == filter) {
+    if (!last.found) return nullptr;
+    resume = Lookup(last.found);
+  }
+  if (resume) {
+    found = SearchPaintFrom(resume, filter);
+  } else {
+    for (auto it = desktop->children.rbegin(); it != desktop->children.rend() && !found; ++it)
+      found = SearchPaint(*it, filter);
+  }
+  last = LastSearch{true, generation, filter, found ? found->hwnd : nullptr};
+  return found;
 }
 
 void PaintDesktop() {
@@ -167,7 +211,7 @@ void Expose(Window* parent, const Region& screen, std::vector<HWND>* touched) {
   if (!parent || screen.Empty()) return;
   Region local = screen;
   POINT o = ClientOrigin(parent);
-  local.Offset(-o.x, -o.y);
+  local.Offset(-static_cast<long long>(o.x), -static_cast<long long>(o.y));
   Redraw(parent, &local, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, touched);
 }
 

@@ -24,21 +24,21 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
   if (!PaintFrameIfDue(w) || !(w = Lookup(hwnd))) return nullptr;
   Region area = w->update;
   area.Intersect(ClientRectLocal(w));
-  bool erase = w->eraseDue;
-  w->update.Clear();
-  w->eraseDue = false;
-  w->internalPaint = false;
-
   Region screen = area;
   POINT o = ClientOrigin(w);
   screen.Offset(o.x, o.y);
   HRGN rgn = bridge::CreateRegionFromData(screen.get());
-  HDC dc = GetDCEx(hwnd, rgn, DCX_INTERSECTRGN | DCX_USESTYLE);
+  HDC dc = rgn ? GetDCEx(hwnd, rgn, DCX_INTERSECTRGN | DCX_USESTYLE) : nullptr;
   if (rgn) DeleteObject(rgn);
   *ps = PAINTSTRUCT{};
   ps->hdc = dc;
   ps->rcPaint = area.Bounds();
+  // Without a DC nothing can be painted: the window keeps what it has to paint.
   if (!dc) return nullptr;
+  bool erase = w->eraseDue;
+  w->update.Clear();
+  w->eraseDue = false;
+  w->internalPaint = false;
   ps->fErase = erase ? !Send(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) : FALSE;
   return dc;
 }

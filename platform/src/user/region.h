@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <pixman.h>
 
+#include <climits>
+
 namespace standin::user {
 
 class Region {
@@ -11,8 +13,9 @@ class Region {
   Region() { pixman_region32_init(&data_); }
   explicit Region(const RECT& r) {
     if (r.right > r.left && r.bottom > r.top)
-      pixman_region32_init_rect(&data_, r.left, r.top, static_cast<unsigned>(r.right - r.left),
-                                static_cast<unsigned>(r.bottom - r.top));
+      // In unsigned arithmetic the width of {-10, INT_MAX} is exact.
+      pixman_region32_init_rect(&data_, r.left, r.top, static_cast<unsigned>(r.right) - static_cast<unsigned>(r.left),
+                                static_cast<unsigned>(r.bottom) - static_cast<unsigned>(r.top));
     else
       pixman_region32_init(&data_);
   }
@@ -42,7 +45,16 @@ class Region {
     pixman_region32_intersect(&data_, &data_, const_cast<pixman_region32_t*>(&other.data_));
   }
   void Intersect(const RECT& r) { Intersect(Region(r)); }
-  void Offset(int dx, int dy) { pixman_region32_translate(&data_, dx, dy); }
+  // Any offset between two coordinates of the range; what is moved past either end is cut off.
+  void Offset(long long dx, long long dy) {
+    const auto fits = [](long long v) { return v >= INT_MIN && v <= INT_MAX; };
+    if (fits(dx) && fits(dy)) {
+      pixman_region32_translate(&data_, static_cast<int>(dx), static_cast<int>(dy));
+    } else {
+      pixman_region32_translate(&data_, static_cast<int>(dx / 2), static_cast<int>(dy / 2));
+      pixman_region32_translate(&data_, static_cast<int>(dx - dx / 2), static_cast<int>(dy - dy / 2));
+    }
+  }
   bool Intersects(const RECT& r) const {
     Region copy(*this);
     copy.Intersect(r);

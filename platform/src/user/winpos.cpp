@@ -2,6 +2,7 @@
 // WM_WINDOWPOSCHANGING, the change itself (with WM_NCCALCSIZE on a new size), activation,
 // WM_NCPAINT and WM_ERASEBKGND for what it invalidated or uncovered, WM_WINDOWPOSCHANGED
 // (whose default sends WM_SIZE and WM_MOVE); WM_PAINT comes later through the queue.
+#include "user/coords.h"
 #include "user/frame.h"
 #include "user/lifecycle.h"
 #include "user/messages.h"
@@ -16,9 +17,9 @@ namespace {
 // Moves `w` in its parent's list as `after` says (HWND_TOPMOST and HWND_NOTOPMOST also set
 // and clear WS_EX_TOPMOST); false when its place did not change.
 bool Restack(Window* w, HWND after) {
-  auto& list = w->parent->children;
-  auto current = std::find(list.begin(), list.end(), w);
-  size_t oldIndex = static_cast<size_t>(current - list.begin());
+  ChildList& list = w->parent->children;
+  Window* const oldAbove = list.Above(w);
+  Window* const oldBelow = list.Below(w);
   Window* anchor = nullptr;
   bool top = false;
   if (after == HWND_TOPMOST) {
@@ -35,34 +36,31 @@ bool Restack(Window* w, HWND after) {
     anchor = Lookup(after);
     if (!anchor || anchor->parent != w->parent || anchor == w) return false;
   }
-  list.erase(current);
+  list.Remove(w);
   if (top) {
     auto pos = list.begin();
     if (IsDesktop(w->parent) && !(w->exStyle & WS_EX_TOPMOST))
       while (pos != list.end() && ((*pos)->exStyle & WS_EX_TOPMOST)) ++pos;
-    list.insert(pos, w);
+    list.Insert(w, pos == list.end() ? nullptr : *pos);
   } else if (anchor) {
-    list.insert(std::find(list.begin(), list.end(), anchor) + 1, w);
+    list.Insert(w, list.Below(anchor));
   } else {
-    list.push_back(w);
+    list.Insert(w, nullptr);
   }
-  // Owned windows stay above their owner.
-  if (IsDesktop(w->parent) && (top || anchor)) {
+  // Owned windows stay above their owner, in the order they had.
+  if (IsDesktop(w->parent) && (top || anchor) && w->ownedCount > 0) {
     std::vector<Window*> owned;
     for (Window* o : list)
       if (o->owner == w && !(o->exStyle & WS_EX_TOPMOST && !(w->exStyle & WS_EX_TOPMOST))) owned.push_back(o);
-    auto below = std::find(list.begin(), list.end(), w);
-    size_t ownerIndex = static_cast<size_t>(below - list.begin());
     bool needed = false;
     for (Window* o : owned)
-      if (static_cast<size_t>(std::find(list.begin(), list.end(), o) - list.begin()) > ownerIndex) needed = true;
+      if (o->zKey < w->zKey) needed = true;
     if (needed) {
-      for (Window* o : owned) list.erase(std::find(list.begin(), list.end(), o));
-      list.insert(std::find(list.begin(), list.end(), w), owned.begin(), owned.end());
+      for (Window* o : owned) list.Remove(o);
+      for (Window* o : owned) list.Insert(o, w);
     }
   }
-  size_t newIndex = static_cast<size_t>(std::find(list.begin(), list.end(), w) - list.begin());
-  return newIndex != oldIndex;
+  return list.Above(w) != oldAbove || list.Below(w) != oldBelow;
 }
 
 }  // namespace
@@ -102,22 +100,25 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   bool frameChanged = (pos.flags & SWP_FRAMECHANGED) != 0;
 
   if (moved || sized || frameChanged) {
-    RECT next{pos.x, pos.y, pos.x + pos.cx, pos.y + pos.cy};
+    RECT next = PlacedRect(pos.x, pos.y, pos.cx, pos.cy);
     if (sized || frameChanged) {
       NCCALCSIZE_PARAMS params{};
       params.rgrc[0] = next;
       params.rgrc[1] = oldRect;
       params.rgrc[2] = oldClient;
       params.lppos = &pos;
-      w->rect = next;
+      SetWindowRect(w, next);
       Send(w, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
       if (!(w = Lookup(hwnd))) return false;
       w->client = params.rgrc[0];
     } else {
-      w->rect = next;
-      w->client = oldClient;
-      OffsetRect(&w->client, next.left - oldRect.left, next.top - oldRect.top);
+      SetWindowRect(w, next);
+      w->client = OffsetClamped(oldClient, static_cast<long long>(next.left) - oldRect.left,
+                                static_cast<long long>(next.top) - oldRect.top);
     }
+    // What was to be painted outside the new client area is gone with it (a move near the end
+    // of the range can cut the window short too).
+    w->update.Intersect(ClientRectLocal(w));
     BumpLayout();
   }
   bool restacked = false;
@@ -155,8 +156,8 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
       // The content stays where it was: only the frame and the newly uncovered client repaint.
       Region fresh{ClientRectLocal(w)};
       fresh.Subtract(RECT{0, 0, oldClient.right - oldClient.left, oldClient.bottom - oldClient.top});
-      RECT frame = w->rect;
-      OffsetRect(&frame, -w->client.left, -w->client.top);
+      RECT frame =
+          OffsetClamped(w->rect, -static_cast<long long>(w->client.left), -static_cast<long long>(w->client.top));
       Region withFrame{frame};
       withFrame.Subtract(ClientRectLocal(w));
       withFrame.Add(fresh);
