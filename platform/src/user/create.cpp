@@ -69,6 +69,7 @@ HWND Refuse(Window* w, bool afterCreate) {
 }  // namespace
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 namespace bridge = standin::bridge;
 

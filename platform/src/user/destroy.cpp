@@ -51,6 +51,7 @@ void Finish(HWND hwnd) {
 }  // namespace
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 
 extern "C" BOOL WINAPI DestroyWindow(HWND hwnd) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "user/classes.h"
-#include "user/region.h"
+#include "core/region.h"
 #include "user/sibling_grid.h"
 
 #include <windows.h>

@@ -118,7 +118,7 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
     }
     // What was to be painted outside the new client area is gone with it (a move near the end
     // of the range can cut the window short too).
-    w->update.Intersect(ClientRectLocal(w));
+    w->update.intersect(ClientRectLocal(w));
     BumpLayout();
   }
   bool restacked = false;
@@ -155,17 +155,17 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
     } else if (visibleNow && sized) {
       // The content stays where it was: only the frame and the newly uncovered client repaint.
       Region fresh{ClientRectLocal(w)};
-      fresh.Subtract(RECT{0, 0, oldClient.right - oldClient.left, oldClient.bottom - oldClient.top});
+      fresh.subtract(RECT{0, 0, oldClient.right - oldClient.left, oldClient.bottom - oldClient.top});
       RECT frame =
           OffsetClamped(w->rect, -static_cast<long long>(w->client.left), -static_cast<long long>(w->client.top));
       Region withFrame{frame};
-      withFrame.Subtract(ClientRectLocal(w));
-      withFrame.Add(fresh);
+      withFrame.subtract(ClientRectLocal(w));
+      withFrame.unite(fresh);
       Redraw(w, &withFrame, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, &touched);
     }
     if (wasVisible && (!visibleNow || moved || sized)) {
       Region uncovered{oldScreen};
-      if (visibleNow) uncovered.Subtract(ScreenRect(w));
+      if (visibleNow) uncovered.subtract(ScreenRect(w));
       Expose(w->parent, uncovered, &touched);
     }
   }
@@ -189,6 +189,7 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
 
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 
 namespace {
