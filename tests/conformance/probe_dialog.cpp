@@ -338,9 +338,13 @@ static void ProbeTips(HINSTANCE library, HWND dlg)
     // The delay's end with the cursor over the control shows the tip and takes the capture.
     RECT r;
     GetWindowRect(ok, &r);
-    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    MouseAt((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
+    Pump();
+    POINT cursor;
+    GetCursorPos(&cursor);
     SendMessageA(ok, WM_TIMER, 1, 0);
-    Probe("lib.tips.delay-end", "visible=%d capture=%d", IsWindowVisible(tip) ? 1 : 0, GetCapture() == ok);
+    Probe("lib.tips.delay-end", "cursor-inside=%d visible=%d capture=%d", PtInRect(&r, cursor) ? 1 : 0,
+          IsWindowVisible(tip) ? 1 : 0, GetCapture() == ok);
     SendMessageA(ok, WM_KEYDOWN, 'A', 0);
     Probe("lib.tips.key", "visible=%d capture=%d", IsWindowVisible(tip) ? 1 : 0, GetCapture() == ok);
 
