@@ -5,6 +5,7 @@
 #include "gdi/pattern.h"
 #include "gdi/raster.h"
 
+#include <algorithm>
 #include <span>
 
 namespace standin::gdi {
@@ -34,6 +35,31 @@ bool InDash(std::span<const int> pattern, int step) {
     if (pos < pattern[i]) return i % 2 == 0;
     pos -= pattern[i];
   }
+  return true;
+}
+
+// A solid one-pixel segment along a row or a column lights one run of pixels, the end point
+// left out as ForEachLinePixel leaves it: that run goes through the raster engine as one
+// rectangle with the pen's operation and the target's clip, instead of pixel by pixel.
+// Frames, grids and bevels are made of such segments. (A solid pen has no dash pattern to
+// keep in step.)
+bool DrawStraightRun(const Target& t, const PenDraw& pen, POINT a, POINT b) {
+  if (a.x != b.x && a.y != b.y) return false;
+  // Wide enough for any int coordinates; the run is held to the surface before it narrows.
+  long long left = a.x, top = a.y, right = a.x + 1LL, bottom = a.y + 1LL;
+  if (a.y == b.y) {
+    if (b.x > a.x) right = b.x;
+    else left = b.x + 1LL;
+  } else if (b.y > a.y) {
+    bottom = b.y;
+  } else {
+    top = b.y + 1LL;
+  }
+  auto fit = [](long long v, int limit) { return static_cast<LONG>(std::clamp(v, -1LL, limit + 1LL)); };
+  const Surface& s = *t.surface;
+  RECT run{fit(left, s.width), fit(top, s.height), fit(right, s.width), fit(bottom, s.height)};
+  Pattern p = SolidPattern(pen.color);
+  RasterRect(t, run, nullptr, &p, pen.rop);
   return true;
 }
 
@@ -73,6 +99,7 @@ void DrawSegment(const Target& t, PenDraw& pen, POINT a, POINT b) {
     return;
   }
   std::span<const int> dashes = DashPattern(pen.style);
+  if (dashes.empty() && DrawStraightRun(t, pen, a, b)) return;
   ForEachLinePixel(a, b, [&](int x, int y) {
     if (dashes.empty() || InDash(dashes, pen.styleStep))
       PlotPenPixel(t, x, y, pen.color, pen.terms);
