@@ -12,6 +12,7 @@
 #include <cmath>
 #include <vector>
 
+using namespace standin;
 using namespace standin::gdi;
 
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/clamped.h"
-#include "gdi/region.h"
+#include "core/region.h"
 #include "gdi/surface.h"
 
 #include <windows.h>

@@ -26,6 +26,7 @@ POINT OriginOf(HWND hwnd) {
 }  // namespace
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 
 extern "C" {

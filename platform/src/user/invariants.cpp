@@ -51,8 +51,8 @@ class Checker {
       Fail("%p has its window edges the wrong way round", h);
     if (w->client.right < w->client.left || w->client.bottom < w->client.top)
       Fail("%p has its client edges the wrong way round", h);
-    if (!w->update.Empty()) {
-      const RECT box = w->update.Bounds();
+    if (!w->update.empty()) {
+      const RECT box = w->update.box();
       const RECT client = ClientRectLocal(w);
       if (box.left < client.left || box.top < client.top || box.right > client.right || box.bottom > client.bottom)
         Fail("%p has an update region (%ld,%ld)-(%ld,%ld) outside its client area %ldx%ld", h, box.left, box.top,
@@ -69,6 +69,7 @@ class Checker {
 }  // namespace
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 
 extern "C" int StandinCheckWindows(LPSTR report, int size) {

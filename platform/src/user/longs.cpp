@@ -33,6 +33,7 @@ void ChangeStyle(Window* w, int index, DWORD value) {
 }  // namespace
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 
 extern "C" {

@@ -21,29 +21,29 @@ void Mark(Window* w, const Region* clientRgn, UINT flags) {
   RECT client = ClientRectLocal(w);
   Region area = clientRgn ? *clientRgn : Region(client);
   Region inClient = area;
-  inClient.Intersect(client);
+  inClient.intersect(client);
   bool touchesFrame = false;
   if (clientRgn) {
     Region frame{WindowRectInClient(w)};
-    frame.Subtract(client);
-    frame.Intersect(area);
-    touchesFrame = !frame.Empty();
+    frame.subtract(client);
+    frame.intersect(area);
+    touchesFrame = !frame.empty();
   } else {
     touchesFrame = true;
   }
   if (flags & (RDW_INVALIDATE | RDW_INTERNALPAINT)) BumpPaint();
   if (flags & RDW_INVALIDATE) {
-    if (!inClient.Empty()) {
-      w->update.Add(inClient);
+    if (!inClient.empty()) {
+      w->update.unite(inClient);
       if (flags & RDW_ERASE) w->eraseDue = true;
     }
     if ((flags & RDW_FRAME) && touchesFrame) w->frameDue = true;
   } else if (flags & RDW_VALIDATE) {
     if (clientRgn)
-      w->update.Subtract(inClient);
+      w->update.subtract(inClient);
     else
-      w->update.Clear();
-    if (w->update.Empty()) w->eraseDue = false;
+      w->update.clear();
+    if (w->update.empty()) w->eraseDue = false;
     if ((flags & RDW_NOFRAME) && touchesFrame) w->frameDue = false;
   }
   if (flags & RDW_INTERNALPAINT) w->internalPaint = true;
@@ -58,16 +58,16 @@ void MarkTree(Window* w, const Region* clientRgn, UINT flags, std::vector<HWND>*
   if (!ReachesChildren(w, flags)) return;
   RECT reach = ClientRectLocal(w);
   if (clientRgn) {
-    const RECT bounds = clientRgn->Bounds();
+    const RECT bounds = clientRgn->box();
     IntersectRect(&reach, &reach, &bounds);
   }
   for (Window* child : ChildrenMeeting(w, reach)) {
     if (!(child->style & WS_VISIBLE)) continue;
     Region part{child->rect};
-    part.Intersect(ClientRectLocal(w));  // children show only inside their parent's client
-    if (clientRgn) part.Intersect(*clientRgn);
-    if (part.Empty()) continue;
-    part.Offset(-static_cast<long long>(child->client.left), -static_cast<long long>(child->client.top));
+    part.intersect(ClientRectLocal(w));  // children show only inside their parent's client
+    if (clientRgn) part.intersect(*clientRgn);
+    if (part.empty()) continue;
+    part.offset(-static_cast<long long>(child->client.left), -static_cast<long long>(child->client.top));
     // Whatever the parent repaints over a child, the child repaints, frame included.
     UINT childFlags = flags | ((flags & RDW_INVALIDATE) ? RDW_FRAME : 0);
     MarkTree(child, &part, childFlags, touched);
@@ -75,12 +75,12 @@ void MarkTree(Window* w, const Region* clientRgn, UINT flags, std::vector<HWND>*
 }
 
 void EraseOne(Window* w) {
-  if (!w->eraseDue || w->update.Empty()) return;
+  if (!w->eraseDue || w->update.empty()) return;
   w->eraseDue = false;
   Region screen = w->update;
   POINT o = ClientOrigin(w);
-  screen.Offset(o.x, o.y);
-  HRGN rgn = bridge::CreateRegionFromData(screen.get());
+  screen.offset(o.x, o.y);
+  HRGN rgn = bridge::CreateRegionFromData(screen.raw());
   HDC dc = GetDCEx(w->hwnd, rgn, DCX_INTERSECTRGN | DCX_USESTYLE);
   if (rgn) DeleteObject(rgn);
   if (!dc) return;
@@ -97,7 +97,7 @@ void UpdateNow(HWND hwnd, bool children, bool eraseOnly) {
   if (!(w = Lookup(hwnd))) return;
   if (eraseOnly) {
     EraseOne(w);
-  } else if (!w->update.Empty() || w->internalPaint) {
+  } else if (!w->update.empty() || w->internalPaint) {
     Send(w, WM_PAINT, 0, 0);
   }
   if (!children || !(w = Lookup(hwnd))) return;
@@ -151,7 +151,7 @@ bool MatchesWindowFilter(HWND filter, HWND hwnd) {
 }
 
 bool NeedsPaint(const Window* w) {
-  return IsVisibleChain(w) && (!w->update.Empty() || w->internalPaint || w->frameDue);
+  return IsVisibleChain(w) && (!w->update.empty() || w->internalPaint || w->frameDue);
 }
 
 Window* FindPaintTarget(HWND filter) {
@@ -178,7 +178,7 @@ Window* FindPaintTarget(HWND filter) {
 void PaintDesktop() {
   if (TakeScreenChange()) Redraw(Desktop(), nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   Window* desktop = Desktop();
-  if (!desktop->update.Empty() || desktop->internalPaint) Send(desktop, WM_PAINT, 0, 0);
+  if (!desktop->update.empty() || desktop->internalPaint) Send(desktop, WM_PAINT, 0, 0);
 }
 
 bool PaintFrameIfDue(Window* w) {
@@ -208,10 +208,10 @@ void EraseNow(const std::vector<HWND>& windows) {
 }
 
 void Expose(Window* parent, const Region& screen, std::vector<HWND>* touched) {
-  if (!parent || screen.Empty()) return;
+  if (!parent || screen.empty()) return;
   Region local = screen;
   POINT o = ClientOrigin(parent);
-  local.Offset(-static_cast<long long>(o.x), -static_cast<long long>(o.y));
+  local.offset(-static_cast<long long>(o.x), -static_cast<long long>(o.y));
   Redraw(parent, &local, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, touched);
 }
 

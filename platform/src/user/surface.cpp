@@ -7,7 +7,7 @@
 
 namespace standin::bridge {
 
-using user::Region;
+using standin::Region;
 using user::Window;
 
 bool QueryWindowSurface(HWND hwnd, bool wholeWindow, WindowSurface* out) {
@@ -26,16 +26,16 @@ namespace {
 // coordinates) can reach.
 RECT ReachIn(const Window* parent, const Region& region) {
   const POINT o = user::ClientOrigin(parent);
-  return OffsetClamped(region.Bounds(), -static_cast<long long>(o.x), -static_cast<long long>(o.y));
+  return OffsetClamped(region.box(), -static_cast<long long>(o.x), -static_cast<long long>(o.y));
 }
 
 void CutSiblingsAbove(const Window* w, Region* region) {
-  if (region->Empty()) return;
+  if (region->empty()) return;
   POINT o = user::ClientOrigin(w->parent);
   for (const Window* s : user::ChildrenMeeting(w->parent, ReachIn(w->parent, *region))) {
     if (s->zKey <= w->zKey) break;  // topmost first: the rest lie below
     if (!(s->style & WS_VISIBLE)) continue;
-    region->Subtract(OffsetClamped(s->rect, o.x, o.y));
+    region->subtract(OffsetClamped(s->rect, o.x, o.y));
   }
 }
 
@@ -51,7 +51,7 @@ bool ComputeVisibleRegion(HWND hwnd, bool wholeWindow, bool clipChildren, bool c
   if (w->parent) {
     if (clipSiblings || (w->style & WS_CLIPSIBLINGS) || user::IsTopLevel(w)) CutSiblingsAbove(w, &region);
     for (const Window* a = w->parent; a; a = a->parent) {
-      region.Intersect(user::ClientScreenRect(a));
+      region.intersect(user::ClientScreenRect(a));
       if (a->parent && ((a->style & WS_CLIPSIBLINGS) || user::IsTopLevel(a))) CutSiblingsAbove(a, &region);
     }
   }
@@ -59,10 +59,10 @@ bool ComputeVisibleRegion(HWND hwnd, bool wholeWindow, bool clipChildren, bool c
     POINT o = user::ClientOrigin(w);
     for (const Window* c : user::ChildrenMeeting(w, ReachIn(w, region))) {
       if (!(c->style & WS_VISIBLE)) continue;
-      region.Subtract(OffsetClamped(c->rect, o.x, o.y));
+      region.subtract(OffsetClamped(c->rect, o.x, o.y));
     }
   }
-  pixman_region32_copy(out, region.get());
+  pixman_region32_copy(out, region.raw());
   return true;
 }
 
