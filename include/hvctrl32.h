@@ -218,7 +218,8 @@ HBITMAP __cdecl CreateDisabledBitmap(HBITMAP hbmSource);
                      then draws only its edges); a null lParam changes nothing.
      BBM_SETENABLED  wParam 0 shows the button disabled (it then ignores mouse and keys,
                      answering them with 1), nonzero shows it enabled; the window itself stays
-                     enabled. WM_ENABLE (EnableWindow) does the same.
+                     enabled. WM_ENABLE (EnableWindow) does the same, and a button created
+                     with WS_DISABLED starts shown disabled.
      BBM_SETLATCH    wParam 1 latches the button down; any other value releases it to idle
                      (a button shown disabled included).
    A latched button stays latched through clicks that start on it before the cursor was seen
