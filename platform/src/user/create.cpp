@@ -1,6 +1,7 @@
 // CreateWindowExA and the order of its messages: WM_GETMINMAXINFO (overlapped or sizable
-// top-level windows), WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, the show
-// sequence for WS_VISIBLE, and WM_PARENTNOTIFY to the ancestors last.
+// top-level windows), WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE and WM_MOVE (a child;
+// a top-level window gets them at its first showing), the show sequence for WS_VISIBLE, and
+// WM_PARENTNOTIFY to the ancestors last.
 #include "user/coords.h"
 #include "user/frame.h"
 #include "user/lifecycle.h"
@@ -158,11 +159,12 @@ extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR w
   if (Send(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) return Refuse(w, true);
   if (!(w = Lookup(hwnd))) return nullptr;
 
-  RECT client = ClientRectLocal(w);
-  Send(w, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
-  if (!(w = Lookup(hwnd))) return nullptr;
-  Send(w, WM_MOVE, 0, MAKELPARAM(w->client.left, w->client.top));
-  if (!(w = Lookup(hwnd))) return nullptr;
+  if (style & WS_CHILD) {
+    SendSizeAndMove(w);
+    if (!(w = Lookup(hwnd))) return nullptr;
+  } else {
+    w->sizeDue = true;
+  }
 
   if (style & (WS_MINIMIZE | WS_MAXIMIZE)) {
     w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);

@@ -65,6 +65,13 @@ bool Restack(Window* w, HWND after) {
 
 }  // namespace
 
+void SendSizeAndMove(Window* w) {
+  HWND hwnd = w->hwnd;
+  RECT client = ClientRectLocal(w);
+  Send(w, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+  if ((w = Lookup(hwnd))) Send(w, WM_MOVE, 0, MAKELPARAM(w->client.left, w->client.top));
+}
+
 bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags) {
   if (!w || IsDesktop(w)) return false;
   HWND hwnd = w->hwnd;
@@ -130,8 +137,11 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
     BumpLayout();
   }
   if (pos.flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
+  // The active window is hidden first and deactivated afterwards, which moves the focus;
+  // from any other window the focus leaves at once.
+  bool deactivate = (pos.flags & SWP_HIDEWINDOW) && IsTopLevel(w) && GetActiveWindow() == hwnd;
   if (pos.flags & SWP_HIDEWINDOW) {
-    FocusLeaves(w);
+    if (!deactivate) FocusLeaves(w);
     if (!(w = Lookup(hwnd))) return false;
     w->style &= ~WS_VISIBLE;
   }
@@ -171,8 +181,6 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   }
   // Activation comes before the frame and background are painted, all before
   // WM_WINDOWPOSCHANGED; only the client's WM_PAINT waits for the queue.
-  if ((pos.flags & SWP_HIDEWINDOW) && IsTopLevel(w) && GetActiveWindow() == hwnd) ActivateNext(w);
-  if (!(w = Lookup(hwnd))) return false;
   bool raised = (asked & SWP_SHOWWINDOW) || !(asked & SWP_NOZORDER);
   if (raised && !(pos.flags & SWP_NOACTIVATE) && IsTopLevel(w) && (w->style & WS_VISIBLE) &&
       !(w->style & WS_DISABLED))
@@ -180,10 +188,19 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   if (!(pos.flags & SWP_DEFERERASE)) EraseNow(touched);
   if (!(w = Lookup(hwnd))) return false;
 
-  // What the default WM_WINDOWPOSCHANGED reads to send WM_SIZE and WM_MOVE.
-  w->positionNote = PositionNote{true, clientSized, clientMoved};
-  Send(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
-  if (Window* still = Lookup(hwnd)) still->positionNote = PositionNote{};
+  // A call that changed nothing (the same place and size, no z-order asked, nothing shown or
+  // hidden) reports no change.
+  bool changed = (pos.flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE) ||
+                 !(asked & SWP_NOZORDER) ||
+                 (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED));
+  if (changed) {
+    // What the default WM_WINDOWPOSCHANGED reads to send WM_SIZE and WM_MOVE.
+    w->positionNote = PositionNote{true, clientSized, clientMoved};
+    Send(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    if (!(w = Lookup(hwnd))) return true;
+    w->positionNote = PositionNote{};
+  }
+  if (deactivate && GetActiveWindow() == hwnd) ActivateNext(w);
   return true;
 }
 
@@ -264,6 +281,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmd) {
         if (!(w = Lookup(hwnd))) return FALSE;
       }
       if (!(w->style & (WS_MINIMIZE | WS_MAXIMIZE))) w->normal = w->rect;
+      w->sizeDue = false;  // the new size and place are reported as they change
       w->style = (w->style | WS_MINIMIZE) & ~WS_MAXIMIZE;
       int cy = GetSystemMetrics(SM_CYMINIMIZED);
       int screenCy = standin::bridge::ScreenSize().cy;
@@ -279,6 +297,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmd) {
       if (!(w->style & (WS_MINIMIZE | WS_MAXIMIZE))) w->normal = w->rect;
       MINMAXINFO info = MinMax(w);
       if (!(w = Lookup(hwnd))) return FALSE;
+      w->sizeDue = false;
       w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
       PlaceWindow(w, HWND_TOP, info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxSize.x, info.ptMaxSize.y,
                   SWP_SHOWWINDOW | SWP_FRAMECHANGED | noActivate);
@@ -291,6 +310,12 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmd) {
       if (!wasVisible) {
         Send(w, WM_SHOWWINDOW, TRUE, 0);
         if (!(w = Lookup(hwnd))) return FALSE;
+        // Inside a hidden parent nothing shows yet: the window is only marked visible.
+        if (child && !IsVisibleChain(w->parent)) {
+          w->style |= WS_VISIBLE;
+          BumpLayout();
+          return FALSE;
+        }
       }
       if ((cmd == SW_RESTORE || cmd == SW_SHOWNORMAL || cmd == SW_SHOWDEFAULT) &&
           (w->style & (WS_MINIMIZE | WS_MAXIMIZE))) {
@@ -299,6 +324,10 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmd) {
         PlaceWindow(w, HWND_TOP, 0, 0, 0, 0, flags | SWP_NOMOVE | SWP_NOSIZE | (child ? SWP_NOZORDER : 0));
       } else if (activate && !child) {
         Activate(w, WA_ACTIVE);
+      }
+      if ((w = Lookup(hwnd)) && w->sizeDue) {
+        w->sizeDue = false;
+        SendSizeAndMove(w);
       }
       return wasVisible;
     }
