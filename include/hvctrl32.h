@@ -145,7 +145,7 @@ int __cdecl HvGetPrivateProfileBool(LPCSTR section, LPCSTR key, BOOL defaultValu
 /* Stores "Yes" for a nonzero flag, else "No"; result as HvWritePrivateProfileString. */
 int __cdecl HvWritePrivateProfileBool(LPCSTR section, LPCSTR key, BOOL flag, LPCSTR fileName);
 
-/* Formats the arguments with wvsprintfA (its conversions, at most 1024 characters) and stores
+/* Formats the arguments with wvsprintfA (its conversions, at most 1023 characters) and stores
    the text as HvWritePrivateProfileString does; 0 also when its work block cannot be had. */
 int __cdecl HvWritePrivateProfileItem(LPCSTR section, LPCSTR key, LPCSTR fileName,
                                       LPCSTR format, ...);

@@ -11,7 +11,8 @@
 #define PROFILE_READ_BUFFER_SIZE 4097
 // HvGetPrivateProfileBool reads at most 15 characters; longer texts give the default.
 #define PROFILE_BOOL_SIZE 16
-// wvsprintfA writes at most 1024 characters, so the block always holds its output.
+// wvsprintfA writes at most 1024 bytes (1023 characters and the terminator), so the block
+// always holds its output.
 #define PROFILE_ITEM_SIZE 4097
 
 static char s_profileReadBuffer[PROFILE_READ_BUFFER_SIZE];

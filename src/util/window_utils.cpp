@@ -8,7 +8,8 @@
 
 #define COMMENT_BLOCK_SIZE 255
 #define STATUS_BLOCK_SIZE 500
-// wvsprintfA may write this many characters plus the terminator, whatever the destination.
+// wvsprintfA writes at most 1023 characters plus the terminator, whatever the destination;
+// a buffer of this many characters and one more holds its output with room to spare.
 #define WSPRINTF_LIMIT 1024
 #define STATUS_YIELD_COUNT 100
 

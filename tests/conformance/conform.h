@@ -56,5 +56,7 @@ void ProbeText(void);
 void ProbeLibrary(HINSTANCE library);
 // The column slider; the library's classes are registered already.
 void ProbeSlider(HINSTANCE library);
+// The bitmap button and the window calls it leans on; its class is registered already.
+void ProbeButton(HINSTANCE library);
 
 #endif

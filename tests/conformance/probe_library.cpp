@@ -262,4 +262,5 @@ void ProbeLibrary(HINSTANCE library)
     ProbeControls(library);
     ProbeStatusFormatting(library);
     ProbeSlider(library);
+    ProbeButton(library);
 }

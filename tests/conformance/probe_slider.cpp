@@ -1,6 +1,7 @@
 // Column slider probes: its placement, the frames it paints, a divider drag with its line,
 // confinement and notifications, the pointer shape over a divider, and the end of a drag when
-// the capture goes elsewhere. Mouse messages are sent, so nothing depends on real input.
+// the capture goes elsewhere or the header is destroyed. Mouse messages are sent, so nothing
+// depends on real input.
 #include <windows.h>
 #include <string.h>
 
@@ -160,7 +161,10 @@ static void ProbeSliderDrag(HWND host, HINSTANCE library, HWND notify)
     SendMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(120, 5));
     SendMessageA(header, WM_LBUTTONUP, 0, MAKELPARAM(120, 5));
     Probe("lib.slider.click", "notes=%s capture=%d", SliderNotes(), GetCapture() != NULL);
+    g_notes[0] = '\0';
+    SendMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(201, 5));
     DestroyWindow(header);
+    Probe("lib.slider.drag.destroyed", "notes=%s capture=%d", SliderNotes(), GetCapture() != NULL);
     Pump();
 }
 

@@ -261,12 +261,12 @@ TEST_F(ProfileTest, formatted_item_stores_what_wvsprintf_makes)
                                         "word", 7UL, 0xBEEFu, 'q'), 1);
     EXPECT_EQ(Read("Item", "mixed", "", 256), expected);
 
-    // The formatter stops at its own limit of 1024 characters.
+    // The formatter stops at its own limit of a 1024-byte buffer.
     std::string longWord(1500, 'w');
     wsprintfA(expected, "<%s>", longWord.c_str());
     EXPECT_EQ(HvWritePrivateProfileItem("Item", "long", nullptr, "<%s>", longWord.c_str()), 1);
     EXPECT_EQ(Read("Item", "long", "", 4097), expected);
-    EXPECT_LE(std::string(expected).size(), 1024u);
+    EXPECT_EQ(std::string(expected).size(), 1023u);
 
     EXPECT_EQ(HvWritePrivateProfileItem("Item", nullptr, nullptr, "%d", 1), 0);
 }

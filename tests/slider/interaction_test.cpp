@@ -417,13 +417,30 @@ TEST_F(SliderInteraction, losing_the_capture_ends_a_drag) {
     Notes().clear();
   }
 
-  // Destroyed in the middle of a drag: nothing stays confined, nothing leaks.
+  // Destroyed in the middle of a drag: nothing stays confined, nothing leaks, and the notify
+  // window hears of the end.
   HWND header = CreateHeader(300, 20, 3, {"A", "B", "C"});
   Press(header, 98);
   ASSERT_TRUE(Confined());
   DestroyWindow(header);
   EXPECT_FALSE(Confined());
   EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(Notes(), (std::vector<Note>{Begin(header), Drag(header)}));
+
+  // The same when WM_DESTROY comes while the header still holds the capture, as when the
+  // system gives it back without WM_CAPTURECHANGED; afterwards the window has no state and
+  // answers with the failure values.
+  Notes().clear();
+  header = CreateHeader(300, 20, 3, {"A", "B", "C"});
+  Press(header, 98);
+  EXPECT_EQ(SendMessageA(header, WM_DESTROY, 0, 0), 1);
+  EXPECT_FALSE(Confined());
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(Notes(), (std::vector<Note>{Begin(header), Drag(header)}));
+  EXPECT_EQ(SendMessageA(header, SLM_GETCOLUMNPOS, 0, 0), 0xFFFF);
+  EXPECT_EQ(SendMessageA(header, SLM_GETCOLUMNALIGN, 0, 0), -1);
+  EXPECT_EQ(SendMessageA(header, SLM_SETCOLUMNCOUNT, 2, 0), 0);
+  DestroyWindow(header);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // InflateWnd, MoveWnd, cwCenter and winCenter: sizes and places read back from the window
 // manager.
+#include <climits>
+
 #include <hvctrl32.h>
 #include <standin.h>
 
@@ -133,6 +135,27 @@ TEST_F(Geometry, move_places_top_level_and_owned_windows_on_the_screen) {
   EXPECT_EQ(rc.right - rc.left, 120);
   EXPECT_EQ(rc.bottom - rc.top, 90);
   DestroyWindow(owner);
+}
+
+// Host values at the ends of the range: the sums wrap in 32 bits, as the platform's own
+// coordinates do, instead of overflowing.
+TEST_F(Geometry, extreme_arguments_wrap) {
+  HWND hwnd = winutil::CreateHost(WS_POPUP | WS_VISIBLE, 30, 40, 100, 50);
+  const auto wrapped = [](LONG a, LONG b) {
+    return static_cast<LONG>(static_cast<unsigned long>(a) + static_cast<unsigned long>(b));
+  };
+  for (int delta : {INT_MAX, INT_MIN}) {
+    SCOPED_TRACE(delta);
+    SetWindowPos(hwnd, nullptr, 30, 40, 100, 50, SWP_NOZORDER | SWP_NOACTIVATE);
+    MoveWnd(hwnd, delta, delta);
+    RECT rc = WindowRect(hwnd);
+    EXPECT_EQ(rc.left, wrapped(30, delta));
+    EXPECT_EQ(rc.top, wrapped(40, delta));
+    SetWindowPos(hwnd, nullptr, 30, 40, 100, 50, SWP_NOZORDER | SWP_NOACTIVATE);
+    InflateWnd(hwnd, delta, delta);
+    cwCenter(hwnd, nullptr, delta);
+  }
+  DestroyWindow(hwnd);
 }
 
 }  // namespace

@@ -40,6 +40,14 @@ WINBASEAPI void StandinSetMessageBoxHook(StandinMessageBoxHook hook);
    StandinReset. Names compare without regard to case. */
 WINBASEAPI void StandinFailClass(LPCSTR className, UINT kind);
 
+/* Checks the window manager's own invariants and returns how many are broken (0 when all
+   hold): every window in the tree is live, appears once and names its parent; every live
+   window is in the tree; window and client rectangles have their edges in order; update
+   regions lie inside their windows' client areas; owners, focus, activation and capture name
+   live windows. The first broken ones are described, a line each, in `report` (at most `size`
+   bytes with the terminator; null or 0 for none). */
+WINBASEAPI int StandinCheckWindows(LPSTR report, int size);
+
 STANDIN_END_DECLS
 
 #endif

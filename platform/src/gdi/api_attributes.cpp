@@ -1,6 +1,7 @@
 // DC attributes: colours, modes, origins and the current position.
 #include "gdi/state.h"
 
+using namespace standin;
 using namespace standin::gdi;
 
 namespace {

@@ -55,7 +55,7 @@ bool BlitBetween(Dc& dst, RECT dstLogical, Dc* src, POINT srcLogical, std::uint8
   Target st;
   if (!src || !ResolveTarget(*src, &st)) return false;
   RasterSource s = MakeRasterSource(*src, *st.surface, dst, *t.surface);
-  s.offset = POINT{srcLogical.x + st.offset.x - d.left, srcLogical.y + st.offset.y - d.top};
+  s.offset = OffsetClamped(st.toSurface(srcLogical), -static_cast<long long>(d.left), -static_cast<long long>(d.top));
   RasterRect(t, d, &s, &p, rop);
   return true;
 }
@@ -68,7 +68,8 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
   Dc* dc = FindDc(hdc, "GetPixel");
   Target t;
   if (!dc || !ResolveTarget(*dc, &t)) return CLR_INVALID;
-  int sx = x + t.offset.x, sy = y + t.offset.y;
+  const POINT at = t.toSurface(POINT{x, y});
+  const int sx = at.x, sy = at.y;
   if (!t.clip->contains(sx, sy)) return CLR_INVALID;
   std::uint32_t v = t.surface->pixel(sx, sy);
   if (t.surface->mono()) return v ? RGB(255, 255, 255) : RGB(0, 0, 0);
@@ -79,7 +80,8 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
   Dc* dc = FindDc(hdc, "SetPixel");
   Target t;
   if (!dc || !ResolveTarget(*dc, &t)) return CLR_INVALID;
-  int sx = x + t.offset.x, sy = y + t.offset.y;
+  const POINT at = t.toSurface(POINT{x, y});
+  const int sx = at.x, sy = at.y;
   if (!t.clip->contains(sx, sy)) return CLR_INVALID;
   std::uint32_t v = ExpandColor(*dc, color, t.surface->mono());
   t.surface->setPixel(sx, sy, v);

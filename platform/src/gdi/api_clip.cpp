@@ -91,7 +91,7 @@ int WINAPI GetClipBox(HDC hdc, LPRECT lprect) {
   if (RectEmpty(box))
     *lprect = RECT{0, 0, 0, 0};
   else
-    *lprect = RECT{box.left - t.offset.x, box.top - t.offset.y, box.right - t.offset.x, box.bottom - t.offset.y};
+    *lprect = OffsetClamped(box, -static_cast<long long>(t.offset.x), -static_cast<long long>(t.offset.y));
   return t.clip->complexity();
 }
 
@@ -116,7 +116,8 @@ BOOL WINAPI PtVisible(HDC hdc, int x, int y) {
   Dc* dc = FindDc(hdc, "PtVisible");
   Target t;
   if (!dc || !ResolveTarget(*dc, &t)) return FALSE;
-  return t.clip->contains(x + t.offset.x, y + t.offset.y);
+  const POINT at = t.toSurface(POINT{x, y});
+  return t.clip->contains(at.x, at.y);
 }
 
 }  // extern "C"

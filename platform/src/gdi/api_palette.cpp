@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+using namespace standin;
 using namespace standin::gdi;
 
 namespace {

@@ -12,11 +12,12 @@
 #include <cmath>
 #include <vector>
 
+using namespace standin;
 using namespace standin::gdi;
 
 namespace {
 
-POINT ToSurface(const Target& t, POINT p) { return POINT{p.x + t.offset.x, p.y + t.offset.y}; }
+POINT ToSurface(const Target& t, POINT p) { return t.toSurface(p); }
 
 void FillInterior(Dc& dc, const Target& t, const Region& area) {
   Pattern brush = RealizeBrush(dc, dc.state.brush, *t.surface);

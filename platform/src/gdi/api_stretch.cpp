@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+using namespace standin;
 using namespace standin::gdi;
 
 namespace standin::gdi {

@@ -11,6 +11,7 @@
 
 namespace standin::bridge {
 
+using namespace standin;
 using namespace standin::gdi;
 
 const pixman_region32_t* RegionData(HRGN rgn) {

@@ -81,7 +81,7 @@ bool ResolveTarget(Dc& dc, Target* out) {
   POINT toDevice = LogicalToDeviceOffset(dc.state);
   out->dc = &dc;
   out->surface = surface;
-  out->offset = POINT{dc.origin.x + toDevice.x, dc.origin.y + toDevice.y};
+  out->offset = OffsetClamped(dc.origin, toDevice.x, toDevice.y);
   out->clip = &dc.effectiveClip;
   return true;
 }

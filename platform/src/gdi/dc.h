@@ -2,7 +2,8 @@
 // record around it, and the drawing target (surface, coordinate offset, clip) it resolves to.
 #pragma once
 
-#include "gdi/region.h"
+#include "core/clamped.h"
+#include "core/region.h"
 #include "gdi/surface.h"
 
 #include <windows.h>
@@ -78,10 +79,9 @@ struct Target {
   POINT offset{0, 0};
   const Region* clip = nullptr;
 
-  RECT toSurface(const RECT& logical) const {
-    return RECT{logical.left + offset.x, logical.top + offset.y, logical.right + offset.x,
-                logical.bottom + offset.y};
-  }
+  // Past either end of the range a coordinate stops there; no surface reaches that far.
+  RECT toSurface(const RECT& logical) const { return OffsetClamped(logical, offset.x, offset.y); }
+  POINT toSurface(POINT logical) const { return OffsetClamped(logical, offset.x, offset.y); }
 };
 
 // The DC behind a handle, or null. `api` names the caller in the misuse line for a handle

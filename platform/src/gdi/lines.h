@@ -5,7 +5,7 @@
 // lies within half the width of the segment, which gives round ends and joins.
 #pragma once
 
-#include "gdi/region.h"
+#include "core/region.h"
 
 #include <windows.h>
 

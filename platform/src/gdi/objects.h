@@ -2,7 +2,7 @@
 // handles, with stock objects, selection counts and accounting.
 #pragma once
 
-#include "gdi/region.h"
+#include "core/region.h"
 #include "gdi/surface.h"
 
 #include <windows.h>

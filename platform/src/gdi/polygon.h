@@ -3,7 +3,7 @@
 // or bottom edge outside, so polygons that share an edge never share a pixel.
 #pragma once
 
-#include "gdi/region.h"
+#include "core/region.h"
 
 #include <windows.h>
 

@@ -1,7 +1,8 @@
 // wsprintfA and wvsprintfA: the platform's own small formatter. It knows %c %s %d %i %u %x %X
-// (with the h, l and w size prefixes, wide characters and strings through C and S), %p, the
-// flags - # 0, a width and a precision, and no floating point. Its output stops after 1024
-// characters; the terminating zero follows them.
+// (with the l and w size prefixes, and h for narrow characters and strings; wide ones through
+// C and S), %p, the flags - # 0, a width and a precision, and no floating point. The buffer
+// is at most 1024 bytes: the output stops after 1023 characters, and the terminating zero
+// follows them.
 #include <windows.h>
 
 #include <cstdarg>
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int kMaxOutput = 1024;
+constexpr int kMaxOutput = 1023;
 
 class Output {
  public:
@@ -38,6 +39,7 @@ struct Conversion {
   int width = 0;
   int precision = -1;  // -1: none given
   enum { Default, Short, Long } size = Default;
+  bool Given() const { return left || alternate || zero || width > 0 || precision >= 0; }
 };
 
 // A wide character as the ANSI code page shows it: Latin-1 maps to itself, the rest is '?'.
@@ -165,8 +167,8 @@ int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
       }
       case 'd':
       case 'i': {
+        // h has a meaning only for characters and strings: a number is shown whole.
         int value = va_arg(args, int);
-        if (conversion.size == Conversion::Short) value = static_cast<short>(value);
         std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
         EmitNumber(out, conversion, magnitude, value < 0, 10, false);
         break;
@@ -175,7 +177,6 @@ int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
       case 'x':
       case 'X': {
         std::uint32_t value = va_arg(args, unsigned int);
-        if (conversion.size == Conversion::Short) value = static_cast<unsigned short>(value);
         EmitNumber(out, conversion, value, false, *f == 'u' ? 10 : 16, *f == 'X');
         break;
       }
@@ -188,7 +189,10 @@ int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
       }
       default:
         // A character with no meaning as a conversion is copied as it stands ("%%" gives "%").
-        out.Put(*f);
+        // After flags or a width it ends an empty field instead: a right-aligned one is the
+        // width in spaces, zeros never, and a '%' that ends one is not copied.
+        if (conversion.Given() && !conversion.left) out.Repeat(' ', conversion.width);
+        if (*f != '%' || !conversion.Given()) out.Put(*f);
         break;
     }
   }

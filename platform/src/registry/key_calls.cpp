@@ -220,14 +220,14 @@ LONG WINAPI RegQueryInfoKeyA(HKEY hKey, LPSTR lpClass, LPDWORD lpcchClass, LPDWO
       maxSubKey = std::max<DWORD>(maxSubKey, static_cast<DWORD>(child->name.size()));
       maxClass = std::max<DWORD>(maxClass, static_cast<DWORD>(child->className.size()));
     }
-    for (const Value& value : key.values) {
+    for (const Value& value : key.Values()) {
       maxValueName = std::max<DWORD>(maxValueName, static_cast<DWORD>(value.name.size()));
       maxValue = std::max<DWORD>(maxValue, static_cast<DWORD>(value.data.size()));
     }
     if (lpcSubKeys) *lpcSubKeys = static_cast<DWORD>(key.subkeys.size());
     if (lpcbMaxSubKeyLen) *lpcbMaxSubKeyLen = maxSubKey;
     if (lpcbMaxClassLen) *lpcbMaxClassLen = maxClass;
-    if (lpcValues) *lpcValues = static_cast<DWORD>(key.values.size());
+    if (lpcValues) *lpcValues = static_cast<DWORD>(key.Values().size());
     if (lpcbMaxValueNameLen) *lpcbMaxValueNameLen = maxValueName;
     if (lpcbMaxValueLen) *lpcbMaxValueLen = maxValue;
     // Keys here carry no security descriptor.

@@ -2,7 +2,6 @@
 
 #include "registry/names.h"
 
-#include <algorithm>
 #include <chrono>
 
 namespace standin::registry {
@@ -31,27 +30,32 @@ bool Key::RemoveSubkey(std::string_view name) {
 }
 
 const Value* Key::FindValue(std::string_view name) const {
-  auto it = std::find_if(values.begin(), values.end(), [&](const Value& v) { return SameName(v.name, name); });
-  return it == values.end() ? nullptr : &*it;
+  auto it = valueIndex_.find(Fold(name));
+  return it == valueIndex_.end() ? nullptr : &values_[it->second];
 }
 
 bool Key::SetValue(std::string_view name, DWORD type, std::vector<BYTE> data) {
   Touch();
-  auto it = std::find_if(values.begin(), values.end(), [&](const Value& v) { return SameName(v.name, name); });
-  if (it == values.end()) {
-    values.push_back(Value{std::string(name), type, std::move(data)});
+  auto [it, inserted] = valueIndex_.try_emplace(Fold(name), values_.size());
+  if (inserted) {
+    values_.push_back(Value{std::string(name), type, std::move(data)});
     return true;
   }
-  if (it->type == type && it->data == data) return false;
-  it->type = type;
-  it->data = std::move(data);
+  Value& value = values_[it->second];
+  if (value.type == type && value.data == data) return false;
+  value.type = type;
+  value.data = std::move(data);
   return true;
 }
 
 bool Key::RemoveValue(std::string_view name) {
-  auto it = std::find_if(values.begin(), values.end(), [&](const Value& v) { return SameName(v.name, name); });
-  if (it == values.end()) return false;
-  values.erase(it);
+  auto it = valueIndex_.find(Fold(name));
+  if (it == valueIndex_.end()) return false;
+  const size_t position = it->second;
+  valueIndex_.erase(it);
+  values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(position));
+  // The values after it moved up one place; removal is rare enough to pay for that.
+  for (size_t i = position; i < values_.size(); ++i) valueIndex_[Fold(values_[i].name)] = i;
   Touch();
   return true;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace standin::registry {
@@ -26,9 +27,6 @@ struct Key {
   FILETIME lastWrite{};
   // Subkeys by folded name, so that they enumerate in the system's sorted order.
   std::map<std::string, std::unique_ptr<Key>> subkeys;
-  // Values in the order they were first set, which is the order they enumerate in.
-  std::vector<Value> values;
-
   Key* FindSubkey(std::string_view name) const;
   // The subkey, created (and `created` set) when missing.
   Key& CreateSubkey(std::string_view name, bool& created);
@@ -38,8 +36,16 @@ struct Key {
   // Sets a value; false when it already held exactly this type and data.
   bool SetValue(std::string_view name, DWORD type, std::vector<BYTE> data);
   bool RemoveValue(std::string_view name);
+  // Values in the order they were first set, which is the order they enumerate in.
+  const std::vector<Value>& Values() const { return values_; }
 
   void Touch();
+
+ private:
+  std::vector<Value> values_;
+  // Where each value sits in `values_`, by folded name, so that a lookup costs the same in a
+  // key of ten values as in one of a hundred thousand.
+  std::unordered_map<std::string, size_t> valueIndex_;
 };
 
 // The key at `path` (folded or not) below `root`, or null.

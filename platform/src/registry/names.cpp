@@ -1,9 +1,12 @@
 #include "registry/names.h"
 
+#include <array>
+
 namespace standin::registry {
 
-char FoldChar(char c) {
-  const auto u = static_cast<unsigned char>(c);
+namespace {
+
+constexpr char FoldByRule(unsigned char u) {
   if (u >= 'a' && u <= 'z') return static_cast<char>(u - 0x20);
   // Windows-1252: the accented small letters sit 0x20 above their capitals, except the
   // division sign; four more pairs live in the 0x80 row.
@@ -13,9 +16,20 @@ char FoldChar(char c) {
     case 0x9C: return static_cast<char>(0x8C);
     case 0x9E: return static_cast<char>(0x8E);
     case 0xFF: return static_cast<char>(0x9F);
-    default: return c;
+    default: return static_cast<char>(u);
   }
 }
+
+// Every name of every lookup is folded, so the rule is applied once per byte value.
+constexpr std::array<char, 256> kFolded = [] {
+  std::array<char, 256> table{};
+  for (int u = 0; u < 256; ++u) table[static_cast<size_t>(u)] = FoldByRule(static_cast<unsigned char>(u));
+  return table;
+}();
+
+}  // namespace
+
+char FoldChar(char c) { return kFolded[static_cast<unsigned char>(c)]; }
 
 std::string Fold(std::string_view name) {
   std::string folded(name);

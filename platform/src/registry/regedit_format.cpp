@@ -10,6 +10,9 @@ namespace standin::registry {
 namespace {
 
 constexpr std::string_view kHeader = "REGEDIT4";
+// A comment, so that the editor imports the file as before.
+constexpr std::string_view kEndMarker = "; end of the file";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kNewline = "\r\n";
 // The editor breaks long hex lists so that no line passes 80 columns.
 constexpr size_t kLineLimit = 80;
@@ -78,11 +81,11 @@ void AppendValue(std::string& out, const Value& value) {
 }
 
 void AppendKey(std::string& out, const Key& key, const std::string& path, bool isRoot) {
-  if (!isRoot || !key.values.empty()) {
+  if (!isRoot || !key.Values().empty()) {
     out += kNewline;
     out += '[' + path + ']';
     out += kNewline;
-    for (const Value& value : key.values) AppendValue(out, value);
+    for (const Value& value : key.Values()) AppendValue(out, value);
   }
   for (const auto& [folded, child] : key.subkeys) AppendKey(out, *child, path + '\\' + child->name, false);
 }
@@ -300,12 +303,24 @@ std::string WriteRegedit4(const Key& root, std::string_view rootName) {
   out += kNewline;
   AppendKey(out, root, std::string(rootName), true);
   out += kNewline;
+  out += kEndMarker;
+  out += kNewline;
   return out;
 }
 
 bool ReadRegedit4(std::string_view text, std::string_view rootName, Key& root, ParseError& error) {
+  // Editors that save as UTF-8 put a mark first; the file is no less a REGEDIT4 file for it.
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return true;
   return Reader(rootName, root, error).Run(text);
+}
+
+bool EndsWithEndMarker(std::string_view text) {
+  const size_t last = text.find_last_not_of(" \t\r\n");
+  if (last == std::string_view::npos) return false;
+  text = text.substr(0, last + 1);
+  const size_t start = text.rfind('\n');
+  return Trim(start == std::string_view::npos ? text : text.substr(start + 1)) == kEndMarker;
 }
 
 }  // namespace standin::registry

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 
@@ -130,6 +131,39 @@ FileLock::FileLock(FileLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1;
 FileLock::~FileLock() {
   // Closing the only descriptor of the open file releases the lock.
   if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<std::string> ResolveLinks(const std::string& path, std::string& error) {
+  // As many links as the system itself follows in one path.
+  constexpr int kMaxLinks = 40;
+  std::string current = path;
+  for (int followed = 0; followed <= kMaxLinks; ++followed) {
+    struct stat st;
+    if (::lstat(current.c_str(), &st) != 0) {
+      if (errno == ENOENT) return current;
+      error = Describe("cannot look at", current);
+      return std::nullopt;
+    }
+    if (!S_ISLNK(st.st_mode)) return current;
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+    if (length < 0) {
+      error = Describe("cannot read the link", current);
+      return std::nullopt;
+    }
+    target.resize(static_cast<size_t>(length));
+    current = target.starts_with('/') ? target : (std::filesystem::path(ParentOf(current)) / target).string();
+  }
+  errno = ELOOP;
+  error = Describe("cannot follow the links of", path);
+  return std::nullopt;
+}
+
+bool RefusesWriting(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return false;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS);
 }
 
 bool MakeParentDirectories(const std::string& path, std::string& error) {

@@ -48,6 +48,15 @@ class FileLock {
   int fd_ = -1;
 };
 
+// The file `path` finally names: symbolic links followed, a relative one from the directory
+// that holds it, until a name that is no link (which need not exist). nullopt (and `error`) for
+// a loop of links or a link that cannot be read.
+std::optional<std::string> ResolveLinks(const std::string& path, std::string& error);
+
+// True when the file exists and may not be written: its mode grants no one writing (the
+// read-only attribute, which binds every user), or this process lacks the right to write it.
+bool RefusesWriting(const std::string& path);
+
 // Creates the directories above `path` (mode 0700) where missing.
 bool MakeParentDirectories(const std::string& path, std::string& error);
 

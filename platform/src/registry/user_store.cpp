@@ -78,6 +78,13 @@ bool UserStore::Refresh(bool locked) {
   if (ReadRegedit4(contents->text, kUserRootName, fresh, parseError)) {
     // The file keeps no per-key times; its own modification time is the best there is.
     StampTree(fresh, FileTimeFromUnix(contents->identity.modified.tv_sec, contents->identity.modified.tv_nsec));
+    // Every file this store writes ends with the marker. One without it was cut short (or
+    // written by another program); what it holds is still the best there is. Each version is
+    // parsed once, so this is said once.
+    if (contents->identity.exists && contents->text.find_first_not_of(" \t\r\n") != std::string::npos &&
+        !EndsWithEndMarker(contents->text))
+      Complain(Path() + " ends without the line that ends every file written here: it may have been cut short; "
+                        "its values are kept");
     root_ = std::move(fresh);
     seen_ = contents->identity;
     seenText_ = std::move(contents->text);
@@ -91,7 +98,9 @@ bool UserStore::Refresh(bool locked) {
     const std::optional<FileLock> lock = Lock();
     return lock && Refresh(true);
   }
-  const std::string aside = MoveAside(Path(), error);
+  // Through a link, the bad file is the target; the link is left to point at its successor.
+  const std::optional<std::string> target = ResolveLinks(Path(), error);
+  const std::string aside = target ? MoveAside(*target, error) : std::string();
   if (aside.empty()) {
     Complain(Path() + " is not a REGEDIT4 file (line " + std::to_string(parseError.line) + ": " +
              parseError.reason + ") and cannot be moved aside: " + error);
@@ -127,10 +136,23 @@ LONG UserStore::Modify(const Changer& change) {
   const LONG result = change(root_, changed);
   if (!changed) return result;
 
+  std::string error;
+  // A link stays a link: its target is what gets replaced, in its own directory.
+  const std::optional<std::string> target = ResolveLinks(Path(), error);
+  if (!target) {
+    Complain(error);
+    Forget();
+    return ERROR_REGISTRY_IO_FAILED;
+  }
+  // Renaming over a read-only file would succeed, so it is refused here, as the system refuses
+  // to write a read-only hive file; the change is forgotten with the file left as it is.
+  if (RefusesWriting(*target)) {
+    Forget();
+    return ERROR_ACCESS_DENIED;
+  }
   std::string text = WriteRegedit4(root_, kUserRootName);
   const timespec writtenAt = Now();
-  std::string error;
-  if (!ReplaceFileAtomically(Path(), text, error)) {
+  if (!ReplaceFileAtomically(*target, text, error)) {
     Complain(error);
     Forget();
     return ERROR_REGISTRY_IO_FAILED;

@@ -26,8 +26,9 @@ class UserStore {
   // Runs `read` on the hive as the file holds it now.
   LONG Read(const Reader& read);
   // Runs `change` on the hive as the file holds it under the lock; when it reports a change,
-  // the file is replaced before the lock is let go. A change that cannot be written fails the
-  // call with ERROR_REGISTRY_IO_FAILED and is forgotten.
+  // the file is replaced before the lock is let go (through a symbolic link, its target). A
+  // change that cannot be written fails the call with ERROR_REGISTRY_IO_FAILED, or
+  // ERROR_ACCESS_DENIED for a read-only file, and is forgotten.
   LONG Modify(const Changer& change);
 
  private:

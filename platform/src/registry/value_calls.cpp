@@ -81,8 +81,8 @@ LONG WINAPI RegEnumValueA(HKEY hKey, DWORD dwIndex, LPSTR lpValueName, LPDWORD l
   if (LONG error = RequireAccess(base, KEY_QUERY_VALUE)) return error;
   if (!lpValueName || !lpcchValueName || lpReserved || (lpData && !lpcbData)) return ERROR_INVALID_PARAMETER;
   return ReadKey(base, [&](Key& key) -> LONG {
-    if (dwIndex >= key.values.size()) return ERROR_NO_MORE_ITEMS;
-    const Value& value = key.values[dwIndex];
+    if (dwIndex >= key.Values().size()) return ERROR_NO_MORE_ITEMS;
+    const Value& value = key.Values()[dwIndex];
     if (value.name.size() + 1 > *lpcchValueName) return ERROR_MORE_DATA;
     std::memcpy(lpValueName, value.name.c_str(), value.name.size() + 1);
     *lpcchValueName = static_cast<DWORD>(value.name.size());

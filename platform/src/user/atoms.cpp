@@ -108,6 +108,7 @@ bool AtomName(AtomTable t, ATOM atom, std::string* out) {
 
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 
 extern "C" {

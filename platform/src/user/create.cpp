@@ -1,6 +1,8 @@
 // CreateWindowExA and the order of its messages: WM_GETMINMAXINFO (overlapped or sizable
-// top-level windows), WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, the show
-// sequence for WS_VISIBLE, and WM_PARENTNOTIFY to the ancestors last.
+// top-level windows), WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE and WM_MOVE (a child;
+// a top-level window gets them at its first showing), the show sequence for WS_VISIBLE, and
+// WM_PARENTNOTIFY to the ancestors last.
+#include "user/coords.h"
 #include "user/frame.h"
 #include "user/lifecycle.h"
 #include "user/messages.h"
@@ -68,6 +70,7 @@ HWND Refuse(Window* w, bool afterCreate) {
 }  // namespace
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 namespace bridge = standin::bridge;
 
@@ -116,7 +119,7 @@ extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR w
   w->proc = cls->proc;
   w->style = style & ~WS_VISIBLE;
   w->exStyle = exStyle;
-  w->owner = owner;
+  SetOwner(w, owner);
   w->id = reinterpret_cast<UINT_PTR>(menu);
   w->instance = instance;
   w->extra.assign(static_cast<size_t>(cls->wndExtra), 0);
@@ -137,7 +140,7 @@ extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR w
   }
   cx = std::max(cx, 0);
   cy = std::max(cy, 0);
-  w->rect = RECT{x, y, x + cx, y + cy};
+  SetWindowRect(w, PlacedRect(x, y, cx, cy));
   w->client = w->rect;
   w->normal = w->rect;
 
@@ -156,11 +159,12 @@ extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR w
   if (Send(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) return Refuse(w, true);
   if (!(w = Lookup(hwnd))) return nullptr;
 
-  RECT client = ClientRectLocal(w);
-  Send(w, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
-  if (!(w = Lookup(hwnd))) return nullptr;
-  Send(w, WM_MOVE, 0, MAKELPARAM(w->client.left, w->client.top));
-  if (!(w = Lookup(hwnd))) return nullptr;
+  if (style & WS_CHILD) {
+    SendSizeAndMove(w);
+    if (!(w = Lookup(hwnd))) return nullptr;
+  } else {
+    w->sizeDue = true;
+  }
 
   if (style & (WS_MINIMIZE | WS_MAXIMIZE)) {
     w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);

@@ -118,6 +118,7 @@ LRESULT Text(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 
 extern "C" LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

@@ -1,4 +1,5 @@
-// DestroyWindow: owned windows go first; the window is hidden; WM_DESTROY reaches the window
+// DestroyWindow: owned windows go first; the window is hidden (a child with WM_SHOWWINDOW) and
+// deactivated; WM_DESTROY reaches the window
 // and then its children (parent first), WM_NCDESTROY the children and then the window
 // (children first). Each record is released after its WM_NCDESTROY.
 #include "user/frame.h"
@@ -51,6 +52,7 @@ void Finish(HWND hwnd) {
 }  // namespace
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 
 extern "C" BOOL WINAPI DestroyWindow(HWND hwnd) {
@@ -64,12 +66,15 @@ extern "C" BOOL WINAPI DestroyWindow(HWND hwnd) {
   if (w->destroying) return TRUE;
   w->destroying = true;
   if (IsChildStyle(w) && w->complete) NotifyParents(w, MAKEWPARAM(WM_DESTROY, w->id), reinterpret_cast<LPARAM>(hwnd));
-  if (IsTopLevel(w)) {
+  if (IsTopLevel(w) && w->ownedCount > 0) {
     std::vector<HWND> owned;
     for (Window* top : Desktop()->children)
       if (top->owner == w) owned.push_back(top->hwnd);
     for (HWND o : owned) DestroyWindow(o);
   }
+  // A visible child is told it is hidden, as ShowWindow would tell it; a top-level window
+  // just disappears.
+  if ((w = Lookup(hwnd)) && (w->style & WS_VISIBLE) && IsChildStyle(w)) Send(w, WM_SHOWWINDOW, FALSE, 0);
   if ((w = Lookup(hwnd)) && (w->style & WS_VISIBLE))
     PlaceWindow(w, nullptr, 0, 0, 0, 0,
                 SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
@@ -77,10 +82,9 @@ extern "C" BOOL WINAPI DestroyWindow(HWND hwnd) {
     Window* capture = Lookup(GetCapture());
     if (capture && (capture == w || IsAncestor(w, capture))) ReleaseCapture();
   }
-  if ((w = Lookup(hwnd))) {
-    FocusLeaves(w);
-    if (GetActiveWindow() == hwnd) ActivateNext(w);
-  }
+  // Deactivated before the focus leaves, as a hidden active window is.
+  if ((w = Lookup(hwnd)) && GetActiveWindow() == hwnd) ActivateNext(w);
+  if ((w = Lookup(hwnd))) FocusLeaves(w);
   SendDestroy(hwnd);
   Finish(hwnd);
   return TRUE;

@@ -95,6 +95,7 @@ void ResetFocus() { Focus() = FocusState{}; }
 
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 
 extern "C" {

@@ -1,5 +1,7 @@
 #include "user/frame.h"
 
+#include "user/coords.h"
+
 #include "bridge/graphics.h"
 
 #include <algorithm>
@@ -27,7 +29,17 @@ void Edge(HDC dc, RECT r, int topLeft, int bottomRight) {
   Fill(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, bottomRight);
 }
 
-void Shrink(RECT* r, int n) { InflateRect(r, -n, -n); }
+// Frames are laid out and painted in window coordinates. No screen is 2^28 pixels wide, so a
+// window larger than that is framed as if it ended there, which keeps the arithmetic of the
+// caption and its buttons far from the end of the range.
+constexpr LONG kFrameExtent = 1 << 28;
+RECT FrameRect(const RECT& window) {
+  return RECT{0, 0, std::min(WidthOf(window), kFrameExtent), std::min(HeightOf(window), kFrameExtent)};
+}
+
+void Shrink(RECT* r, int n) {
+  *r = RECT{AddClamped(r->left, n), AddClamped(r->top, n), AddClamped(r->right, -n), AddClamped(r->bottom, -n)};
+}
 
 // A raised push button in the face colour with its glyph in the button-text colour: a cross
 // for close, a framed box for maximise, a bar for minimise.
@@ -93,7 +105,7 @@ CaptionLayout CaptionFor(const Window* w) {
   CaptionLayout c{};
   FrameSize f = FrameFor(w->style, w->exStyle);
   if (!f.caption) return c;
-  int width = w->rect.right - w->rect.left;
+  int width = FrameRect(w->rect).right;
   c.band = RECT{f.frame, f.frame, width - f.frame, f.frame + f.caption - 1};
   if (!(w->style & WS_SYSMENU)) return c;
   // Buttons are two pixels narrower and four lower than the caption's button size, two
@@ -111,7 +123,8 @@ CaptionLayout CaptionFor(const Window* w) {
 
 RECT ClientFromWindowRect(DWORD style, DWORD exStyle, RECT r) {
   FrameSize f = FrameFor(style, exStyle);
-  RECT c{r.left + f.left, r.top + f.top, r.right - f.right, r.bottom - f.bottom};
+  RECT c{AddClamped(r.left, f.left), AddClamped(r.top, f.top), AddClamped(r.right, -f.right),
+         AddClamped(r.bottom, -f.bottom)};
   c.right = std::max(c.right, c.left);
   c.bottom = std::max(c.bottom, c.top);
   return c;
@@ -129,16 +142,16 @@ LRESULT FrameHitTest(Window* w, POINT pt) {
     if (!(w->style & WS_THICKFRAME)) return HTBORDER;
     // Corners take a caption-sized stretch of each edge, as the sizing cursor shows.
     int corner = GetSystemMetrics(SM_CYCAPTION) + f.border;
-    bool left = pt.x < window.left + corner, right = pt.x >= window.right - corner;
-    bool top = pt.y < window.top + corner, bottom = pt.y >= window.bottom - corner;
+    bool left = pt.x < AddClamped(window.left, corner), right = pt.x >= AddClamped(window.right, -corner);
+    bool top = pt.y < AddClamped(window.top, corner), bottom = pt.y >= AddClamped(window.bottom, -corner);
     if (pt.y < inner.top) return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
     if (pt.y >= inner.bottom) return left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM;
     if (pt.x < inner.left) return top ? HTTOPLEFT : bottom ? HTBOTTOMLEFT : HTLEFT;
     return top ? HTTOPRIGHT : bottom ? HTBOTTOMRIGHT : HTRIGHT;
   }
-  if (f.caption && pt.y < inner.top + f.caption) {
+  if (f.caption && pt.y < AddClamped(inner.top, f.caption)) {
     CaptionLayout c = CaptionFor(w);
-    POINT local{pt.x - window.left, pt.y - window.top};
+    POINT local = OffsetClamped(pt, -static_cast<long long>(window.left), -static_cast<long long>(window.top));
     if (PtInRect(&c.close, local)) return HTCLOSE;
     if (PtInRect(&c.maximize, local)) return HTMAXBUTTON;
     if (PtInRect(&c.minimize, local)) return HTMINBUTTON;
@@ -160,8 +173,7 @@ void FramePaint(Window* w) {
   if (f.border == 0 && f.caption == 0) return;
   HDC dc = GetWindowDC(w->hwnd);
   if (!dc) return;
-  RECT r = ScreenRect(w);
-  OffsetRect(&r, -r.left, -r.top);
+  RECT r = FrameRect(w->rect);
   bool active = ActiveFrames().count(w->hwnd) != 0;
   if (w->style & (WS_THICKFRAME | WS_DLGFRAME) || (w->exStyle & WS_EX_DLGMODALFRAME)) {
     // A raised 3-D edge, then the rest of the frame in face or border colour.

@@ -1,4 +1,5 @@
 // Parents, owners, siblings and children; enumeration; coordinates between windows.
+#include "user/coords.h"
 #include "user/hittest.h"
 #include "user/lifecycle.h"
 #include "user/messages.h"
@@ -25,6 +26,7 @@ POINT OriginOf(HWND hwnd) {
 }  // namespace
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 
 extern "C" {
@@ -54,7 +56,7 @@ HWND WINAPI SetParent(HWND hwnd, HWND parentHandle) {
   FocusLeaves(w);
   UnlinkChild(w);
   LinkChild(parent, w, nullptr);
-  if (IsTopLevel(w)) w->owner = nullptr;
+  if (IsTopLevel(w)) SetOwner(w, nullptr);
   if (visible) Expose(oldParent, Region(oldScreen));
   Redraw(w, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   return old;
@@ -66,14 +68,12 @@ HWND WINAPI GetWindow(HWND hwnd, UINT cmd) {
   if (cmd == GW_CHILD) return w->children.empty() ? nullptr : w->children.front()->hwnd;
   if (cmd == GW_OWNER) return w->owner ? w->owner->hwnd : nullptr;
   if (!w->parent) return nullptr;
-  auto& list = w->parent->children;
-  size_t i = 0;
-  while (list[i] != w) ++i;
+  const ChildList& list = w->parent->children;
   switch (cmd) {
     case GW_HWNDFIRST: return list.front()->hwnd;
     case GW_HWNDLAST: return list.back()->hwnd;
-    case GW_HWNDNEXT: return i + 1 < list.size() ? list[i + 1]->hwnd : nullptr;
-    case GW_HWNDPREV: return i > 0 ? list[i - 1]->hwnd : nullptr;
+    case GW_HWNDNEXT: return list.Below(w) ? list.Below(w)->hwnd : nullptr;
+    case GW_HWNDPREV: return list.Above(w) ? list.Above(w)->hwnd : nullptr;
     case GW_ENABLEDPOPUP: return nullptr;
     default: SetLastError(ERROR_INVALID_PARAMETER); return nullptr;
   }
@@ -176,8 +176,8 @@ HWND WINAPI ChildWindowFromPointEx(HWND parent, POINT pt, UINT flags) {
   RECT whole = ClientRectLocal(p);
   if (!PtInRect(&whole, pt)) return nullptr;
   POINT o = ClientOrigin(p);
-  POINT screen{pt.x + o.x, pt.y + o.y};
-  for (Window* c : p->children) {
+  POINT screen = standin::OffsetClamped(pt, o.x, o.y);
+  for (Window* c : ChildrenMeeting(p, RECT{pt.x, pt.y, pt.x + 1, pt.y + 1})) {
     if ((flags & CWP_SKIPINVISIBLE) && !(c->style & WS_VISIBLE)) continue;
     if ((flags & CWP_SKIPDISABLED) && (c->style & WS_DISABLED)) continue;
     if ((flags & CWP_SKIPTRANSPARENT) && (c->exStyle & WS_EX_TRANSPARENT)) continue;
@@ -193,8 +193,7 @@ BOOL WINAPI ClientToScreen(HWND hwnd, LPPOINT pt) {
   Window* w = Need(hwnd);
   if (!w || !pt) return FALSE;
   POINT o = ClientOrigin(w);
-  pt->x += o.x;
-  pt->y += o.y;
+  *pt = standin::OffsetClamped(*pt, o.x, o.y);
   return TRUE;
 }
 
@@ -202,19 +201,15 @@ BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT pt) {
   Window* w = Need(hwnd);
   if (!w || !pt) return FALSE;
   POINT o = ClientOrigin(w);
-  pt->x -= o.x;
-  pt->y -= o.y;
+  *pt = standin::OffsetClamped(*pt, -static_cast<long long>(o.x), -static_cast<long long>(o.y));
   return TRUE;
 }
 
 int WINAPI MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
   if ((from && !Need(from)) || (to && !Need(to))) return 0;
   POINT a = OriginOf(from), b = OriginOf(to);
-  int dx = a.x - b.x, dy = a.y - b.y;
-  for (UINT i = 0; points && i < count; ++i) {
-    points[i].x += dx;
-    points[i].y += dy;
-  }
+  const long long dx = static_cast<long long>(a.x) - b.x, dy = static_cast<long long>(a.y) - b.y;
+  for (UINT i = 0; points && i < count; ++i) points[i] = standin::OffsetClamped(points[i], dx, dy);
   SetLastError(0);
   return MAKELONG(static_cast<WORD>(dx), static_cast<WORD>(dy));
 }

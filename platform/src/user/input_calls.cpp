@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+using namespace standin;
 using namespace standin::user;
 
 extern "C" {

@@ -1,5 +1,6 @@
-// Routing of queued input as the queue hands it out: hit testing (or the capture), activation
-// on a click, WM_SETCURSOR, double clicks, WM_PARENTNOTIFY; keys to the focus window.
+// Routing of queued input as the queue hands it out: hit testing (or the capture), then for a
+// press WM_PARENTNOTIFY, WM_MOUSEACTIVATE and activation; WM_SETCURSOR, double clicks; keys to
+// the focus window.
 #include "user/input.h"
 
 #include "user/hittest.h"
@@ -70,11 +71,22 @@ void ResolveMouse(Event& e) {
     e.drop = true;
     return;
   }
-  if (!captured && e.action == Action::Down) {
+  // A press tells the ancestors first, then asks the window under the mouse whether it
+  // activates: every window that is not the active one, so a child always (no child is ever
+  // the active window), even inside the active top-level window.
+  if (e.action == Action::Down) {
+    NotifyClick(target, kDown[e.button], e.pt);
+    if (!(target = Lookup(hwnd))) {
+      e.drop = true;
+      return;
+    }
+  }
+  if (!captured && e.action == Action::Down && GetActiveWindow() != hwnd) {
     Window* top = TopLevelOf(target);
-    if (top && GetActiveWindow() != top->hwnd && !(top->exStyle & WS_EX_NOACTIVATE)) {
+    if (top && !(top->exStyle & WS_EX_NOACTIVATE)) {
       LRESULT r = Send(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top->hwnd), MAKELPARAM(ht, plain));
-      if ((r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT || r == 0) && Lookup(top->hwnd)) Activate(top, WA_CLICKACTIVE);
+      bool activates = r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT || r == 0;
+      if (activates && Lookup(top->hwnd) && GetActiveWindow() != top->hwnd) Activate(top, WA_CLICKACTIVE);
       if (r == MA_ACTIVATEANDEAT || r == MA_NOACTIVATEANDEAT) e.drop = true;
     }
   }
@@ -96,11 +108,6 @@ void ResolveMouse(Event& e) {
       in.last = LastClick{};
     else
       in.last = LastClick{hwnd, e.button, client, e.time, e.pt};
-    NotifyClick(target, kDown[e.button], e.pt);
-    if (!(target = Lookup(hwnd))) {
-      e.drop = true;
-      return;
-    }
   }
   UINT msg = MouseMessage(e, client, dbl);
   if (client) {

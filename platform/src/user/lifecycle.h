@@ -8,6 +8,10 @@ namespace standin::user {
 // SetWindowPos with every message; false when the window is gone or is the desktop.
 bool PlaceWindow(Window* w, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 
+// WM_SIZE (the client size, SIZE_RESTORED) and WM_MOVE (the client origin) as a window gets
+// them at creation, or at its first showing for a top-level window.
+void SendSizeAndMove(Window* w);
+
 // Activates a top-level window (null: none), with WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP.
 void Activate(Window* top, int how);
 // After the active window is hidden or destroyed: the owner or the next visible top-level.

@@ -33,6 +33,7 @@ void ChangeStyle(Window* w, int index, DWORD value) {
 }  // namespace
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 
 extern "C" {
@@ -74,7 +75,7 @@ LONG WINAPI SetWindowLongA(HWND hwnd, int index, LONG value) {
     case GWL_HWNDPARENT:
       if (IsTopLevel(w)) {
         Window* owner = Lookup(reinterpret_cast<HWND>(value));
-        w->owner = owner ? TopLevelOf(owner) : nullptr;
+        SetOwner(w, owner ? TopLevelOf(owner) : nullptr);
       }
       return old;
     case GWL_STYLE:

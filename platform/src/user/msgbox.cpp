@@ -35,6 +35,7 @@ void ResetMessageBox() { Boxes() = MessageBoxState{}; }
 
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 
 extern "C" {

@@ -1,5 +1,6 @@
 #include "user/paint.h"
 
+#include "user/coords.h"
 #include "user/messages.h"
 #include "bridge/graphics.h"
 #include "core/diagnostics.h"
@@ -8,8 +9,7 @@ namespace standin::user {
 namespace {
 
 RECT WindowRectInClient(const Window* w) {
-  return RECT{w->rect.left - w->client.left, w->rect.top - w->client.top, w->rect.right - w->client.left,
-              w->rect.bottom - w->client.top};
+  return OffsetClamped(w->rect, -static_cast<long long>(w->client.left), -static_cast<long long>(w->client.top));
 }
 
 bool ReachesChildren(const Window* w, UINT flags) {
@@ -21,28 +21,29 @@ void Mark(Window* w, const Region* clientRgn, UINT flags) {
   RECT client = ClientRectLocal(w);
   Region area = clientRgn ? *clientRgn : Region(client);
   Region inClient = area;
-  inClient.Intersect(client);
+  inClient.intersect(client);
   bool touchesFrame = false;
   if (clientRgn) {
     Region frame{WindowRectInClient(w)};
-    frame.Subtract(client);
-    frame.Intersect(area);
-    touchesFrame = !frame.Empty();
+    frame.subtract(client);
+    frame.intersect(area);
+    touchesFrame = !frame.empty();
   } else {
     touchesFrame = true;
   }
+  if (flags & (RDW_INVALIDATE | RDW_INTERNALPAINT)) BumpPaint();
   if (flags & RDW_INVALIDATE) {
-    if (!inClient.Empty()) {
-      w->update.Add(inClient);
+    if (!inClient.empty()) {
+      w->update.unite(inClient);
       if (flags & RDW_ERASE) w->eraseDue = true;
     }
     if ((flags & RDW_FRAME) && touchesFrame) w->frameDue = true;
   } else if (flags & RDW_VALIDATE) {
     if (clientRgn)
-      w->update.Subtract(inClient);
+      w->update.subtract(inClient);
     else
-      w->update.Clear();
-    if (w->update.Empty()) w->eraseDue = false;
+      w->update.clear();
+    if (w->update.empty()) w->eraseDue = false;
     if ((flags & RDW_NOFRAME) && touchesFrame) w->frameDue = false;
   }
   if (flags & RDW_INTERNALPAINT) w->internalPaint = true;
@@ -55,13 +56,18 @@ void MarkTree(Window* w, const Region* clientRgn, UINT flags, std::vector<HWND>*
   Mark(w, clientRgn, flags);
   if (touched) touched->push_back(w->hwnd);
   if (!ReachesChildren(w, flags)) return;
-  for (Window* child : w->children) {
+  RECT reach = ClientRectLocal(w);
+  if (clientRgn) {
+    const RECT bounds = clientRgn->box();
+    IntersectRect(&reach, &reach, &bounds);
+  }
+  for (Window* child : ChildrenMeeting(w, reach)) {
     if (!(child->style & WS_VISIBLE)) continue;
     Region part{child->rect};
-    part.Intersect(ClientRectLocal(w));  // children show only inside their parent's client
-    if (clientRgn) part.Intersect(*clientRgn);
-    if (part.Empty()) continue;
-    part.Offset(-child->client.left, -child->client.top);
+    part.intersect(ClientRectLocal(w));  // children show only inside their parent's client
+    if (clientRgn) part.intersect(*clientRgn);
+    if (part.empty()) continue;
+    part.offset(-static_cast<long long>(child->client.left), -static_cast<long long>(child->client.top));
     // Whatever the parent repaints over a child, the child repaints, frame included.
     UINT childFlags = flags | ((flags & RDW_INVALIDATE) ? RDW_FRAME : 0);
     MarkTree(child, &part, childFlags, touched);
@@ -69,12 +75,12 @@ void MarkTree(Window* w, const Region* clientRgn, UINT flags, std::vector<HWND>*
 }
 
 void EraseOne(Window* w) {
-  if (!w->eraseDue || w->update.Empty()) return;
+  if (!w->eraseDue || w->update.empty()) return;
   w->eraseDue = false;
   Region screen = w->update;
   POINT o = ClientOrigin(w);
-  screen.Offset(o.x, o.y);
-  HRGN rgn = bridge::CreateRegionFromData(screen.get());
+  screen.offset(o.x, o.y);
+  HRGN rgn = bridge::CreateRegionFromData(screen.raw());
   HDC dc = GetDCEx(w->hwnd, rgn, DCX_INTERSECTRGN | DCX_USESTYLE);
   if (rgn) DeleteObject(rgn);
   if (!dc) return;
@@ -91,7 +97,7 @@ void UpdateNow(HWND hwnd, bool children, bool eraseOnly) {
   if (!(w = Lookup(hwnd))) return;
   if (eraseOnly) {
     EraseOne(w);
-  } else if (!w->update.Empty() || w->internalPaint) {
+  } else if (!w->update.empty() || w->internalPaint) {
     Send(w, WM_PAINT, 0, 0);
   }
   if (!children || !(w = Lookup(hwnd))) return;
@@ -108,6 +114,31 @@ Window* SearchPaint(Window* w, HWND filter) {
   return nullptr;
 }
 
+// The search in paint order from `start` on: `start` and what lies under it, then every
+// window that comes after it (the siblings above it and above each of its ancestors).
+Window* SearchPaintFrom(Window* start, HWND filter) {
+  if (Window* found = SearchPaint(start, filter)) return found;
+  for (Window* node = start; node->parent; node = node->parent)
+    for (Window* s = node->parent->children.Above(node); s; s = node->parent->children.Above(s))
+      if (Window* found = SearchPaint(s, filter)) return found;
+  return nullptr;
+}
+
+// Where the last search for a window to paint ended. Until the paint generation moves, no
+// window before that one can have come to need painting, so the next search starts there:
+// painting many windows in a row costs the same for each, not more for the later ones.
+struct LastSearch {
+  bool valid = false;
+  std::uint64_t generation = 0;
+  HWND filter = nullptr;
+  HWND found = nullptr;  // null: nothing needed painting
+};
+
+LastSearch& Searched() {
+  static LastSearch last;
+  return last;
+}
+
 }  // namespace
 
 bool MatchesWindowFilter(HWND filter, HWND hwnd) {
@@ -120,21 +151,34 @@ bool MatchesWindowFilter(HWND filter, HWND hwnd) {
 }
 
 bool NeedsPaint(const Window* w) {
-  return IsVisibleChain(w) && (!w->update.Empty() || w->internalPaint || w->frameDue);
+  return IsVisibleChain(w) && (!w->update.empty() || w->internalPaint || w->frameDue);
 }
 
 Window* FindPaintTarget(HWND filter) {
   // The desktop is not the host's: it paints itself (PaintDesktop), never through the queue.
   Window* desktop = Desktop();
-  for (auto it = desktop->children.rbegin(); it != desktop->children.rend(); ++it)
-    if (Window* found = SearchPaint(*it, filter)) return found;
-  return nullptr;
+  LastSearch& last = Searched();
+  const std::uint64_t generation = PaintGeneration();
+  Window* found = nullptr;
+  Window* resume = nullptr;
+  if (last.valid && last.generation == generation && last.filter == filter) {
+    if (!last.found) return nullptr;
+    resume = Lookup(last.found);
+  }
+  if (resume) {
+    found = SearchPaintFrom(resume, filter);
+  } else {
+    for (auto it = desktop->children.rbegin(); it != desktop->children.rend() && !found; ++it)
+      found = SearchPaint(*it, filter);
+  }
+  last = LastSearch{true, generation, filter, found ? found->hwnd : nullptr};
+  return found;
 }
 
 void PaintDesktop() {
   if (TakeScreenChange()) Redraw(Desktop(), nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   Window* desktop = Desktop();
-  if (!desktop->update.Empty() || desktop->internalPaint) Send(desktop, WM_PAINT, 0, 0);
+  if (!desktop->update.empty() || desktop->internalPaint) Send(desktop, WM_PAINT, 0, 0);
 }
 
 bool PaintFrameIfDue(Window* w) {
@@ -164,10 +208,10 @@ void EraseNow(const std::vector<HWND>& windows) {
 }
 
 void Expose(Window* parent, const Region& screen, std::vector<HWND>* touched) {
-  if (!parent || screen.Empty()) return;
+  if (!parent || screen.empty()) return;
   Region local = screen;
   POINT o = ClientOrigin(parent);
-  local.Offset(-o.x, -o.y);
+  local.offset(-static_cast<long long>(o.x), -static_cast<long long>(o.y));
   Redraw(parent, &local, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, touched);
 }
 

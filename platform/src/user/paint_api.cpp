@@ -12,6 +12,7 @@ Window* Target(HWND hwnd) { return hwnd ? Need(hwnd) : Desktop(); }
 }  // namespace
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 namespace bridge = standin::bridge;
 
@@ -23,22 +24,22 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
   if (!w || !ps) return nullptr;
   if (!PaintFrameIfDue(w) || !(w = Lookup(hwnd))) return nullptr;
   Region area = w->update;
-  area.Intersect(ClientRectLocal(w));
-  bool erase = w->eraseDue;
-  w->update.Clear();
-  w->eraseDue = false;
-  w->internalPaint = false;
-
+  area.intersect(ClientRectLocal(w));
   Region screen = area;
   POINT o = ClientOrigin(w);
-  screen.Offset(o.x, o.y);
-  HRGN rgn = bridge::CreateRegionFromData(screen.get());
-  HDC dc = GetDCEx(hwnd, rgn, DCX_INTERSECTRGN | DCX_USESTYLE);
+  screen.offset(o.x, o.y);
+  HRGN rgn = bridge::CreateRegionFromData(screen.raw());
+  HDC dc = rgn ? GetDCEx(hwnd, rgn, DCX_INTERSECTRGN | DCX_USESTYLE) : nullptr;
   if (rgn) DeleteObject(rgn);
   *ps = PAINTSTRUCT{};
   ps->hdc = dc;
-  ps->rcPaint = area.Bounds();
+  ps->rcPaint = area.box();
+  // Without a DC nothing can be painted: the window keeps what it has to paint.
   if (!dc) return nullptr;
+  bool erase = w->eraseDue;
+  w->update.clear();
+  w->eraseDue = false;
+  w->internalPaint = false;
   ps->fErase = erase ? !Send(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) : FALSE;
   return dc;
 }
@@ -93,10 +94,10 @@ BOOL WINAPI GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
   Window* w = Need(hwnd);
   if (!w) return FALSE;
   Region area = w->update;
-  area.Intersect(ClientRectLocal(w));
-  if (rect) *rect = area.Bounds();
-  if (erase && !area.Empty()) RedrawWindow(hwnd, nullptr, nullptr, RDW_ERASENOW | RDW_NOCHILDREN);
-  return !area.Empty();
+  area.intersect(ClientRectLocal(w));
+  if (rect) *rect = area.box();
+  if (erase && !area.empty()) RedrawWindow(hwnd, nullptr, nullptr, RDW_ERASENOW | RDW_NOCHILDREN);
+  return !area.empty();
 }
 
 int WINAPI GetUpdateRgn(HWND hwnd, HRGN rgn, BOOL erase) {
@@ -104,11 +105,11 @@ int WINAPI GetUpdateRgn(HWND hwnd, HRGN rgn, BOOL erase) {
   Window* w = Need(hwnd);
   if (!w || !bridge::RegionData(rgn)) return ERROR;
   Region area = w->update;
-  area.Intersect(ClientRectLocal(w));
-  HRGN copy = bridge::CreateRegionFromData(area.get());
+  area.intersect(ClientRectLocal(w));
+  HRGN copy = bridge::CreateRegionFromData(area.raw());
   int result = CombineRgn(rgn, copy, nullptr, RGN_COPY);
   DeleteObject(copy);
-  if (erase && !area.Empty()) RedrawWindow(hwnd, nullptr, nullptr, RDW_ERASENOW | RDW_NOCHILDREN);
+  if (erase && !area.empty()) RedrawWindow(hwnd, nullptr, nullptr, RDW_ERASENOW | RDW_NOCHILDREN);
   return result;
 }
 

@@ -27,6 +27,7 @@ void RemovePropsOf(Window* w) {
 
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 
 extern "C" {

@@ -56,7 +56,7 @@ bool TakePaint(HWND filter, UINT first, UINT last, MSG* out) {
     HWND hwnd = w->hwnd;
     // A frame that is due is painted as WM_PAINT comes out of the queue.
     if (!PaintFrameIfDue(w) || !(w = Lookup(hwnd))) continue;
-    if (w->update.Empty() && !w->internalPaint) continue;
+    if (w->update.empty() && !w->internalPaint) continue;
     *out = Stamp(hwnd, WM_PAINT, 0, 0);
     return true;
   }
@@ -98,6 +98,7 @@ void ResetQueue() { Queue() = QueueState{}; }
 
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 
 extern "C" {

@@ -5,6 +5,11 @@
 
 namespace {
 bool Empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+// The system's rectangle arithmetic is two's complement: a coordinate moved past an end of the
+// range comes back from the other.
+LONG Wrapped(LONG value, long long delta) {
+  return static_cast<LONG>(static_cast<unsigned long>(value) + static_cast<unsigned long>(delta));
+}
 }  // namespace
 
 extern "C" {
@@ -29,19 +34,19 @@ BOOL WINAPI CopyRect(LPRECT dst, const RECT* src) {
 
 BOOL WINAPI InflateRect(LPRECT r, int dx, int dy) {
   if (!r) return FALSE;
-  r->left -= dx;
-  r->right += dx;
-  r->top -= dy;
-  r->bottom += dy;
+  r->left = Wrapped(r->left, -static_cast<long long>(dx));
+  r->right = Wrapped(r->right, dx);
+  r->top = Wrapped(r->top, -static_cast<long long>(dy));
+  r->bottom = Wrapped(r->bottom, dy);
   return TRUE;
 }
 
 BOOL WINAPI OffsetRect(LPRECT r, int dx, int dy) {
   if (!r) return FALSE;
-  r->left += dx;
-  r->right += dx;
-  r->top += dy;
-  r->bottom += dy;
+  r->left = Wrapped(r->left, dx);
+  r->right = Wrapped(r->right, dx);
+  r->top = Wrapped(r->top, dy);
+  r->bottom = Wrapped(r->bottom, dy);
   return TRUE;
 }
 

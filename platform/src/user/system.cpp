@@ -124,6 +124,7 @@ void ResetSystem() {
 
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 
 extern "C" {

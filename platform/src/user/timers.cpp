@@ -93,6 +93,7 @@ void ResetTimers() { Timers() = TimerState{}; }
 
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 
 extern "C" {

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "user/classes.h"
-#include "user/region.h"
+#include "core/region.h"
+#include "user/sibling_grid.h"
 
 #include <windows.h>
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,37 @@ struct Property {
   ATOM atom;           // global atom for string names (referenced), or the integer atom
   bool ownsAtomRef;    // a string name added a reference to the global atom
   HANDLE data;
+};
+
+struct Window;
+
+// A window's children in z-order, topmost first. Each child knows its place in the list and
+// carries an order key (larger above), so that taking a child out, putting it in beside
+// another, finding its neighbours and telling which of two siblings is above cost the same
+// however many siblings there are.
+class ChildList {
+ public:
+  using List = std::list<Window*>;
+
+  List::const_iterator begin() const { return list_.begin(); }
+  List::const_iterator end() const { return list_.end(); }
+  List::const_reverse_iterator rbegin() const { return list_.rbegin(); }
+  List::const_reverse_iterator rend() const { return list_.rend(); }
+  bool empty() const { return list_.empty(); }
+  size_t size() const { return list_.size(); }
+  Window* front() const { return list_.front(); }
+  Window* back() const { return list_.back(); }
+
+  // Puts `w` just above `below` (null: at the bottom).
+  void Insert(Window* w, Window* below);
+  void Remove(Window* w);
+  // The sibling just above or just below `w`, or null.
+  Window* Above(const Window* w) const;
+  Window* Below(const Window* w) const;
+
+ private:
+  void Renumber();
+  List list_;
 };
 
 // How the client area changed in the SetWindowPos whose WM_WINDOWPOSCHANGED is being sent.
@@ -35,7 +68,13 @@ struct Window {
   DWORD exStyle = 0;
   Window* parent = nullptr;  // the desktop for top-level windows; null for the desktop
   Window* owner = nullptr;   // top-level windows only
-  std::vector<Window*> children;  // z-order, topmost first
+  ChildList children;
+  ChildList::List::iterator place{};  // in the parent's list
+  std::uint64_t zKey = 0;             // order among siblings, larger above
+  int ownedCount = 0;                 // top-level windows this one owns
+  std::unique_ptr<SiblingGrid> grid;  // where the children lie, once there are many
+  RECT gridRect{};                    // the rectangle the parent's grid has for this window
+  std::uint32_t gridStamp = 0;        // the last grid query that handed this window out
   RECT rect{};    // whole window, in the parent's client coordinates
   RECT client{};  // client area, in the parent's client coordinates
   RECT normal{};  // restored rectangle while minimised or maximised
@@ -55,6 +94,7 @@ struct Window {
 
   bool created = false;     // WM_NCCREATE accepted
   bool complete = false;    // CreateWindowExA finished: the parents were told
+  bool sizeDue = false;     // a top-level window made hidden: WM_SIZE and WM_MOVE at its first showing
   bool destroying = false;  // DestroyWindow under way
   bool dead = false;        // handle released; the record waits to be freed
 };
@@ -90,6 +130,14 @@ struct CallGuard {
 // Tree and geometry helpers.
 void LinkChild(Window* parent, Window* child, Window* after);  // after: null = top
 void UnlinkChild(Window* child);
+// Sets the window's rectangle (in its parent's client coordinates), keeping the parent's grid.
+void SetWindowRect(Window* w, const RECT& r);
+// The children of `parent` whose rectangles may meet `area` (its client coordinates), topmost
+// first: every child for a parent with few, the grid's candidates for one with many. Callers
+// still test each against its rectangle.
+std::vector<Window*> ChildrenMeeting(const Window* parent, const RECT& area);
+// Sets a top-level window's owner (null: none), keeping the owner's count of owned windows.
+void SetOwner(Window* w, Window* owner);
 bool IsChildStyle(const Window* w);  // WS_CHILD and not the desktop's direct child
 bool IsTopLevel(const Window* w);
 Window* TopLevelOf(Window* w);
@@ -103,5 +151,8 @@ RECT ClientRectLocal(const Window* w);  // {0, 0, width, height}
 
 // Changes whenever geometry, z-order, visibility or style change anywhere.
 void BumpLayout();
+// Changes with the layout and whenever a window may have come to need painting.
+std::uint64_t PaintGeneration();
+void BumpPaint();
 
 }  // namespace standin::user

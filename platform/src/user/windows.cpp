@@ -1,10 +1,14 @@
 #include "user/window.h"
 
+#include "user/coords.h"
+
 #include "bridge/graphics.h"
 #include "bridge/window_surface.h"
 #include "core/diagnostics.h"
 
 #include <algorithm>
+#include <functional>
+#include <queue>
 
 namespace standin::user {
 namespace {
@@ -16,10 +20,14 @@ struct Slot {
 
 struct WindowTable {
   std::vector<Slot> slots{1};  // slot 0 is never used: its handles would be null
+  // Free slots, lowest first: a new window takes the lowest free slot, as it always has.
+  std::priority_queue<size_t, std::vector<size_t>, std::greater<>> freeSlots;
+  int live = 0;  // records in the slots, the desktop's included
   std::vector<std::unique_ptr<Window>> graveyard;
   int depth = 0;
   Window* desktop = nullptr;
   std::uint64_t layout = 1;
+  std::uint64_t paint = 1;
   bool screenChanged = false;
 };
 
@@ -41,16 +49,64 @@ const Registration counting([] {
   OnCount([](StandinCounts& c) { c.windows += LiveWindowCount(); });
 });
 
+// Keys start in the middle of the range, a wide gap apart, so that many windows fit above and
+// below and between any two before the list must be renumbered.
+constexpr std::uint64_t kMiddleKey = std::uint64_t{1} << 63;
+constexpr std::uint64_t kKeyGap = std::uint64_t{1} << 24;
+// A parent with this many children keeps a grid of where they lie.
+constexpr size_t kGridThreshold = 16;
+
 }  // namespace
+
+void ChildList::Insert(Window* w, Window* below) {
+  const auto at = below ? below->place : list_.end();
+  const Window* above = at == list_.begin() ? nullptr : *std::prev(at);
+  w->place = list_.insert(at, w);
+  const std::uint64_t high = above ? above->zKey : ~std::uint64_t{0};
+  const std::uint64_t low = below ? below->zKey : 0;
+  if (!above && !below) {
+    w->zKey = kMiddleKey;
+  } else if (!above && high - low > kKeyGap) {
+    w->zKey = low + kKeyGap;
+  } else if (!below && high - low > kKeyGap) {
+    w->zKey = high - kKeyGap;
+  } else if (high - low >= 2) {
+    w->zKey = low + (high - low) / 2;
+  } else {
+    Renumber();
+  }
+}
+
+void ChildList::Remove(Window* w) { list_.erase(w->place); }
+
+Window* ChildList::Above(const Window* w) const {
+  return w->place == list_.begin() ? nullptr : *std::prev(List::const_iterator(w->place));
+}
+
+Window* ChildList::Below(const Window* w) const {
+  auto next = std::next(List::const_iterator(w->place));
+  return next == list_.end() ? nullptr : *next;
+}
+
+void ChildList::Renumber() {
+  std::uint64_t key = kMiddleKey + kKeyGap * (list_.size() / 2);
+  for (Window* w : list_) {
+    w->zKey = key;
+    key -= kKeyGap;
+  }
+}
 
 Window* AllocateWindow() {
   WindowTable& t = Table();
-  size_t index = 1;
-  while (index < t.slots.size() && t.slots[index].window) ++index;
-  if (index == t.slots.size()) {
+  size_t index = t.slots.size();
+  if (!t.freeSlots.empty()) {
+    index = t.freeSlots.top();
+    t.freeSlots.pop();
+  } else {
     if (index > 0xFFFF) return nullptr;
     t.slots.emplace_back();
   }
+  ++t.live;
   Slot& slot = t.slots[index];
   slot.generation = static_cast<std::uint16_t>(slot.generation % 0x7FFF + 1);
   slot.window = std::make_unique<Window>();
@@ -79,9 +135,16 @@ Window* Need(HWND hwnd) {
 
 void ReleaseWindow(Window* w) {
   WindowTable& t = Table();
+  // Windows it still owns (released without being destroyed first) are owned by no one now.
+  if (w->ownedCount > 0 && w->parent)
+    for (Window* other : w->parent->children)
+      if (other->owner == w) SetOwner(other, nullptr);
+  SetOwner(w, nullptr);
   UnlinkChild(w);
   size_t index = reinterpret_cast<uintptr_t>(w->hwnd) & 0xFFFF;
   w->dead = true;
+  --t.live;
+  t.freeSlots.push(index);
   t.graveyard.push_back(std::move(t.slots[index].window));
   BumpLayout();
   FreeGraveyard();
@@ -123,12 +186,7 @@ bool TakeScreenChange() {
 
 bool IsDesktop(const Window* w) { return w && w == Table().desktop; }
 
-int LiveWindowCount() {
-  int n = 0;
-  for (const Slot& s : Table().slots)
-    if (s.window && !IsDesktop(s.window.get())) ++n;
-  return n;
-}
+int LiveWindowCount() { return Table().live - (Table().desktop ? 1 : 0); }
 
 std::vector<HWND> TopLevelHandles() {
   std::vector<HWND> out;
@@ -144,25 +202,54 @@ CallGuard::~CallGuard() {
 
 void LinkChild(Window* parent, Window* child, Window* after) {
   child->parent = parent;
-  auto& list = parent->children;
-  auto pos = list.begin();
+  ChildList& list = parent->children;
+  Window* below = nullptr;
   if (after) {
-    auto it = std::find(list.begin(), list.end(), after);
-    pos = it == list.end() ? list.end() : it + 1;
-  } else if (IsDesktop(parent) && !(child->exStyle & WS_EX_TOPMOST)) {
+    below = list.Below(after);
+  } else {
+    auto pos = list.begin();
     // Ordinary top-level windows go below every topmost one.
-    while (pos != list.end() && ((*pos)->exStyle & WS_EX_TOPMOST)) ++pos;
+    if (IsDesktop(parent) && !(child->exStyle & WS_EX_TOPMOST))
+      while (pos != list.end() && ((*pos)->exStyle & WS_EX_TOPMOST)) ++pos;
+    below = pos == list.end() ? nullptr : *pos;
   }
-  list.insert(pos, child);
+  list.Insert(child, below);
+  if (parent->grid) {
+    parent->grid->Add(child);
+  } else if (list.size() >= kGridThreshold) {
+    parent->grid = std::make_unique<SiblingGrid>();
+    for (Window* c : list) parent->grid->Add(c);
+  }
   BumpLayout();
 }
 
 void UnlinkChild(Window* child) {
   if (!child->parent) return;
-  auto& list = child->parent->children;
-  list.erase(std::remove(list.begin(), list.end(), child), list.end());
+  if (child->parent->grid) child->parent->grid->Remove(child);
+  child->parent->children.Remove(child);
   child->parent = nullptr;
   BumpLayout();
+}
+
+void SetWindowRect(Window* w, const RECT& r) {
+  SiblingGrid* grid = w->parent ? w->parent->grid.get() : nullptr;
+  if (grid) grid->Remove(w);
+  w->rect = r;
+  if (grid) grid->Add(w);
+}
+
+std::vector<Window*> ChildrenMeeting(const Window* parent, const RECT& area) {
+  if (!parent->grid) return std::vector<Window*>(parent->children.begin(), parent->children.end());
+  std::vector<Window*> found;
+  parent->grid->Candidates(area, found);
+  std::sort(found.begin(), found.end(), [](const Window* a, const Window* b) { return a->zKey > b->zKey; });
+  return found;
+}
+
+void SetOwner(Window* w, Window* owner) {
+  if (w->owner) --w->owner->ownedCount;
+  w->owner = owner;
+  if (owner) ++owner->ownedCount;
 }
 
 bool IsTopLevel(const Window* w) { return w && w->parent && IsDesktop(w->parent); }
@@ -193,32 +280,29 @@ bool IsEnabledChain(const Window* w) {
 
 POINT ClientOrigin(const Window* w) {
   POINT p{0, 0};
-  for (; w; w = w->parent) {
-    p.x += w->client.left;
-    p.y += w->client.top;
-  }
+  for (; w; w = w->parent) p = OffsetClamped(p, w->client.left, w->client.top);
   return p;
 }
 
 RECT ScreenRect(const Window* w) {
   POINT o = w->parent ? ClientOrigin(w->parent) : POINT{0, 0};
-  RECT r = w->rect;
-  OffsetRect(&r, o.x, o.y);
-  return r;
+  return OffsetClamped(w->rect, o.x, o.y);
 }
 
 RECT ClientScreenRect(const Window* w) {
   POINT o = w->parent ? ClientOrigin(w->parent) : POINT{0, 0};
-  RECT r = w->client;
-  OffsetRect(&r, o.x, o.y);
-  return r;
+  return OffsetClamped(w->client, o.x, o.y);
 }
 
-RECT ClientRectLocal(const Window* w) {
-  return RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
+RECT ClientRectLocal(const Window* w) { return RECT{0, 0, WidthOf(w->client), HeightOf(w->client)}; }
+
+void BumpLayout() {
+  ++Table().layout;
+  ++Table().paint;
 }
 
-void BumpLayout() { ++Table().layout; }
+std::uint64_t PaintGeneration() { return Table().paint; }
+void BumpPaint() { ++Table().paint; }
 
 }  // namespace standin::user
 

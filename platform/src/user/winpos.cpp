@@ -2,6 +2,7 @@
 // WM_WINDOWPOSCHANGING, the change itself (with WM_NCCALCSIZE on a new size), activation,
 // WM_NCPAINT and WM_ERASEBKGND for what it invalidated or uncovered, WM_WINDOWPOSCHANGED
 // (whose default sends WM_SIZE and WM_MOVE); WM_PAINT comes later through the queue.
+#include "user/coords.h"
 #include "user/frame.h"
 #include "user/lifecycle.h"
 #include "user/messages.h"
@@ -16,9 +17,9 @@ namespace {
 // Moves `w` in its parent's list as `after` says (HWND_TOPMOST and HWND_NOTOPMOST also set
 // and clear WS_EX_TOPMOST); false when its place did not change.
 bool Restack(Window* w, HWND after) {
-  auto& list = w->parent->children;
-  auto current = std::find(list.begin(), list.end(), w);
-  size_t oldIndex = static_cast<size_t>(current - list.begin());
+  ChildList& list = w->parent->children;
+  Window* const oldAbove = list.Above(w);
+  Window* const oldBelow = list.Below(w);
   Window* anchor = nullptr;
   bool top = false;
   if (after == HWND_TOPMOST) {
@@ -35,37 +36,41 @@ bool Restack(Window* w, HWND after) {
     anchor = Lookup(after);
     if (!anchor || anchor->parent != w->parent || anchor == w) return false;
   }
-  list.erase(current);
+  list.Remove(w);
   if (top) {
     auto pos = list.begin();
     if (IsDesktop(w->parent) && !(w->exStyle & WS_EX_TOPMOST))
       while (pos != list.end() && ((*pos)->exStyle & WS_EX_TOPMOST)) ++pos;
-    list.insert(pos, w);
+    list.Insert(w, pos == list.end() ? nullptr : *pos);
   } else if (anchor) {
-    list.insert(std::find(list.begin(), list.end(), anchor) + 1, w);
+    list.Insert(w, list.Below(anchor));
   } else {
-    list.push_back(w);
+    list.Insert(w, nullptr);
   }
-  // Owned windows stay above their owner.
-  if (IsDesktop(w->parent) && (top || anchor)) {
+  // Owned windows stay above their owner, in the order they had.
+  if (IsDesktop(w->parent) && (top || anchor) && w->ownedCount > 0) {
     std::vector<Window*> owned;
     for (Window* o : list)
       if (o->owner == w && !(o->exStyle & WS_EX_TOPMOST && !(w->exStyle & WS_EX_TOPMOST))) owned.push_back(o);
-    auto below = std::find(list.begin(), list.end(), w);
-    size_t ownerIndex = static_cast<size_t>(below - list.begin());
     bool needed = false;
     for (Window* o : owned)
-      if (static_cast<size_t>(std::find(list.begin(), list.end(), o) - list.begin()) > ownerIndex) needed = true;
+      if (o->zKey < w->zKey) needed = true;
     if (needed) {
-      for (Window* o : owned) list.erase(std::find(list.begin(), list.end(), o));
-      list.insert(std::find(list.begin(), list.end(), w), owned.begin(), owned.end());
+      for (Window* o : owned) list.Remove(o);
+      for (Window* o : owned) list.Insert(o, w);
     }
   }
-  size_t newIndex = static_cast<size_t>(std::find(list.begin(), list.end(), w) - list.begin());
-  return newIndex != oldIndex;
+  return list.Above(w) != oldAbove || list.Below(w) != oldBelow;
 }
 
 }  // namespace
+
+void SendSizeAndMove(Window* w) {
+  HWND hwnd = w->hwnd;
+  RECT client = ClientRectLocal(w);
+  Send(w, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+  if ((w = Lookup(hwnd))) Send(w, WM_MOVE, 0, MAKELPARAM(w->client.left, w->client.top));
+}
 
 bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags) {
   if (!w || IsDesktop(w)) return false;
@@ -102,22 +107,25 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   bool frameChanged = (pos.flags & SWP_FRAMECHANGED) != 0;
 
   if (moved || sized || frameChanged) {
-    RECT next{pos.x, pos.y, pos.x + pos.cx, pos.y + pos.cy};
+    RECT next = PlacedRect(pos.x, pos.y, pos.cx, pos.cy);
     if (sized || frameChanged) {
       NCCALCSIZE_PARAMS params{};
       params.rgrc[0] = next;
       params.rgrc[1] = oldRect;
       params.rgrc[2] = oldClient;
       params.lppos = &pos;
-      w->rect = next;
+      SetWindowRect(w, next);
       Send(w, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
       if (!(w = Lookup(hwnd))) return false;
       w->client = params.rgrc[0];
     } else {
-      w->rect = next;
-      w->client = oldClient;
-      OffsetRect(&w->client, next.left - oldRect.left, next.top - oldRect.top);
+      SetWindowRect(w, next);
+      w->client = OffsetClamped(oldClient, static_cast<long long>(next.left) - oldRect.left,
+                                static_cast<long long>(next.top) - oldRect.top);
     }
+    // What was to be painted outside the new client area is gone with it (a move near the end
+    // of the range can cut the window short too).
+    w->update.intersect(ClientRectLocal(w));
     BumpLayout();
   }
   bool restacked = false;
@@ -129,8 +137,11 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
     BumpLayout();
   }
   if (pos.flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
+  // The active window is hidden first and deactivated afterwards, which moves the focus;
+  // from any other window the focus leaves at once.
+  bool deactivate = (pos.flags & SWP_HIDEWINDOW) && IsTopLevel(w) && GetActiveWindow() == hwnd;
   if (pos.flags & SWP_HIDEWINDOW) {
-    FocusLeaves(w);
+    if (!deactivate) FocusLeaves(w);
     if (!(w = Lookup(hwnd))) return false;
     w->style &= ~WS_VISIBLE;
   }
@@ -154,24 +165,22 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
     } else if (visibleNow && sized) {
       // The content stays where it was: only the frame and the newly uncovered client repaint.
       Region fresh{ClientRectLocal(w)};
-      fresh.Subtract(RECT{0, 0, oldClient.right - oldClient.left, oldClient.bottom - oldClient.top});
-      RECT frame = w->rect;
-      OffsetRect(&frame, -w->client.left, -w->client.top);
+      fresh.subtract(RECT{0, 0, oldClient.right - oldClient.left, oldClient.bottom - oldClient.top});
+      RECT frame =
+          OffsetClamped(w->rect, -static_cast<long long>(w->client.left), -static_cast<long long>(w->client.top));
       Region withFrame{frame};
-      withFrame.Subtract(ClientRectLocal(w));
-      withFrame.Add(fresh);
+      withFrame.subtract(ClientRectLocal(w));
+      withFrame.unite(fresh);
       Redraw(w, &withFrame, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, &touched);
     }
     if (wasVisible && (!visibleNow || moved || sized)) {
       Region uncovered{oldScreen};
-      if (visibleNow) uncovered.Subtract(ScreenRect(w));
+      if (visibleNow) uncovered.subtract(ScreenRect(w));
       Expose(w->parent, uncovered, &touched);
     }
   }
   // Activation comes before the frame and background are painted, all before
   // WM_WINDOWPOSCHANGED; only the client's WM_PAINT waits for the queue.
-  if ((pos.flags & SWP_HIDEWINDOW) && IsTopLevel(w) && GetActiveWindow() == hwnd) ActivateNext(w);
-  if (!(w = Lookup(hwnd))) return false;
   bool raised = (asked & SWP_SHOWWINDOW) || !(asked & SWP_NOZORDER);
   if (raised && !(pos.flags & SWP_NOACTIVATE) && IsTopLevel(w) && (w->style & WS_VISIBLE) &&
       !(w->style & WS_DISABLED))
@@ -179,15 +188,25 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   if (!(pos.flags & SWP_DEFERERASE)) EraseNow(touched);
   if (!(w = Lookup(hwnd))) return false;
 
-  // What the default WM_WINDOWPOSCHANGED reads to send WM_SIZE and WM_MOVE.
-  w->positionNote = PositionNote{true, clientSized, clientMoved};
-  Send(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
-  if (Window* still = Lookup(hwnd)) still->positionNote = PositionNote{};
+  // A call that changed nothing (the same place and size, no z-order asked, nothing shown or
+  // hidden) reports no change.
+  bool changed = (pos.flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE) ||
+                 !(asked & SWP_NOZORDER) ||
+                 (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED));
+  if (changed) {
+    // What the default WM_WINDOWPOSCHANGED reads to send WM_SIZE and WM_MOVE.
+    w->positionNote = PositionNote{true, clientSized, clientMoved};
+    Send(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    if (!(w = Lookup(hwnd))) return true;
+    w->positionNote = PositionNote{};
+  }
+  if (deactivate && GetActiveWindow() == hwnd) ActivateNext(w);
   return true;
 }
 
 }  // namespace standin::user
 
+using namespace standin;
 using namespace standin::user;
 
 namespace {
@@ -262,6 +281,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmd) {
         if (!(w = Lookup(hwnd))) return FALSE;
       }
       if (!(w->style & (WS_MINIMIZE | WS_MAXIMIZE))) w->normal = w->rect;
+      w->sizeDue = false;  // the new size and place are reported as they change
       w->style = (w->style | WS_MINIMIZE) & ~WS_MAXIMIZE;
       int cy = GetSystemMetrics(SM_CYMINIMIZED);
       int screenCy = standin::bridge::ScreenSize().cy;
@@ -277,6 +297,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmd) {
       if (!(w->style & (WS_MINIMIZE | WS_MAXIMIZE))) w->normal = w->rect;
       MINMAXINFO info = MinMax(w);
       if (!(w = Lookup(hwnd))) return FALSE;
+      w->sizeDue = false;
       w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
       PlaceWindow(w, HWND_TOP, info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxSize.x, info.ptMaxSize.y,
                   SWP_SHOWWINDOW | SWP_FRAMECHANGED | noActivate);
@@ -289,6 +310,12 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmd) {
       if (!wasVisible) {
         Send(w, WM_SHOWWINDOW, TRUE, 0);
         if (!(w = Lookup(hwnd))) return FALSE;
+        // Inside a hidden parent nothing shows yet: the window is only marked visible.
+        if (child && !IsVisibleChain(w->parent)) {
+          w->style |= WS_VISIBLE;
+          BumpLayout();
+          return FALSE;
+        }
       }
       if ((cmd == SW_RESTORE || cmd == SW_SHOWNORMAL || cmd == SW_SHOWDEFAULT) &&
           (w->style & (WS_MINIMIZE | WS_MAXIMIZE))) {
@@ -297,6 +324,10 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmd) {
         PlaceWindow(w, HWND_TOP, 0, 0, 0, 0, flags | SWP_NOMOVE | SWP_NOSIZE | (child ? SWP_NOZORDER : 0));
       } else if (activate && !child) {
         Activate(w, WA_ACTIVE);
+      }
+      if ((w = Lookup(hwnd)) && w->sizeDue) {
+        w->sizeDue = false;
+        SendSizeAndMove(w);
       }
       return wasVisible;
     }

@@ -55,7 +55,8 @@ TEST_F(RegeditFile, writes_what_the_registry_editor_imports) {
             "\"Nothing\"=hex(0):\r\n"
             "\"Multi\"=hex(1):6f,6e,65,0d,0a,74,77,6f,00\r\n"
             "\"Short\"=hex(4):01,02\r\n"
-            "\r\n");
+            "\r\n"
+            "; end of the file\r\n");
   struct stat st;
   ASSERT_EQ(stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -278,7 +279,7 @@ TEST_F(RegeditFile, an_unreadable_file_is_moved_aside_never_overwritten) {
     key = Create(HKEY_CURRENT_USER, "A");
     ASSERT_EQ(Set(key, "fresh", REG_DWORD, DwordBytes(1)), ERROR_SUCCESS);
     ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
-    EXPECT_EQ(ReadText(file), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n\"fresh\"=dword:00000001\r\n\r\n");
+    EXPECT_EQ(ReadText(file), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n\"fresh\"=dword:00000001\r\n\r\n; end of the file\r\n");
   }
 }
 
@@ -297,6 +298,106 @@ TEST_F(RegeditFile, a_store_that_cannot_be_read_fails_its_calls_and_says_so_once
   EXPECT_TRUE(std::filesystem::is_directory(directory)) << "nothing was put in its place";
   // The other hives do not depend on the file.
   EXPECT_EQ(Set(HKEY_LOCAL_MACHINE, "v", REG_DWORD, DwordBytes(1)), ERROR_SUCCESS);
+}
+
+TEST_F(RegeditFile, a_read_only_file_refuses_changes_and_is_left_as_it_is) {
+  HKEY key = Create(HKEY_CURRENT_USER, "Locked");
+  ASSERT_EQ(Set(key, "v", REG_DWORD, DwordBytes(1)), ERROR_SUCCESS);
+  const std::string before = ReadText(file);
+  ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+
+  EXPECT_EQ(Set(key, "v", REG_DWORD, DwordBytes(2)), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(Set(key, "w", REG_SZ, StringBytes("new")), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(RegDeleteValueA(key, "v"), ERROR_ACCESS_DENIED);
+  HKEY child = nullptr;
+  EXPECT_EQ(RegCreateKeyA(key, "Child", &child), ERROR_ACCESS_DENIED);
+  // Setting what the file already holds changes nothing, so it needs no write.
+  EXPECT_EQ(Set(key, "v", REG_DWORD, DwordBytes(1)), ERROR_SUCCESS);
+
+  EXPECT_EQ(ReadText(file), before);
+  struct stat st;
+  ASSERT_EQ(stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u) << "the file is still the read-only one";
+  EXPECT_EQ(Query(key, "v"), (StoredValue{REG_DWORD, DwordBytes(1)})) << "the refused change is not kept either";
+  EXPECT_EQ(Query(key, "w"), std::nullopt);
+  EXPECT_TRUE(FilesBeside(".tmp").empty());
+  EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+}
+
+TEST_F(RegeditFile, a_file_that_is_a_symbolic_link_is_written_through_to_its_target) {
+  struct Case {
+    const char* what;
+    std::filesystem::path link;    // what `file` points at, relative to `dir` when relative
+    std::filesystem::path target;  // the regular file at the end of the chain
+  };
+  const std::filesystem::path real = dir / "real";
+  std::filesystem::create_directory(real);
+  const Case cases[] = {
+      {"a relative link", "real/relative.reg", real / "relative.reg"},
+      {"an absolute link", real / "absolute.reg", real / "absolute.reg"},
+      {"a link to a link", "second.link", real / "chained.reg"},
+  };
+  std::filesystem::create_symlink("real/chained.reg", dir / "second.link");
+  for (const Case& c : cases) {
+    std::filesystem::remove(file);
+    WriteText(c.target, "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Linked]\r\n\"old\"=\"kept\"\r\n");
+    std::filesystem::create_symlink(c.link, file);
+    Reload();
+    HKEY key = Create(HKEY_CURRENT_USER, "Linked");
+    ASSERT_EQ(Set(key, "new", REG_SZ, StringBytes("through")), ERROR_SUCCESS) << c.what;
+    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+
+    ASSERT_TRUE(std::filesystem::is_symlink(file)) << c.what << ": the link stays a link";
+    EXPECT_EQ(std::filesystem::read_symlink(file), c.link) << c.what;
+    const std::string text = ReadText(c.target);
+    EXPECT_NE(text.find("\"new\"=\"through\""), std::string::npos) << c.what << ":\n" << text;
+    EXPECT_NE(text.find("\"old\"=\"kept\""), std::string::npos) << c.what << ":\n" << text;
+    EXPECT_TRUE(FilesBeside(".tmp").empty()) << c.what;
+    for (const auto& entry : std::filesystem::directory_iterator(real))
+      EXPECT_FALSE(entry.path().extension() == ".tmp") << c.what << ": " << entry.path();
+  }
+}
+
+TEST_F(RegeditFile, a_file_that_starts_with_a_byte_order_mark_is_read_and_written_without_one) {
+  WriteText(file, "\xEF\xBB\xBFREGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Marked]\r\n\"v\"=\"text\"\r\n");
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Marked", 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+  EXPECT_EQ(Query(key, "v"), (StoredValue{REG_SZ, StringBytes("text")}));
+  EXPECT_TRUE(FilesBeside(".unreadable").empty());
+  ASSERT_EQ(Set(key, "w", REG_DWORD, DwordBytes(3)), ERROR_SUCCESS);
+  EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+  EXPECT_TRUE(ReadText(file).starts_with("REGEDIT4\r\n")) << ReadText(file);
+}
+
+TEST_F(RegeditFile, a_file_cut_short_at_a_line_end_keeps_its_values_and_is_reported_once) {
+  HKEY key = Create(HKEY_CURRENT_USER, "Cut");
+  for (DWORD n = 0; n < 3; ++n) {
+    const std::string name = "v" + std::to_string(n);
+    ASSERT_EQ(Set(key, name.c_str(), REG_DWORD, DwordBytes(n)), ERROR_SUCCESS);
+  }
+  const std::string whole = ReadText(file);
+  // Cut after the second value's line end: what a copy or a disk that stopped early leaves.
+  const size_t cut = whole.find("\"v1\"");
+  ASSERT_NE(cut, std::string::npos);
+  WriteText(file, whole.substr(0, whole.find('\n', cut) + 1));
+
+  testing::internal::CaptureStderr();
+  Reload();
+  EXPECT_EQ(Query(key, "v0"), (StoredValue{REG_DWORD, DwordBytes(0)}));
+  EXPECT_EQ(Query(key, "v1"), (StoredValue{REG_DWORD, DwordBytes(1)}));
+  EXPECT_EQ(Query(key, "v2"), std::nullopt);
+  const std::string message = testing::internal::GetCapturedStderr();
+  EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+  EXPECT_EQ(message.find('\n'), message.size() - 1) << "one line, however many calls:\n" << message;
+  EXPECT_TRUE(FilesBeside(".unreadable").empty());
+
+  // The next write ends the file properly again, and a whole file says nothing.
+  ASSERT_EQ(Set(key, "v2", REG_DWORD, DwordBytes(2)), ERROR_SUCCESS);
+  testing::internal::CaptureStderr();
+  Reload();
+  EXPECT_EQ(Query(key, "v2"), (StoredValue{REG_DWORD, DwordBytes(2)}));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
 }
 
 TEST_F(RegeditFile, the_store_file_comes_from_the_environment_or_the_config_directory) {

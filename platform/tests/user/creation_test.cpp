@@ -25,18 +25,34 @@ class CreationTest : public hvtest::DesktopTest {
 TEST_F(CreationTest, top_level_and_child_creation_orders) {
   HWND top = Create("top", WS_OVERLAPPEDWINDOW, nullptr);
   ASSERT_TRUE(top);
+  // A hidden top-level window hears of its size and place at its first showing.
   EXPECT_EQ(TheLog().names(), (Names{"top:WM_GETMINMAXINFO", "top:WM_NCCREATE", "top:WM_NCCALCSIZE",
-                                     "top:WM_CREATE", "top:WM_SIZE", "top:WM_MOVE"}));
+                                     "top:WM_CREATE"}));
   TheLog().clear();
+  // Inside the hidden parent a visible child is only marked visible.
   HWND child = Create("child", WS_CHILD | WS_VISIBLE, top, 7);
   ASSERT_TRUE(child);
   EXPECT_EQ(TheLog().names(),
             (Names{"child:WM_NCCREATE", "child:WM_NCCALCSIZE", "child:WM_CREATE", "child:WM_SIZE",
-                   "child:WM_MOVE", "child:WM_SHOWWINDOW", "child:WM_WINDOWPOSCHANGING",
-                   "child:WM_WINDOWPOSCHANGED", "top:WM_PARENTNOTIFY"}));
+                   "child:WM_MOVE", "child:WM_SHOWWINDOW", "top:WM_PARENTNOTIFY"}));
   const usertest::Entry& notify = TheLog().entries.back();
   EXPECT_EQ(notify.wp, MAKEWPARAM(WM_CREATE, 7));
   EXPECT_EQ(reinterpret_cast<HWND>(notify.lp), child);
+  EXPECT_TRUE(GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE);
+  EXPECT_FALSE(IsWindowVisible(child));
+  TheLog().clear();
+  ShowWindow(top, SW_SHOWNA);
+  Names shown = TheLog().names();
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[shown.size() - 3], "top:WM_WINDOWPOSCHANGED");
+  EXPECT_EQ(shown[shown.size() - 2], "top:WM_SIZE");
+  EXPECT_EQ(shown.back(), "top:WM_MOVE");
+  EXPECT_TRUE(IsWindowVisible(child));
+  TheLog().clear();
+  ShowWindow(top, SW_HIDE);
+  ShowWindow(top, SW_SHOWNA);
+  Names again = TheLog().names();
+  EXPECT_EQ(std::count(again.begin(), again.end(), "top:WM_SIZE"), 0) << "only the first showing";
   EXPECT_EQ(GetDlgItem(top, 7), child);
   EXPECT_EQ(GetDlgCtrlID(child), 7);
   EXPECT_EQ(GetParent(child), top);
@@ -51,7 +67,9 @@ TEST_F(CreationTest, visible_top_level_is_activated_and_focused) {
   ASSERT_TRUE(top);
   Names names = TheLog().names();
   auto at = [&](const char* n) { return std::find(names.begin(), names.end(), n) - names.begin(); };
-  EXPECT_LT(at("top:WM_MOVE"), at("top:WM_SHOWWINDOW"));
+  EXPECT_LT(at("top:WM_CREATE"), at("top:WM_SHOWWINDOW"));
+  EXPECT_LT(at("top:WM_WINDOWPOSCHANGED"), at("top:WM_SIZE"));
+  EXPECT_LT(at("top:WM_SIZE"), at("top:WM_MOVE"));
   EXPECT_LT(at("top:WM_SHOWWINDOW"), at("top:WM_ACTIVATEAPP"));
   EXPECT_LT(at("top:WM_ACTIVATEAPP"), at("top:WM_NCACTIVATE"));
   EXPECT_LT(at("top:WM_NCACTIVATE"), at("top:WM_ACTIVATE"));
@@ -211,7 +229,7 @@ TEST_F(CreationTest, showing_activates_then_paints_frame_and_background_before_c
   EXPECT_EQ(TheLog().names(),
             (Names{"top:WM_SHOWWINDOW", "top:WM_WINDOWPOSCHANGING", "top:WM_ACTIVATEAPP", "top:WM_NCACTIVATE",
                    "top:WM_ACTIVATE", "top:WM_SETFOCUS", "top:WM_NCPAINT", "top:WM_ERASEBKGND",
-                   "top:WM_WINDOWPOSCHANGED"}));
+                   "top:WM_WINDOWPOSCHANGED", "top:WM_SIZE", "top:WM_MOVE"}));
   TheLog().clear();
   StandinPump();
   // The class has no brush, so the early erase did not happen and BeginPaint asks again.

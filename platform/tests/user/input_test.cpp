@@ -56,8 +56,10 @@ TEST_F(InputTest, clicks_reach_the_window_under_the_cursor_in_client_coordinates
   StandinPump();
   TheLog().clear();
   Click(115, 120);
-  EXPECT_EQ(Pumped(), (Names{"child:WM_MOUSEMOVE", "top:WM_PARENTNOTIFY", "child:WM_LBUTTONDOWN",
-                             "child:WM_LBUTTONUP"}));
+  // A child is never the active window: its press asks it (and through it the parent) to
+  // activate even inside the active top-level window, after the parent was told.
+  EXPECT_EQ(Pumped(), (Names{"child:WM_MOUSEMOVE", "top:WM_PARENTNOTIFY", "child:WM_MOUSEACTIVATE",
+                             "top:WM_MOUSEACTIVATE", "child:WM_LBUTTONDOWN", "child:WM_LBUTTONUP"}));
   SetCursorPos(115, 120);
   mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
   MSG msg;
@@ -117,8 +119,8 @@ TEST_F(InputTest, a_transparent_window_passes_the_mouse_to_the_window_beneath) {
   EXPECT_EQ(ChildWindowFromPoint(top, POINT{10, 10}), glass);
   TheLog().clear();
   Click(110, 110);
-  EXPECT_EQ(Pumped(), (Names{"below:WM_MOUSEMOVE", "top:WM_PARENTNOTIFY", "below:WM_LBUTTONDOWN",
-                             "below:WM_LBUTTONUP"}));
+  EXPECT_EQ(Pumped(), (Names{"below:WM_MOUSEMOVE", "top:WM_PARENTNOTIFY", "below:WM_MOUSEACTIVATE",
+                             "top:WM_MOUSEACTIVATE", "below:WM_LBUTTONDOWN", "below:WM_LBUTTONUP"}));
   DestroyWindow(glass);
   DestroyWindow(below);
 }
@@ -176,6 +178,28 @@ TEST_F(InputTest, setcursor_comes_before_the_message_and_sets_the_class_cursor) 
   EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
   EXPECT_NE(LoadCursorA(nullptr, IDC_IBEAM), LoadCursorA(nullptr, IDC_ARROW));
   EXPECT_EQ(LoadCursorA(nullptr, IDC_WAIT), LoadCursorA(nullptr, IDC_WAIT));
+}
+
+// A press on a child: the parent is told first, then the child asked whether it activates (it
+// passes the question on), then the cursor is set. The active window's own client is not asked.
+TEST_F(InputTest, a_press_notifies_the_parent_then_asks_to_activate_then_sets_the_cursor) {
+  HWND child = Child("Logged", "child", 10, 10, 50, 30);
+  SetActiveWindow(top);
+  SetCursorPos(115, 120);
+  StandinPump();
+  TheLog().clear();
+  TheLog().ignored = {WM_NCHITTEST, WM_PAINT, WM_ERASEBKGND, WM_NCPAINT};
+  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  EXPECT_EQ(Pumped(), (Names{"top:WM_PARENTNOTIFY", "child:WM_MOUSEACTIVATE", "top:WM_MOUSEACTIVATE",
+                             "child:WM_SETCURSOR", "top:WM_SETCURSOR", "child:WM_LBUTTONDOWN"}));
+  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+  SetCursorPos(180, 180);
+  StandinPump();
+  TheLog().clear();
+  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+  EXPECT_EQ(Pumped(), (Names{"top:WM_SETCURSOR", "top:WM_LBUTTONDOWN", "top:WM_SETCURSOR", "top:WM_LBUTTONUP"}));
+  DestroyWindow(child);
 }
 
 TEST_F(InputTest, clicking_an_inactive_window_activates_it) {

@@ -167,6 +167,31 @@ TEST_F(PaintingTest, update_now_and_validation) {
   DestroyWindow(w);
 }
 
+TEST_F(PaintingTest, a_refused_begin_paint_leaves_the_update_region_as_it_was) {
+  HWND w = Make("Face", "w", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, nullptr);
+  StandinPump();
+  TheLog().clear();
+  RECT part{2, 3, 9, 8};
+  InvalidateRect(w, &part, TRUE);
+  StandinFailNext(STANDIN_FAULT_GETDC, 0);
+  PAINTSTRUCT ps;
+  EXPECT_EQ(BeginPaint(w, &ps), nullptr);
+  EXPECT_FALSE(StandinFaultPending());
+  EXPECT_EQ(TheLog().count(w, WM_ERASEBKGND), 0);
+  RECT update;
+  EXPECT_TRUE(GetUpdateRect(w, &update, FALSE)) << "the window still needs painting";
+  EXPECT_TRUE(EqualRect(&update, &part));
+
+  // The next try paints what the refused one would have, background included.
+  HDC dc = BeginPaint(w, &ps);
+  ASSERT_NE(dc, nullptr);
+  EXPECT_TRUE(EqualRect(&ps.rcPaint, &part));
+  EXPECT_EQ(TheLog().count(w, WM_ERASEBKGND), 1);
+  EndPaint(w, &ps);
+  EXPECT_FALSE(GetUpdateRect(w, &update, FALSE));
+  DestroyWindow(w);
+}
+
 }  // namespace
 
 namespace {

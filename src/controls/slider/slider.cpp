@@ -483,11 +483,12 @@ static LRESULT HeaderDestroy(HWND hwnd)
     if (handle == NULL)
         return 1;
     HeaderState *state = (HeaderState *)LocalLock(handle);
-    // The system takes the capture back before this; a drag it did not end ends here.
+    // Destroyed during a drag, with no WM_CAPTURECHANGED before (the system gives the capture
+    // back without one): the drag ends as a release would end it.
     if (state->dragging) {
-        HeaderArrow();
-        ClipCursor(NULL);
-        state->dragging = 0;
+        HeaderEndDrag(hwnd, state);
+        if (GetCapture() == hwnd)
+            ReleaseCapture();
     }
     ReleaseDC(hwnd, state->hdc);
     HeaderFreeColumns(state);

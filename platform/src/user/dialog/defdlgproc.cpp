@@ -131,6 +131,7 @@ LRESULT Default(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 }  // namespace standin::user::dialog
 
+using namespace standin;
 using namespace standin::user;
 using namespace standin::user::dialog;
 

@@ -94,6 +94,7 @@ void SetDialogFocus(HWND dlg, HWND control) {
 
 }  // namespace standin::user::dialog
 
+using namespace standin;
 using namespace standin::user;
 using namespace standin::user::dialog;
 

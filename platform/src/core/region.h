@@ -1,5 +1,6 @@
-// A value type around pixman_region32_t: every region the GDI keeps (HRGN objects, a DC's clip
-// region, a window's visible region) is one of these, so copies and frees cannot be forgotten.
+// A value type around pixman_region32_t: every region the stand-in keeps (HRGN objects, a DC's
+// clip region, a window's update and visible regions) is one of these, so copies and frees
+// cannot be forgotten.
 #pragma once
 
 #include <windows.h>
@@ -7,15 +8,16 @@
 
 #include <span>
 
-namespace standin::gdi {
+namespace standin {
 
 class Region {
  public:
   Region() { pixman_region32_init(&data_); }
   explicit Region(const RECT& r);
+  // A copy of `other`; empty for null.
   explicit Region(const pixman_region32_t* other) {
     pixman_region32_init(&data_);
-    pixman_region32_copy(&data_, const_cast<pixman_region32_t*>(other));
+    if (other) pixman_region32_copy(&data_, const_cast<pixman_region32_t*>(other));
   }
   Region(const Region& other) : Region(&other.data_) {}
   Region& operator=(const Region& other) {
@@ -34,10 +36,13 @@ class Region {
   int complexity() const;
 
   void setRect(const RECT& r);
+  void clear() { pixman_region32_clear(&data_); }
   void intersect(const Region& other);
   void intersect(const RECT& r);
   void unite(const Region& other);
+  void unite(const RECT& r) { unite(Region(r)); }
   void subtract(const Region& other);
+  void subtract(const RECT& r) { subtract(Region(r)); }
   void exclusiveOr(const Region& other);
   void offset(int dx, int dy) { pixman_region32_translate(&data_, dx, dy); }
   bool contains(int x, int y) const;
@@ -61,4 +66,4 @@ inline RECT IntersectRects(const RECT& a, const RECT& b) {
   return r;
 }
 
-}  // namespace standin::gdi
+}  // namespace standin

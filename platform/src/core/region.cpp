@@ -1,7 +1,15 @@
-#include "gdi/region.h"
+#include "core/region.h"
 
+namespace standin {
 
-namespace standin::gdi {
+namespace {
+
+// The length from `low` to `high` (high > low), exact for any two 32-bit coordinates.
+unsigned Extent(LONG low, LONG high) {
+  return static_cast<unsigned>(high) - static_cast<unsigned>(low);
+}
+
+}  // namespace
 
 Region::Region(const RECT& r) {
   pixman_region32_init(&data_);
@@ -28,11 +36,11 @@ int Region::complexity() const {
 
 void Region::setRect(const RECT& r) {
   pixman_region32_fini(&data_);
+  // In unsigned arithmetic the width of {-10, INT_MAX} is exact.
   if (RectEmpty(r))
     pixman_region32_init(&data_);
   else
-    pixman_region32_init_rect(&data_, r.left, r.top, static_cast<unsigned>(r.right - r.left),
-                              static_cast<unsigned>(r.bottom - r.top));
+    pixman_region32_init_rect(&data_, r.left, r.top, Extent(r.left, r.right), Extent(r.top, r.bottom));
 }
 
 void Region::intersect(const Region& other) {
@@ -44,9 +52,8 @@ void Region::intersect(const RECT& r) {
     pixman_region32_clear(&data_);
     return;
   }
-  pixman_region32_intersect_rect(&data_, &data_, r.left, r.top,
-                                 static_cast<unsigned>(r.right - r.left),
-                                 static_cast<unsigned>(r.bottom - r.top));
+  pixman_region32_intersect_rect(&data_, &data_, r.left, r.top, Extent(r.left, r.right),
+                                 Extent(r.top, r.bottom));
 }
 
 void Region::unite(const Region& other) {
@@ -80,4 +87,4 @@ bool Region::equals(const Region& other) const {
                                const_cast<pixman_region32_t*>(&other.data_));
 }
 
-}  // namespace standin::gdi
+}  // namespace standin
