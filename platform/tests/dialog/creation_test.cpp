@@ -124,11 +124,11 @@ TEST_F(DialogTest, font_and_dialog_units_come_from_the_template) {
   EXPECT_EQ(after.fonts, before.fonts - 1);
 }
 
-TEST_F(DialogTest, dialog_template_font_is_bold_before_version_4) {
+TEST_F(DialogTest, dialog_template_font_is_bold_before_version_4_and_of_the_default_weight_after) {
   struct Case {
     BYTE major, minor;
     LONG weight;
-  } cases[] = {{3, 51, FW_BOLD}, {3, 95, FW_BOLD}, {4, 0, FW_NORMAL}};
+  } cases[] = {{3, 51, FW_BOLD}, {3, 95, FW_BOLD}, {4, 0, FW_DONTCARE}};
   for (const Case& c : cases) {
     StandinSetVersion(c.major, c.minor);
     HWND dlg = Create(IDD_PLAIN);
