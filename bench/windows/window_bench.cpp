@@ -1,5 +1,5 @@
-// The window manager at scale: N top-level windows with one child each, tiled over the screen
-// and beyond it. Each phase is timed on its own over a series of N -- creating them, painting
+// The window manager at scale: N windows, N / 2 top-level ones with one child each, tiled over
+// the screen and beyond it (60,000 is near the 65,535 handles a session has). Each phase is timed on its own over a series of N -- creating them, painting
 // them all (the first pump), hit-testing through injected mouse moves, WindowFromPoint and
 // GetUpdateRect over every window, and destroying them -- and the table after the run prints
 // how each phase grows with N.
@@ -43,8 +43,9 @@ class Desktop {
   }
   ~Desktop() { StandinReset(); }
 
-  void Create(long n) {
+  void Create(long windows) {
     HINSTANCE instance = GetModuleHandleA(nullptr);
+    const long n = windows / 2;
     tops.reserve(static_cast<size_t>(n));
     for (long i = 0; i < n; ++i) {
       const POINT at = CellOf(i);
