@@ -53,6 +53,12 @@ LPCSTR GalleryLastLog(HWND hwndMain);
 // change; provided by each platform's file (the interactive run writes no pictures).
 BOOL GallerySaveShot(LPCSTR name, HWND hwnd);
 
+// Modeless dialogs of the scenes: their keys go to the dialog manager first in the
+// interactive run's message loop. GalleryDialogMessage is TRUE when a dialog took the message.
+#define GALLERY_MAX_DIALOGS 4
+void GalleryAddDialog(HWND hwndDialog);
+BOOL GalleryDialogMessage(MSG *msg);
+
 // Delivers whatever is pending, paint included; provided by each platform's file.
 void GalleryPump(void);
 
