@@ -24,7 +24,23 @@ static struct {
     int shotCount;
     BOOL (*finishers[GALLERY_MAX_FINISHERS])(HWND hwndMain);
     int finisherCount;
+    HWND dialogs[GALLERY_MAX_DIALOGS];
+    int dialogCount;
 } g_gallery;
+
+void GalleryAddDialog(HWND hwndDialog)
+{
+    if (g_gallery.dialogCount < GALLERY_MAX_DIALOGS)
+        g_gallery.dialogs[g_gallery.dialogCount++] = hwndDialog;
+}
+
+BOOL GalleryDialogMessage(MSG *msg)
+{
+    for (int i = 0; i < g_gallery.dialogCount; i++)
+        if (IsWindow(g_gallery.dialogs[i]) && IsDialogMessageA(g_gallery.dialogs[i], msg))
+            return TRUE;
+    return FALSE;
+}
 
 void GalleryAtEnd(BOOL (*finish)(HWND hwndMain))
 {

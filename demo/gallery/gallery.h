@@ -61,10 +61,16 @@ void GalleryNoteText(HDC hdc, const RECT *cells);
 // Notes a picture named `name` of the window `hwnd` as it is now.
 void GalleryNoteShot(LPCSTR name, HWND hwnd);
 // Writes <folder>/shots.txt ("name left top right bottom" of the window, then the same of its
-// client area, a line) and <folder>/text.txt
-// ("left top right bottom" a line, screen coordinates), then <folder>/status.txt holding "ok"
-// or "failed" after `ok`; FALSE when a file cannot be written.
+// client area, a line) and <folder>/text.txt ("left top right bottom" a line, screen
+// coordinates), then <folder>/status.txt holding "ok" or "failed" after `ok`; FALSE when a
+// file cannot be written.
 BOOL GalleryWriteRecords(LPCSTR folder, BOOL ok);
+
+// Modeless dialogs of the scenes: their keys go to the dialog manager first in the
+// interactive run's message loop. GalleryDialogMessage is TRUE when a dialog took the message.
+#define GALLERY_MAX_DIALOGS 4
+void GalleryAddDialog(HWND hwndDialog);
+BOOL GalleryDialogMessage(MSG *msg);
 
 // Delivers whatever is pending, paint included; provided by each platform's file.
 void GalleryPump(void);

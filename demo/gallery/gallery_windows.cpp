@@ -271,6 +271,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR cmdLine, 
         return 1;
     MSG msg;
     while (GetMessageA(&msg, NULL, 0, 0) > 0) {
+        if (GalleryDialogMessage(&msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }

@@ -47,6 +47,7 @@ static BOOL TipsSceneCreate(HWND parent, HINSTANCE hLibrary, const RECT *area)
     CreateTip(hLibrary, g_tips.dialog, IDC_TIPS_BOLD, "Heavier strokes for the text");
     CreateTip(hLibrary, g_tips.dialog, IDOK, "Keeps the choices");
     CreateTip(hLibrary, g_tips.dialog, IDCANCEL, "Leaves the font as it was");
+    GalleryAddDialog(g_tips.dialog);
     GalleryAddShot("tips-dialog", g_tips.dialog);
     return TRUE;
 }
@@ -60,7 +61,7 @@ static void TipsDialogLoop(void)
             PostQuitMessage((int)msg.wParam);
             return;
         }
-        if (!IsDialogMessageA(g_tips.dialog, &msg)) {
+        if (!GalleryDialogMessage(&msg)) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }

@@ -310,5 +310,6 @@ int main(int argc, char **argv)
     ProbeGdi();
     ProbeText();
     ProbeLibrary(library);
+    ProbeDialogs(library);
     return 0;
 }

@@ -54,6 +54,8 @@ void ProbeFormat(void);
 void ProbeGdi(void);
 void ProbeText(void);
 void ProbeLibrary(HINSTANCE library);
+// Dialogs, the standard buttons and the library's tips on a dialog.
+void ProbeDialogs(HINSTANCE library);
 // The column slider; the library's classes are registered already.
 void ProbeSlider(HINSTANCE library);
 // The bitmap button and the window calls it leans on; its class is registered already.

@@ -4,6 +4,7 @@
 #include "gdi/mono_row.h"
 #include "gdi/rop.h"
 
+#include <emmintrin.h>
 #include <pixman.h>
 
 #include <cstring>
@@ -12,6 +13,22 @@
 
 namespace standin::gdi {
 namespace {
+
+// A row filled sixteen bytes at a time. On the small rectangles controls paint, pixman's
+// per-call dispatch costs as much as the pixels; this loop has none, and on large rectangles
+// it keeps pace with pixman's.
+void FillRow(std::uint32_t* dst, std::uint32_t value, int n) {
+  const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 12), v);
+  }
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+  for (; i < n; ++i) dst[i] = value;
+}
 
 struct RowBuffers {
   std::vector<std::uint32_t> s, p, d, keep;
@@ -44,7 +61,7 @@ bool FastPath(Surface& dst, const RECT& r, const RasterSource* src, const Patter
     if (dst.mono()) {
       for (int y = r.top; y < r.bottom; ++y) FillMono(dst.row8(y), r.left, n, value & 1);
     } else {
-      pixman_fill(dst.words.data(), dst.stride / 4, 32, r.left, r.top, n, r.bottom - r.top, value);
+      for (int y = r.top; y < r.bottom; ++y) FillRow(dst.row32(y) + r.left, value, n);
     }
     return true;
   }

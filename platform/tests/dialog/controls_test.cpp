@@ -142,7 +142,7 @@ TEST_F(Controls, push_buttons_in_the_classic_look) {
 
 TEST_F(Controls, check_box_and_radio_button_glyphs) {
   HWND check = Make("Button", "", BS_CHECKBOX, 0, 0, 13, 13, 1);
-  HWND radio = Make("Button", "", BS_RADIOBUTTON, 20, 0, 12, 12, 2);
+  HWND radio = Make("Button", "", BS_RADIOBUTTON, 20, 0, 13, 13, 2);
   SendMessageA(check, BM_SETCHECK, BST_CHECKED, 0);
   SendMessageA(radio, BM_SETCHECK, BST_CHECKED, 0);
   StandinPump();
@@ -152,27 +152,29 @@ TEST_F(Controls, check_box_and_radio_button_glyphs) {
                  "SDWWWWWWWWWLH",
                  "SDWWWWWWWwWLH",
                  "SDWWWWWWwwWLH",
-                 "SDWwWWWwwwWLH",
-                 "SDWwwWwwwWWLH",
+                 "SDWWWWWwwwWLH",
+                 "SDWwWWwwwWWLH",
                  "SDWwwwwwWWWLH",
-                 "SDWWwwwWWWWLH",
-                 "SDWWWwWWWWWLH",
+                 "SDWwwwwWWWWLH",
+                 "SDWWwwWWWWWLH",
                  "SDWWWWWWWWWLH",
                  "SLLLLLLLLLLLH",
                  "HHHHHHHHHHHHH");
+  // The circle lies one pixel in from the corner of a check box's square.
   EXPECT_PICTURE(nullptr, 20, 0, Legend(),
-                 "FFFFSSSSFFFF",
-                 "FFSSDDDDSSFF",
-                 "FSDDWWWWDDHF",
-                 "FSDWWWWWWLHF",
-                 "SDWWWwwWWWLH",
-                 "SDWWwwwwWWLH",
-                 "SDWWwwwwWWLH",
-                 "SDWWWwwWWWLH",
-                 "FSDWWWWWWLHF",
-                 "FHLLWWWWLLHF",
-                 "FFHHLLLLHHFF",
-                 "FFFFHHHHFFFF");
+                 "FFFFFFFFFFFFF",
+                 "FFFFFSSSSFFFF",
+                 "FFFSSDDDDSSFF",
+                 "FFSSDWWWWDFHF",
+                 "FFSDWWWWWWLHF",
+                 "FSDWWWwwWWWLH",
+                 "FSDWWwwwwWWLH",
+                 "FSDWWwwwwWWLH",
+                 "FSDWWWwwWWWLH",
+                 "FFSDWWWWWWLHF",
+                 "FFHHLWWWWLHHF",
+                 "FFFHHLLLLHHFF",
+                 "FFFFFHHHHFFFF");
 }
 
 // The text a static shows, drawn again by DrawTextA on a bitmap in the static's colours.

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace dialogtest {
 namespace {
@@ -124,11 +125,11 @@ TEST_F(DialogTest, font_and_dialog_units_come_from_the_template) {
   EXPECT_EQ(after.fonts, before.fonts - 1);
 }
 
-TEST_F(DialogTest, dialog_template_font_is_bold_before_version_4) {
+TEST_F(DialogTest, dialog_template_font_is_bold_before_version_4_and_of_the_default_weight_after) {
   struct Case {
     BYTE major, minor;
     LONG weight;
-  } cases[] = {{3, 51, FW_BOLD}, {3, 95, FW_BOLD}, {4, 0, FW_NORMAL}};
+  } cases[] = {{3, 51, FW_BOLD}, {3, 95, FW_BOLD}, {4, 0, FW_DONTCARE}};
   for (const Case& c : cases) {
     StandinSetVersion(c.major, c.minor);
     HWND dlg = Create(IDD_PLAIN);
@@ -209,6 +210,30 @@ TEST_F(DialogTest, a_control_that_cannot_be_made_fails_the_dialog_unless_ds_nofa
   ASSERT_NE(dlg, nullptr);
   EXPECT_EQ(ClassOf(GetDlgItem(dlg, 7)), "Button");
   DestroyWindow(dlg);
+}
+
+// A template resource cut short anywhere is refused (or, cut only in its closing padding,
+// built): it is never read past its end.
+TEST_F(DialogTest, a_template_resource_cut_short_is_never_read_past_its_end) {
+  HRSRC info = FindResourceA(nullptr, MAKEINTRESOURCEA(IDD_SAMPLE), RT_DIALOG);
+  ASSERT_NE(info, nullptr);
+  auto data = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, info)));
+  DWORD size = SizeofResource(nullptr, info);
+  ASSERT_GT(size, 40u);
+  HINSTANCE module = StandinCreateModule("DLGCUT.DLL");
+  int built = 0;
+  for (DWORD length = 0; length < size; ++length) {
+    // A copy of exactly that length, so that reading further would leave the block.
+    std::vector<BYTE> cut(data, data + length);
+    ASSERT_TRUE(StandinAddResource(module, RT_DIALOG, "CUT", cut.data(), length));
+    HWND dlg = CreateDialogParamA(module, "CUT", nullptr, RecordingProc, 0);
+    if (dlg) {
+      ++built;
+      DestroyWindow(dlg);
+    }
+  }
+  EXPECT_LE(built, 3);  // at most the padding after the last item
+  StandinDestroyModule(module);
 }
 
 }  // namespace

@@ -104,9 +104,15 @@ TEST_F(Navigation, arrows_move_within_the_group_and_choose_the_radio_button) {
   EXPECT_EQ(IsDlgButtonChecked(dlg, IDC_RADIO3), BST_UNCHECKED);
   Type(dlg, VK_UP);
   EXPECT_EQ(GetFocus(), Item(IDC_RADIO3));
-  // The label and the check box before the first WS_GROUP make a group of their own.
-  EXPECT_EQ(GetNextDlgGroupItem(dlg, Item(IDC_CHECK), FALSE), Item(IDC_LABEL));
-  EXPECT_EQ(GetNextDlgGroupItem(dlg, Item(IDC_LABEL), TRUE), Item(IDC_CHECK));
+  // The label and the check box have no WS_GROUP: the group they belong to starts, going round,
+  // at OK; forward from the check box the search meets the radio buttons' WS_GROUP and gives
+  // the group's first control.
+  EXPECT_EQ(GetNextDlgGroupItem(dlg, Item(IDC_CHECK), FALSE), Item(IDOK));
+  EXPECT_EQ(GetNextDlgGroupItem(dlg, Item(IDOK), FALSE), Item(IDCANCEL));
+  EXPECT_EQ(GetNextDlgGroupItem(dlg, Item(IDOK), TRUE), Item(IDC_CHECK));
+  // A first control that cannot take the focus passes the search on to the next usable one.
+  EnableWindow(Item(IDC_RADIO1), FALSE);
+  EXPECT_EQ(GetNextDlgGroupItem(dlg, Item(IDC_RADIO3), FALSE), Item(IDC_RADIO2));
 }
 
 TEST_F(Navigation, messages_of_other_windows_are_not_the_dialogs) {

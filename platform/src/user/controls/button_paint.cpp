@@ -90,12 +90,13 @@ void PaintPush(HDC dc, const RECT& client, const ButtonLook& look) {
 }
 
 // The check mark, a 7 by 7 glyph.
-constexpr const char* kCheckMark[7] = {"......X", ".....XX", "X...XXX", "XX.XXX.", "XXXXX..", ".XXX...", "..X...."};
+constexpr const char* kCheckMark[7] = {"......X", ".....XX", "....XXX", "X..XXX.", "XXXXX..", "XXXX...", ".XX...."};
 
-// The radio circle: S shadow, D dark shadow, H highlight, L light, W window; '.' untouched.
+// The radio circle, drawn one pixel in from the top-left corner of a box as big as a check
+// box's: S shadow, D dark shadow, H highlight, L light, W window; '.' untouched.
 constexpr const char* kRadio[kRadioSize] = {
-    "....SSSS....", "..SSDDDDSS..", ".SDDWWWWDDH.", ".SDWWWWWWLH.", "SDWWWWWWWWLH", "SDWWWWWWWWLH",
-    "SDWWWWWWWWLH", "SDWWWWWWWWLH", ".SDWWWWWWLH.", ".HLLWWWWLLH.", "..HHLLLLHH..", "....HHHH...."};
+    "....SSSS....", "..SSDDDDSS..", ".SSDWWWWD.H.", ".SDWWWWWWLH.", "SDWWWWWWWWLH", "SDWWWWWWWWLH",
+    "SDWWWWWWWWLH", "SDWWWWWWWWLH", ".SDWWWWWWLH.", ".HHLWWWWLHH.", "..HHLLLLHH..", "....HHHH...."};
 constexpr const char* kRadioDot[4] = {".XX.", "XXXX", "XXXX", ".XX."};
 
 void Glyph(HDC dc, int x, int y, const char* const* rows, int height, COLORREF ink) {
@@ -109,9 +110,15 @@ COLORREF InteriorColor(const ButtonLook& look) {
   return GetSysColor(grey ? COLOR_BTNFACE : COLOR_WINDOW);
 }
 
+// The box is centred vertically, an odd pixel left over going below it.
+int BoxTop(const RECT& client) {
+  int spare = client.bottom - client.top - kCheckBoxSize;
+  return client.top + (spare >= 0 ? spare / 2 : (spare - 1) / 2);
+}
+
 void PaintCheckBox(HDC dc, const RECT& client, const ButtonLook& look, COLORREF text) {
   int x = look.leftText ? client.right - kCheckBoxSize : client.left;
-  int y = client.top + (client.bottom - client.top - kCheckBoxSize) / 2;
+  int y = BoxTop(client);
   RECT box{x, y, x + kCheckBoxSize, y + kCheckBoxSize};
   Edge(dc, box, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
   Edge(dc, Inset(box, 1), COLOR_3DDKSHADOW, COLOR_3DLIGHT);
@@ -128,8 +135,8 @@ void PaintCheckBox(HDC dc, const RECT& client, const ButtonLook& look, COLORREF 
 }
 
 void PaintRadio(HDC dc, const RECT& client, const ButtonLook& look, COLORREF text) {
-  int x = look.leftText ? client.right - kRadioSize : client.left;
-  int y = client.top + (client.bottom - client.top - kRadioSize) / 2;
+  int boxLeft = look.leftText ? client.right - kCheckBoxSize : client.left;
+  int x = boxLeft + 1, y = BoxTop(client) + 1;
   COLORREF interior = InteriorColor(look);
   for (int j = 0; j < kRadioSize; ++j)
     for (int i = 0; i < kRadioSize; ++i) {
@@ -141,8 +148,8 @@ void PaintRadio(HDC dc, const RECT& client, const ButtonLook& look, COLORREF tex
     }
   if (look.state & BST_CHECKED)
     Glyph(dc, x + 4, y + 4, kRadioDot, 4, GetSysColor(look.enabled ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW));
-  RECT area = look.leftText ? RECT{client.left, client.top, x - kTextGap, client.bottom}
-                            : RECT{x + kRadioSize + kTextGap, client.top, client.right, client.bottom};
+  RECT area = look.leftText ? RECT{client.left, client.top, boxLeft - kTextGap, client.bottom}
+                            : RECT{boxLeft + kCheckBoxSize + kTextGap, client.top, client.right, client.bottom};
   Text(dc, look, area, DT_LEFT | DT_VCENTER | DT_SINGLELINE, text);
   if (look.state & BST_FOCUS) FocusAround(dc, TextExtent(dc, look, area), client);
 }

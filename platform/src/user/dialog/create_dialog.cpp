@@ -23,10 +23,11 @@ HFONT CreateTemplateFont(const DialogTemplate& t) {
     lf.lfItalic = t.italic;
     lf.lfCharSet = t.charset;
   } else {
-    // Before 4.0 a DIALOG template's font is bold unless the dialog asks for the 3-D look.
+    // A DIALOG template names no weight: the default one, except that before 4.0 the font is
+    // bold unless the dialog asks for the 3-D look.
     DWORD v = GetVersion();
     int version = LOBYTE(LOWORD(v)) * 256 + HIBYTE(LOWORD(v));
-    lf.lfWeight = (version < 0x0400 && !(t.style & DS_3DLOOK)) ? FW_BOLD : FW_NORMAL;
+    lf.lfWeight = (version < 0x0400 && !(t.style & DS_3DLOOK)) ? FW_BOLD : FW_DONTCARE;
     lf.lfCharSet = DEFAULT_CHARSET;
   }
   std::strncpy(lf.lfFaceName, t.face.c_str(), LF_FACESIZE - 1);
@@ -174,7 +175,7 @@ extern "C" {
 HWND WINAPI CreateDialogIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA lpTemplate, HWND hWndParent,
                                        DLGPROC lpDialogFunc, LPARAM dwInitParam) {
   standin::user::CallGuard guard;
-  auto t = ReadTemplate(lpTemplate, 0);
+  auto t = ReadTemplate(lpTemplate, kUnknownSize);
   if (!t) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;

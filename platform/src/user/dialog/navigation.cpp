@@ -1,5 +1,7 @@
 // IsDialogMessageA and the tab and group order: the dialog's direct children in z-order,
 // which is the template's order.
+// FIXME: the children of a WS_EX_CONTROLPARENT control are not searched, and Alt with a
+// mnemonic letter moves nothing: no control here has either.
 #include "user/dialog/navigation.h"
 
 #include "user/window.h"
@@ -76,6 +78,8 @@ void Enter(HWND dlg) {
 
 }  // namespace
 
+// FIXME: a push button that takes the focus by a click shows as the default only once the
+// dialog manager next moves the focus.
 void SetDialogFocus(HWND dlg, HWND control) {
   if (!control || !IsWindow(control)) return;
   SetFocus(control);
@@ -109,19 +113,43 @@ HWND WINAPI GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL bPrevious) {
   return found ? found : hCtl;
 }
 
+// The group of a control runs from the control with WS_GROUP at or before it (the list taken
+// as a circle) to the next one. Forward, a control with WS_GROUP ends the search: the group's
+// first control is the answer, or the first usable one after it. Backward from a group's first
+// control, the search starts again from the next group's first one, reaching the group's last.
 HWND WINAPI GetNextDlgGroupItem(HWND hDlg, HWND hCtl, BOOL bPrevious) {
   if (!Need(hDlg)) return nullptr;
   std::vector<HWND> list = Controls(hDlg);
-  if (list.empty()) return nullptr;
-  int at = hCtl ? IndexOf(list, hCtl) : -1;
-  if (at < 0) at = 0;
-  // The group runs from the control with WS_GROUP at or before `at` to the next one.
-  int first = at;
-  while (first > 0 && !(Style(list[static_cast<size_t>(first)]) & WS_GROUP)) --first;
-  int end = at + 1;
-  while (end < static_cast<int>(list.size()) && !(Style(list[static_cast<size_t>(end)]) & WS_GROUP)) ++end;
-  HWND found = Step(list, at, bPrevious, first, end, [](HWND c) { return Usable(c); });
-  return found ? found : list[static_cast<size_t>(at)];
+  int n = static_cast<int>(list.size());
+  if (n == 0) return nullptr;
+  auto at = [&](int i) { return list[static_cast<size_t>(((i % n) + n) % n)]; };
+  auto grouped = [&](int i) { return (Style(at(i)) & WS_GROUP) != 0; };
+  int from = hCtl ? IndexOf(list, hCtl) : -1;
+  if (from < 0) from = bPrevious ? n - 1 : 0;
+  HWND start = at(from);
+  if (bPrevious) {
+    int i = from;
+    if (grouped(from)) {
+      int k = 1;
+      while (k < n && !grouped(from + k)) ++k;
+      i = from + k;
+    }
+    for (int k = 1; k <= n; ++k)
+      if (at(i - k) == start || Usable(at(i - k))) return at(i - k);
+    return start;
+  }
+  for (int k = 1; k < n; ++k) {
+    if (grouped(from + k)) {
+      int first = from;
+      for (int m = 0; m < n && !grouped(first); ++m) --first;
+      if (Usable(at(first))) return at(first);
+      for (int q = 1; q < n; ++q)
+        if (at(first + q) == start || Usable(at(first + q))) return at(first + q);
+      return start;
+    }
+    if (Usable(at(from + k))) return at(from + k);
+  }
+  return start;
 }
 
 BOOL WINAPI IsDialogMessageA(HWND hDlg, LPMSG lpMsg) {
