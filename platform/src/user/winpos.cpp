@@ -175,12 +175,16 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
     if ((widthChanged && (style & CS_HREDRAW)) || (heightChanged && (style & CS_VREDRAW))) whole = true;
     // A window moved or restacked as it is keeps its bits: they move with it where they still
     // show, and only what was hidden before is painted anew.
-    bool keepsBits = wasVisible && visibleNow && (moved || restacked) && !sized && !frameChanged &&
+    RECT nowScreen = ScreenRect(w);
+    long long shiftX = static_cast<long long>(nowScreen.left) - oldScreen.left;
+    long long shiftY = static_cast<long long>(nowScreen.top) - oldScreen.top;
+    // A jump past any screen keeps nothing on it.
+    bool nearby = shiftX > -(1 << 20) && shiftX < (1 << 20) && shiftY > -(1 << 20) && shiftY < (1 << 20);
+    bool keepsBits = wasVisible && visibleNow && (moved || restacked) && !sized && !frameChanged && nearby &&
                      !w->bitsStale && !(pos.flags & (SWP_NOCOPYBITS | SWP_SHOWWINDOW));
     if (visibleNow && (whole || sized)) w->bitsStale = false;
     if (keepsBits) {
-      RECT nowScreen = ScreenRect(w);
-      int dx = nowScreen.left - oldScreen.left, dy = nowScreen.top - oldScreen.top;
+      int dx = static_cast<int>(shiftX), dy = static_cast<int>(shiftY);
       Region shownNow = ShownOnScreen(hwnd);
       Region kept = shownBefore;
       kept.offset(dx, dy);
