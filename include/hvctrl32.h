@@ -218,13 +218,14 @@ HBITMAP __cdecl CreateDisabledBitmap(HBITMAP hbmSource);
                      then draws only its edges); a null lParam changes nothing.
      BBM_SETENABLED  wParam 0 shows the button disabled (it then ignores mouse and keys,
                      answering them with 1), nonzero shows it enabled; the window itself stays
-                     enabled. WM_ENABLE (EnableWindow) does the same.
+                     enabled. WM_ENABLE (EnableWindow) does the same, and a button created
+                     with WS_DISABLED starts shown disabled.
      BBM_SETLATCH    wParam 1 latches the button down; any other value releases it to idle
                      (a button shown disabled included).
    A latched button stays latched through clicks that start on it before the cursor was seen
    over it; a press after the cursor entered it shows pressed and leaves it unlatched. Taking
-   the focus makes any button hot (a latched or disabled one included); losing it makes every
-   button but a latched one idle.
+   the focus makes any button hot (a latched one, or one shown disabled, included); losing it
+   makes every button but a latched one idle.
    Keyboard, with the focus: Space or Enter down shows pressed, up notifies and shows hot (a
    latched button keeps its look). A key up counts only after the button saw that key go down,
    so in a dialog, where the dialog manager takes Enter for its default button, Enter acts

@@ -206,6 +206,20 @@ TEST_F(ButtonStates, parent_destroying_the_button_during_the_click) {
   EXPECT_EQ(StandinMisuseCount(), 0) << (StandinMisuseCount() ? StandinMisuse(0) : "");
 }
 
+// A button made disabled (as a dialog item with WS_DISABLED is) shows so from the start, and
+// enabling the window makes it idle.
+TEST_F(ButtonStates, created_disabled_starts_disabled) {
+  HWND button = CreateWindowExA(0, HV_BMPBUTTON_CLASS, "", WS_CHILD | WS_VISIBLE | WS_DISABLED,
+                                kButtonX, kButtonY, 40, 20, parent,
+                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kButtonId)), module,
+                                nullptr);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(State(button), 3);
+  EnableWindow(button, TRUE);
+  EXPECT_EQ(State(button), 0);
+  DestroyWindow(button);
+}
+
 // Showing the button disabled gives up only its own capture: another window's drag goes on.
 TEST_F(ButtonStates, showing_disabled_leaves_another_windows_capture) {
   HWND button = MakeButton(40, 20, kFaceBitmap);

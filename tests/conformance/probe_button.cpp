@@ -183,10 +183,84 @@ static void ProbeButtonLooks(HINSTANCE library)
     Pump();
 }
 
+static INT_PTR CALLBACK ButtonDialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    (void)hwnd;
+    if (msg == WM_COMMAND) {
+        TextAppend(g_buttonNotes, sizeof g_buttonNotes, "COMMAND(%u,%s) ", (UINT)wParam,
+                   lParam == 0 ? "0" : "window");
+        return TRUE;
+    }
+    return msg == WM_INITDIALOG;
+}
+
+// A key as the host's dialog loop meets it: handed to IsDialogMessageA, down then up.
+static void ButtonDialogKey(HWND dlg, HWND button, WPARAM vk)
+{
+    MSG msg = {};
+    msg.hwnd = button;
+    msg.message = WM_KEYDOWN;
+    msg.wParam = vk;
+    msg.lParam = 1;
+    if (!IsDialogMessageA(dlg, &msg))
+        DispatchMessageA(&msg);
+    msg.message = WM_KEYUP;
+    msg.lParam = (LPARAM)0xC0000001;
+    if (!IsDialogMessageA(dlg, &msg))
+        DispatchMessageA(&msg);
+    Pump();
+}
+
+// Inside a dialog the dialog manager takes Enter for its default command; Space reaches the
+// button.
+static void ProbeButtonInDialog(HINSTANCE library)
+{
+    (void)library;
+    static WORD tmpl[64];
+    WORD *w = tmpl;
+    DLGTEMPLATE dialog = { WS_POPUP | WS_VISIBLE, 0, 1, 10, 10, 100, 50 };
+    memcpy(w, &dialog, sizeof dialog);
+    w += sizeof dialog / 2;
+    *w++ = 0;  // no menu
+    *w++ = 0;  // the dialog class
+    *w++ = 0;  // no title
+    if ((w - tmpl) % 2)
+        *w++ = 0;
+    DLGITEMTEMPLATE item = { WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 5, 5, 20, 14, BUTTON_ID };
+    memcpy(w, &item, sizeof item);
+    w += sizeof item / 2;
+    for (const char *c = HV_BMPBUTTON_CLASS; *c; c++)
+        *w++ = (WORD)*c;
+    *w++ = 0;
+    *w++ = 0;  // no title
+    *w++ = 0;  // no creation data
+    // The item's class was registered for the library's module: the dialog is made with it.
+    HWND dlg = CreateDialogIndirectParamA(library, (LPCDLGTEMPLATEA)tmpl, NULL, ButtonDialogProc, 0);
+    HWND button = dlg ? GetDlgItem(dlg, BUTTON_ID) : NULL;
+    if (button == NULL) {
+        Probe("lib.button.dialog", "no dialog");
+        if (dlg)
+            DestroyWindow(dlg);
+        return;
+    }
+    SetForegroundWindow(dlg);
+    SetFocus(button);
+    Pump();
+    g_buttonNotes[0] = '\0';
+    ButtonDialogKey(dlg, button, VK_RETURN);
+    Probe("lib.button.dialog.enter", "notes=%s", g_buttonNotes);
+    g_buttonNotes[0] = '\0';
+    ButtonDialogKey(dlg, button, VK_SPACE);
+    Probe("lib.button.dialog.space", "notes=%s", g_buttonNotes);
+    DestroyWindow(dlg);
+    Pump();
+}
+
 void ProbeButton(HINSTANCE library)
 {
     if (!ProbeWanted("lib.button") || !ButtonRegisterClasses())
         return;
     ProbeButtonPlatform();
     ProbeButtonLooks(library);
+    ProbeButtonInDialog(library);
 }

@@ -360,8 +360,54 @@ static void ProbeTips(HINSTANCE library, HWND dlg)
     Pump();
 }
 
+static HWND g_owner;
+static char g_modal[256];
+
+// Ends at once from WM_INITDIALOG (lParam 1) or at the WM_COMMAND it posts itself (lParam 2).
+static INT_PTR CALLBACK ModalProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_INITDIALOG) {
+        TextAppend(g_modal, sizeof g_modal, "init:owner-enabled=%d,visible=%d ", IsWindowEnabled(g_owner) ? 1 : 0,
+                   IsWindowVisible(hwnd) ? 1 : 0);
+        if (lParam == 1)
+            EndDialog(hwnd, 3);
+        else
+            PostMessageA(hwnd, WM_COMMAND, IDOK, 0);
+        return TRUE;
+    }
+    if (msg == WM_COMMAND && LOWORD(wParam) == IDOK) {
+        TextAppend(g_modal, sizeof g_modal, "command:owner-enabled=%d,visible=%d,active=%d ",
+                   IsWindowEnabled(g_owner) ? 1 : 0, IsWindowVisible(hwnd) ? 1 : 0, GetActiveWindow() == hwnd);
+        EndDialog(hwnd, 5);
+        TextAppend(g_modal, sizeof g_modal, "ended:owner-enabled=%d,visible=%d ", IsWindowEnabled(g_owner) ? 1 : 0,
+                   IsWindowVisible(hwnd) ? 1 : 0);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+static void ProbeModal(void)
+{
+    g_owner = MakeWindow("O", WS_POPUP | WS_VISIBLE, 100, 100, 200, 100, NULL);
+    SetActiveWindow(g_owner);
+    BeginTemplate(WS_POPUP | WS_BORDER | DS_NOIDLEMSG, 1, 10, 10, 80, 40);
+    AddItem(0x80, "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 10, 40, 14);
+    for (LPARAM how = 1; how <= 2; how++) {
+        g_modal[0] = '\0';
+        INT_PTR result = DialogBoxIndirectParamA(GetModuleHandleA(NULL), (LPCDLGTEMPLATEA)g_store, g_owner,
+                                                 ModalProc, how);
+        Probe(how == 1 ? "user.dialog.modal.ended-in-init" : "user.dialog.modal.ended-by-command",
+              "%sresult=%d owner-enabled=%d active=%s", g_modal, (int)result, IsWindowEnabled(g_owner) ? 1 : 0,
+              TagOf(GetActiveWindow()));
+    }
+    DestroyWindow(g_owner);
+    Pump();
+}
+
 void ProbeDialogs(HINSTANCE library)
 {
+    if (ProbeWanted("user.dialog.modal"))
+        ProbeModal();
     if (ProbeWanted("user.window.popupchild"))
         ProbePopupChild();
     if (ProbeWanted("user.button"))

@@ -114,14 +114,16 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
   std::uint8_t r = RopIndex(rop);
   Dc* src = nullptr;
   if (RopUsesSource(r) && !(src = FindDc(hdcSrc, "BitBlt"))) return FALSE;
+  // As with PatBlt, a negative extent reaches back from the given points, destination and
+  // source alike, without mirroring.
   if (cx < 0) {
-    x += cx;
-    x1 += cx;
+    x += cx + 1;
+    x1 += cx + 1;
     cx = -cx;
   }
   if (cy < 0) {
-    y += cy;
-    y1 += cy;
+    y += cy + 1;
+    y1 += cy + 1;
     cy = -cy;
   }
   return BlitBetween(*dc, RECT{x, y, x + cx, y + cy}, src, POINT{x1, y1}, r);

@@ -60,6 +60,49 @@ Region EllipseRegion(double l, double top, double r, double b) {
   return RegionFromBoxes(boxes);
 }
 
+// The ellipse of the box [l, r) x [t, b) traced as its outline is: through the centres of
+// the box's outer pixels, radii a = (w - 1) / 2 and b = (h - 1) / 2. Where the curve is flatter
+// than 45 degrees each column takes the row nearest the curve, where it is steeper each row
+// takes the column nearest it (ties toward the centre), as an incremental ellipse walks its
+// quadrant; every row is filled between its outermost points.
+Region TracedEllipseRegion(int l, int t, int r, int b) {
+  Region result;
+  const int w = r - l, h = b - t;
+  if (w <= 0 || h <= 0) return result;
+  const double a = (w - 1) / 2.0, c = (h - 1) / 2.0;
+  // Offsets from the centre are whole for an odd size and halves for an even one; `nearest`
+  // picks the grid value nearest v, a tie going toward the centre.
+  const double xOff = (w % 2) ? 0.0 : 0.5, yOff = (h % 2) ? 0.0 : 0.5;
+  auto nearest = [](double v, double off) { return std::ceil(v - off - 0.5) + off; };
+  auto curveY = [&](double dx) { return a > 0 ? c * std::sqrt(std::max(0.0, 1 - (dx / a) * (dx / a))) : c; };
+  auto curveX = [&](double dy) { return c > 0 ? a * std::sqrt(std::max(0.0, 1 - (dy / c) * (dy / c))) : a; };
+  const int rows = (h + 1) / 2;  // the upper half, centre row included
+  std::vector<double> extent(static_cast<size_t>(rows), -1);
+  auto rowOf = [&](double dy) { return static_cast<int>(std::lround(c - dy)); };  // 0 = top row
+  // The flat part: columns from the centre out while the curve falls by less than a pixel a
+  // pixel, judged half a row below the column's height.
+  for (double dx = xOff; dx <= a; dx += 1) {
+    const double y = curveY(dx);
+    if (dx > xOff && c * c * dx >= a * a * (y - 0.5)) break;
+    const double dy = std::max(yOff, nearest(y, yOff));
+    for (int row = rowOf(dy); row < rows; ++row) extent[static_cast<size_t>(row)] = std::max(extent[static_cast<size_t>(row)], dx);
+  }
+  // The steep part: each row's own nearest column.
+  for (int row = 0; row < rows; ++row) {
+    const double dy = c - row;
+    extent[static_cast<size_t>(row)] = std::max(extent[static_cast<size_t>(row)], std::max(xOff, nearest(curveX(dy), xOff)));
+  }
+  std::vector<pixman_box32_t> boxes;
+  const double cx = l + a;
+  for (int row = 0; row < h; ++row) {
+    const int half = row < rows ? row : h - 1 - row;
+    const double e = extent[static_cast<size_t>(half)];
+    const int x0 = static_cast<int>(std::lround(cx - e)), x1 = static_cast<int>(std::lround(cx + e)) + 1;
+    boxes.push_back(pixman_box32_t{x0, t + row, x1, t + row + 1});
+  }
+  return RegionFromBoxes(boxes);
+}
+
 // The pixels of `area` with a 4-neighbour outside it: a one-pixel outline.
 Region Rim(const Region& area) {
   Region inner(area);
@@ -150,13 +193,15 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   if (!Prepare(hdc, "Ellipse", &dc, &t)) return FALSE;
   RECT r = t.toSurface(NormalizedRect(left, top, right, bottom));
   PenDraw pen = RealizePen(*dc, *t.surface);
+  // Without a pen the interior is the whole ellipse, not a pixel smaller as a rectangle's.
   if (pen.none) {
-    FillInterior(*dc, t, EllipseRegion(r.left, r.top, r.right - 1, r.bottom - 1));
+    FillInterior(*dc, t, TracedEllipseRegion(r.left, r.top, r.right, r.bottom));
     return TRUE;
   }
   int w = pen.width;
   double grow = pen.style == PS_INSIDEFRAME || w == 1 ? 0 : w / 2.0 - 0.5;
-  Region outer = EllipseRegion(r.left - grow, r.top - grow, r.right + grow, r.bottom + grow);
+  Region outer = w == 1 ? TracedEllipseRegion(r.left, r.top, r.right, r.bottom)
+                        : EllipseRegion(r.left - grow, r.top - grow, r.right + grow, r.bottom + grow);
   Region interior;
   if (w == 1) {
     Region rim = Rim(outer);

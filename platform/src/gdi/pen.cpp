@@ -5,6 +5,8 @@
 #include "gdi/pattern.h"
 #include "gdi/raster.h"
 
+#include "core/clamped.h"
+
 #include <algorithm>
 #include <span>
 
@@ -35,31 +37,6 @@ bool InDash(std::span<const int> pattern, int step) {
     if (pos < pattern[i]) return i % 2 == 0;
     pos -= pattern[i];
   }
-  return true;
-}
-
-// A solid one-pixel segment along a row or a column lights one run of pixels, the end point
-// left out as ForEachLinePixel leaves it: that run goes through the raster engine as one
-// rectangle with the pen's operation and the target's clip, instead of pixel by pixel.
-// Frames, grids and bevels are made of such segments. (A solid pen has no dash pattern to
-// keep in step.)
-bool DrawStraightRun(const Target& t, const PenDraw& pen, POINT a, POINT b) {
-  if (a.x != b.x && a.y != b.y) return false;
-  // Wide enough for any int coordinates; the run is held to the surface before it narrows.
-  long long left = a.x, top = a.y, right = a.x + 1LL, bottom = a.y + 1LL;
-  if (a.y == b.y) {
-    if (b.x > a.x) right = b.x;
-    else left = b.x + 1LL;
-  } else if (b.y > a.y) {
-    bottom = b.y;
-  } else {
-    top = b.y + 1LL;
-  }
-  auto fit = [](long long v, int limit) { return static_cast<LONG>(std::clamp(v, -1LL, limit + 1LL)); };
-  const Surface& s = *t.surface;
-  RECT run{fit(left, s.width), fit(top, s.height), fit(right, s.width), fit(bottom, s.height)};
-  Pattern p = SolidPattern(pen.color);
-  RasterRect(t, run, nullptr, &p, pen.rop);
   return true;
 }
 
@@ -99,7 +76,19 @@ void DrawSegment(const Target& t, PenDraw& pen, POINT a, POINT b) {
     return;
   }
   std::span<const int> dashes = DashPattern(pen.style);
-  if (dashes.empty() && DrawStraightRun(t, pen, a, b)) return;
+  if (dashes.empty() && (a.x == b.x || a.y == b.y)) {
+    // A solid line along a row or a column lights a one-pixel-wide rectangle: from `a` up to,
+    // not including, `b`. It is filled in one go, as a wide pen is, not a pixel at a time.
+    if (a.x == b.x && a.y == b.y) return;
+    RECT r;
+    if (a.y == b.y)
+      r = b.x > a.x ? RECT{a.x, a.y, b.x, AddClamped(a.y, 1)} : RECT{AddClamped(b.x, 1), a.y, AddClamped(a.x, 1), AddClamped(a.y, 1)};
+    else
+      r = b.y > a.y ? RECT{a.x, a.y, AddClamped(a.x, 1), b.y} : RECT{a.x, AddClamped(b.y, 1), AddClamped(a.x, 1), AddClamped(a.y, 1)};
+    FillWithPen(t, pen, Region(r));
+    pen.styleStep += static_cast<int>(std::max(r.right - r.left, r.bottom - r.top));
+    return;
+  }
   ForEachLinePixel(a, b, [&](int x, int y) {
     if (dashes.empty() || InDash(dashes, pen.styleStep))
       PlotPenPixel(t, x, y, pen.color, pen.terms);

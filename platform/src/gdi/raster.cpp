@@ -4,6 +4,7 @@
 #include "gdi/mono_row.h"
 #include "gdi/rop.h"
 
+#include <emmintrin.h>
 #include <pixman.h>
 
 #include <cstring>
@@ -12,6 +13,22 @@
 
 namespace standin::gdi {
 namespace {
+
+// A row filled sixteen bytes at a time. On the small rectangles controls paint, pixman's
+// per-call dispatch costs as much as the pixels; this loop has none, and on large rectangles
+// it keeps pace with pixman's.
+void FillRow(std::uint32_t* dst, std::uint32_t value, int n) {
+  const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 12), v);
+  }
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+  for (; i < n; ++i) dst[i] = value;
+}
 
 struct RowBuffers {
   std::vector<std::uint32_t> s, p, d, keep;
@@ -34,9 +51,9 @@ const std::uint32_t* SourceRow(const RasterSource& src, bool monoDst, int x, int
   return buffer;
 }
 
-// A block of 32-bpp pixels as pixman is handed it: rows from column `x`, row 0 being the
-// block's first. Rows that span their surface's rows exactly lie end to end in memory, so such
-// a block goes as one long row, which spares pixman its setup for every row.
+// A block of 32-bpp pixels as the row loops and pixman are handed it: rows from column `x`,
+// row 0 being the block's first. Rows that span their surface's rows exactly lie end to end in
+// memory, so such a block goes as one long row, which spares the setup of every row.
 struct Block {
   std::uint32_t* bits;
   int strideWords, x, width, height;
@@ -61,7 +78,7 @@ bool FastPath(Surface& dst, const RECT& r, const RasterSource* src, const Patter
       for (int y = r.top; y < r.bottom; ++y) FillMono(dst.row8(y), r.left, n, value & 1);
     } else {
       Block b = BlockOf(dst, r.left, r.top, n, r.bottom - r.top, WholeRows(dst, r.left, n));
-      pixman_fill(b.bits, b.strideWords, 32, b.x, 0, b.width, b.height, value);
+      for (int y = 0; y < b.height; ++y) FillRow(b.bits + y * b.strideWords + b.x, value, b.width);
     }
     return true;
   }

@@ -5,14 +5,33 @@
 namespace standin::gdi {
 namespace {
 
-// The source span [first, last) that destination index i covers along one axis.
-void Span(int i, int full, int srcLen, bool mirror, int* first, int* last) {
-  int j = mirror ? full - 1 - i : i;
-  long long a = static_cast<long long>(j) * srcLen / full;
-  long long b = static_cast<long long>(j + 1) * srcLen / full;
-  if (b <= a) b = a + 1;  // enlarging: each source pixel repeats
-  *first = static_cast<int>(a);
-  *last = static_cast<int>(b);
+// The source pixels that destination index i stands for along one axis: [first, last), and
+// the one of them a pixel-deleting mode keeps. Source and destination pixels are matched by a
+// line from the first pixel to the last of the longer axis: enlarging, index i takes source
+// (2is + s - 1) / 2d; shrinking, source j lands on (2jd + d - 1) / 2s, and the pixels that land
+// on one destination pixel are its group, of which a row keeps the last and a column the first.
+struct Span {
+  int first, last, kept;
+};
+
+Span SpanOf(int i, int full, int srcLen, bool mirror, bool column) {
+  const long long j = mirror ? full - 1 - i : i;
+  const long long s = srcLen, d = full;
+  Span span;
+  if (d >= s) {
+    span.first = static_cast<int>((2 * j * s + s - 1) / (2 * d));
+    span.last = span.first + 1;
+    span.kept = span.first;
+    return span;
+  }
+  // The first source pixel that lands on k or beyond: ceil((2ks - d + 1) / 2d), which is
+  // floor((2ks + d) / 2d).
+  auto firstLanding = [&](long long k) { return (2 * k * s + d) / (2 * d); };
+  span.first = static_cast<int>(std::max(0LL, firstLanding(j)));
+  span.last = static_cast<int>(std::min(s, firstLanding(j + 1)));
+  if (span.last <= span.first) span.last = span.first + 1;
+  span.kept = column ? span.first : span.last - 1;
+  return span;
 }
 
 }  // namespace
@@ -20,21 +39,20 @@ void Span(int i, int full, int srcLen, bool mirror, int* first, int* last) {
 void StretchSurface(const StretchRequest& r, Surface* out) {
   const Surface& s = *r.src;
   MakeSurface(r.dw, r.dh, s.mono() ? 1 : 32, out);
-  std::vector<int> x0(static_cast<size_t>(r.dw)), x1(static_cast<size_t>(r.dw));
-  for (int i = 0; i < r.dw; ++i) Span(r.dx0 + i, r.fullW, r.sw, r.mirrorX, &x0[static_cast<size_t>(i)], &x1[static_cast<size_t>(i)]);
+  std::vector<Span> columns(static_cast<size_t>(r.dw));
+  for (int i = 0; i < r.dw; ++i) columns[static_cast<size_t>(i)] = SpanOf(r.dx0 + i, r.fullW, r.sw, r.mirrorX, false);
   auto clampX = [&](int v) { return std::clamp(r.sx + v, 0, s.width - 1); };
   auto clampY = [&](int v) { return std::clamp(r.sy + v, 0, s.height - 1); };
   if (s.width == 0 || s.height == 0) return;
   for (int y = 0; y < r.dh; ++y) {
-    int y0, y1;
-    Span(r.dy0 + y, r.fullH, r.sh, r.mirrorY, &y0, &y1);
+    const Span row = SpanOf(r.dy0 + y, r.fullH, r.sh, r.mirrorY, true);
+    const int y0 = row.first, y1 = row.last;
     for (int x = 0; x < r.dw; ++x) {
-      int a = x0[static_cast<size_t>(x)], b = x1[static_cast<size_t>(x)];
+      const Span& column = columns[static_cast<size_t>(x)];
+      const int a = column.first, b = column.last;
       std::uint32_t value;
       if (r.mode == COLORONCOLOR || (b - a == 1 && y1 - y0 == 1)) {
-        // The first pixel of the span stands for it, mirrored spans read from their far end.
-        int px = r.mirrorX ? b - 1 : a, py = r.mirrorY ? y1 - 1 : y0;
-        value = s.pixel(clampX(px), clampY(py));
+        value = s.pixel(clampX(column.kept), clampY(row.kept));
       } else if (r.mode == HALFTONE) {
         unsigned long long sum[3] = {0, 0, 0}, n = 0;
         for (int sy = y0; sy < y1; ++sy)

@@ -8,6 +8,7 @@
 #include "user/messages.h"
 #include "user/paint.h"
 #include "bridge/graphics.h"
+#include "bridge/window_surface.h"
 
 #include <algorithm>
 
@@ -63,6 +64,16 @@ bool Restack(Window* w, HWND after) {
   return list.Above(w) != oldAbove || list.Below(w) != oldBelow;
 }
 
+// What of the window, with its children, shows on the screen (screen coordinates).
+Region ShownOnScreen(HWND hwnd) {
+  pixman_region32_t shown;
+  pixman_region32_init(&shown);
+  bridge::ComputeVisibleRegion(hwnd, true, false, true, &shown);
+  Region out(&shown);
+  pixman_region32_fini(&shown);
+  return out;
+}
+
 }  // namespace
 
 void SendSizeAndMove(Window* w) {
@@ -102,6 +113,8 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
 
   bool redraw = !(pos.flags & SWP_NOREDRAW);
   RECT oldScreen = ScreenRect(w);
+  // After a move or a change of z-order the window's bits stay valid where they still show.
+  Region shownBefore = redraw && wasVisible ? ShownOnScreen(hwnd) : Region{};
   RECT oldRect = w->rect, oldClient = w->client;
   bool moved = !(pos.flags & SWP_NOMOVE), sized = !(pos.flags & SWP_NOSIZE);
   bool frameChanged = (pos.flags & SWP_FRAMECHANGED) != 0;
@@ -153,14 +166,37 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   bool clientSized = newClient.right - newClient.left != oldClient.right - oldClient.left ||
                      newClient.bottom - newClient.top != oldClient.bottom - oldClient.top;
   std::vector<HWND> touched;
+  if (!redraw && (moved || sized)) w->bitsStale = true;
   if (redraw && IsVisibleChain(w->parent)) {
-    // FIXME: a moved or raised window repaints whole; Windows copies the bits that stay valid.
     bool whole = moved || restacked || frameChanged || (pos.flags & SWP_SHOWWINDOW) || clientMoved;
     UINT style = w->cls->style;
     bool widthChanged = newClient.right - newClient.left != oldClient.right - oldClient.left;
     bool heightChanged = newClient.bottom - newClient.top != oldClient.bottom - oldClient.top;
     if ((widthChanged && (style & CS_HREDRAW)) || (heightChanged && (style & CS_VREDRAW))) whole = true;
-    if (visibleNow && whole) {
+    // A window moved or restacked as it is keeps its bits: they move with it where they still
+    // show, and only what was hidden before is painted anew.
+    RECT nowScreen = ScreenRect(w);
+    long long shiftX = static_cast<long long>(nowScreen.left) - oldScreen.left;
+    long long shiftY = static_cast<long long>(nowScreen.top) - oldScreen.top;
+    // A jump past any screen keeps nothing on it.
+    bool nearby = shiftX > -(1 << 20) && shiftX < (1 << 20) && shiftY > -(1 << 20) && shiftY < (1 << 20);
+    bool keepsBits = wasVisible && visibleNow && (moved || restacked) && !sized && !frameChanged && nearby &&
+                     !w->bitsStale && !(pos.flags & (SWP_NOCOPYBITS | SWP_SHOWWINDOW));
+    if (visibleNow && (whole || sized)) w->bitsStale = false;
+    if (keepsBits) {
+      int dx = static_cast<int>(shiftX), dy = static_cast<int>(shiftY);
+      Region shownNow = ShownOnScreen(hwnd);
+      Region kept = shownBefore;
+      kept.offset(dx, dy);
+      kept.intersect(shownNow);
+      bridge::CopyScreenPixels(kept.raw(), dx, dy);
+      shownNow.subtract(kept);
+      if (!shownNow.empty()) {
+        POINT origin = ClientOrigin(w);
+        shownNow.offset(-origin.x, -origin.y);
+        Redraw(w, &shownNow, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, &touched);
+      }
+    } else if (visibleNow && whole) {
       Redraw(w, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, &touched);
     } else if (visibleNow && sized) {
       // The content stays where it was: only the frame and the newly uncovered client repaint.

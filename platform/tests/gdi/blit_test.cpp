@@ -114,6 +114,20 @@ TEST_F(GdiBlit, whole_row_bands_move_only_their_rows) {
   DeleteObject(green);
 }
 
+// A negative extent reaches back from the given points, on the destination and the source
+// alike, and mirrors nothing: the pixels at and before each point are copied in order.
+TEST_F(GdiBlit, negative_extents_reach_back_from_both_points) {
+  Canvas src(4, 1), c(6, 2);
+  c.fill(kWhite);
+  SetPixel(src.dc(), 0, 0, kRed);
+  SetPixel(src.dc(), 1, 0, kGreen);
+  SetPixel(src.dc(), 2, 0, kBlue);
+  SetPixel(src.dc(), 3, 0, kBlack);
+  BitBlt(c.dc(), 4, 0, -3, 1, src.dc(), 3, 0, SRCCOPY);  // source 1 to 3 onto 2 to 4
+  BitBlt(c.dc(), 1, 1, -3, -1, src.dc(), 0, 0, SRCCOPY);  // only source 0 lies inside
+  EXPECT_PICTURE(c.dc(), 0, 0, BasicLegend(), "XXGBKX", "XRXXXX");
+}
+
 TEST_F(GdiBlit, pattern_blits_and_fills) {
   Canvas c(6, 3);
   c.fill(kWhite);

@@ -270,4 +270,25 @@ TEST_F(GdiLines, ellipse_is_symmetric_inside_its_box) {
   DeleteObject(red);
 }
 
+// Without a pen the ellipse is not made smaller, as a rectangle is: the brush fills the shape
+// the pen would outline. Small circles keep a flat top where the curve is flatter than 45
+// degrees: each column there takes its nearest row, each row below its nearest column.
+TEST_F(GdiLines, ellipse_without_a_pen_fills_the_whole_traced_shape) {
+  HBRUSH red = CreateSolidBrush(kRed);
+  HGDIOBJ oldBrush = SelectObject(canvas.dc(), red);
+  SelectObject(canvas.dc(), GetStockObject(NULL_PEN));
+  Ellipse(canvas.dc(), 0, 0, 6, 6);
+  Ellipse(canvas.dc(), 5, 3, 8, 6);  // 3 x 3: a plus
+  EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
+                 "XXRRXXXX",
+                 "XRRRRXXX",
+                 "RRRRRRXX",
+                 "RRRRRRRX",
+                 "XRRRRRRR",
+                 "XXRRXXRX");
+  SelectObject(canvas.dc(), GetStockObject(BLACK_PEN));
+  SelectObject(canvas.dc(), oldBrush);
+  DeleteObject(red);
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // mirror.
 #include "canvas.h"
 
+#include <cstring>
+
 namespace {
 
 using hvtest::Canvas;
@@ -39,7 +41,7 @@ TEST_F(GdiStretch, shrinking_follows_the_stretch_mode) {
   } cases[] = {
       {BLACKONWHITE, "KKRK"},  // and: a black pixel wins
       {WHITEONBLACK, "XXRP"},  // or: a white pixel wins, red and blue make magenta
-      {COLORONCOLOR, "KXRR"},  // the first pixel of each pair
+      {COLORONCOLOR, "XKRB"},  // the last pixel of each pair along a row
       {HALFTONE, "????"},
   };
   for (const Case& c : cases) {
@@ -56,6 +58,40 @@ TEST_F(GdiStretch, shrinking_follows_the_stretch_mode) {
       EXPECT_EQ(GetPixel(dst.dc(), 3, 0), kPurple);             // of red and blue
     }
   }
+}
+
+// Ratios that do not divide: source and destination are matched along a line from the first
+// pixel to the last of the longer side. Enlarging, destination i shows source (2is + s - 1) / 2d;
+// shrinking, source j lands on (2jd + d - 1) / 2s and a row keeps the last pixel of each
+// group that lands together, a column the first.
+TEST_F(GdiStretch, uneven_ratios_choose_their_pixels_along_a_line) {
+  struct Case {
+    const char* source;
+    int width;
+    const char* row;
+  } cases[] = {
+      {"RGB", 7, "RRGGGBB"},      // 3 to 7: 0 0 1 1 1 2 2
+      {"RGB", 5, "RRGBB"},        // 3 to 5: 0 0 1 2 2
+      {"KRGBXKR", 3, "RXR"},      // 7 to 3: groups 0-1, 2-4, 5-6
+      {"KRGBX", 2, "GX"},         // 5 to 2: groups 0-2, 3-4
+      {"RGBK", 3, "RBK"},         // 4 to 3: groups 0, 1-2, 3
+  };
+  for (const Case& c : cases) {
+    const int sw = static_cast<int>(std::strlen(c.source));
+    Canvas src(sw, 1), dst(c.width, 1);
+    Paint(src.dc(), c.source);
+    SetStretchBltMode(dst.dc(), COLORONCOLOR);
+    StretchBlt(dst.dc(), 0, 0, c.width, 1, src.dc(), 0, 0, sw, 1, SRCCOPY);
+    EXPECT_PICTURE(dst.dc(), 0, 0, Legend(), c.row) << c.source << " to " << c.width;
+  }
+  // A column of 3 to 2: groups 0-1 and 2, each keeping its first row.
+  Canvas src(1, 3), dst(1, 2);
+  SetPixel(src.dc(), 0, 0, kRed);
+  SetPixel(src.dc(), 0, 1, kGreen);
+  SetPixel(src.dc(), 0, 2, kBlue);
+  SetStretchBltMode(dst.dc(), COLORONCOLOR);
+  StretchBlt(dst.dc(), 0, 0, 1, 2, src.dc(), 0, 0, 1, 3, SRCCOPY);
+  EXPECT_PICTURE(dst.dc(), 0, 0, Legend(), "R", "B");
 }
 
 TEST_F(GdiStretch, default_mode_keeps_black_lines_on_monochrome) {

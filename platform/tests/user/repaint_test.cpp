@@ -101,4 +101,35 @@ TEST_F(RepaintTest, the_default_erase_uses_the_class_brush_of_the_moment) {
   DestroyWindow(second);
 }
 
+// A window moved as it is keeps its bits: they go with it, nothing of it is painted again, and
+// only what the move uncovers of the window beneath is. A part that was hidden before (here
+// under another window) is painted in the new place; SWP_NOCOPYBITS paints it all.
+TEST_F(RepaintTest, a_moved_window_keeps_its_bits_and_paints_only_what_was_hidden) {
+  HWND w = Make("Face", "w", WS_POPUP, 0, 0, 3, 1, nullptr);
+  StandinPump();
+  HDC dc = GetDC(w);
+  SetPixel(dc, 1, 0, RGB(255, 0, 0));  // a mark the class background would not repaint
+  ReleaseDC(w, dc);
+  TheLog().clear();
+  ASSERT_TRUE(SetWindowPos(w, nullptr, 2, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+  StandinPump();
+  EXPECT_EQ(TheLog().count(w, WM_ERASEBKGND), 0);
+  EXPECT_EQ(TheLog().count(w, WM_PAINT), 0);
+  EXPECT_PICTURE(nullptr, 0, 0, legend, "BBFRFB");
+
+  HWND cover = Make("Window", "cover", WS_POPUP, 4, 0, 1, 1, nullptr);
+  StandinPump();
+  TheLog().clear();
+  ASSERT_TRUE(SetWindowPos(w, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+  StandinPump();
+  EXPECT_EQ(TheLog().count(w, WM_ERASEBKGND), 1) << "its last column was under the cover";
+  EXPECT_PICTURE(nullptr, 0, 0, legend, "FRFBWB");
+
+  ASSERT_TRUE(SetWindowPos(w, nullptr, 1, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS));
+  StandinPump();
+  EXPECT_PICTURE(nullptr, 0, 0, legend, "BFFFWB");
+  DestroyWindow(cover);
+  DestroyWindow(w);
+}
+
 }  // namespace

@@ -374,11 +374,19 @@ static void ButtonSetLatch(HWND hwnd, BitmapButtonState *ps, WPARAM wParam)
 // ---- Lifecycle ------------------------------------------------------------------------------
 
 // A block that cannot be had leaves the handle 0: the window is still made, and every message
-// finds no block and does nothing.
-static LRESULT ButtonCreate(HWND hwnd)
+// finds no block and does nothing. A window created disabled (a dialog item with WS_DISABLED)
+// is never sent the WM_ENABLE that would show it so: it starts disabled.
+static LRESULT ButtonCreate(HWND hwnd, const CREATESTRUCTA *pcs)
 {
     HGLOBAL hState = GlobalAlloc(BUTTON_BLOCK_FLAGS, sizeof(BitmapButtonState));
     SetWindowLongA(hwnd, 0, (LONG)(UINT_PTR)hState);
+    if (hState != NULL && (pcs->style & WS_DISABLED)) {
+        BitmapButtonState *ps = (BitmapButtonState *)GlobalLock(hState);
+        if (ps != NULL) {
+            ps->state = BBS_DISABLED;
+            GlobalUnlock(hState);
+        }
+    }
     return 1;
 }
 
@@ -428,7 +436,7 @@ static BOOL ButtonHandles(UINT msg)
 static LRESULT CALLBACK ButtonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == WM_CREATE)
-        return ButtonCreate(hwnd);
+        return ButtonCreate(hwnd, (const CREATESTRUCTA *)lParam);
     if (!ButtonHandles(msg))
         return DefWindowProcA(hwnd, msg, wParam, lParam);
     // The picture covers the whole client area: nothing is erased beneath it.

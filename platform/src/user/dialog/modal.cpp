@@ -49,11 +49,13 @@ INT_PTR Modal(HINSTANCE instance, const DialogTemplate& t, HWND parent, DLGPROC 
     EndModal(&loop);
     return -1;
   }
+  // After WM_INITDIALOG the dialog is shown, whatever its template says, then its owner is
+  // disabled, and then the loop starts.
+  if (!loop.ended && IsWindow(dlg)) ShowWindow(dlg, SW_SHOWNORMAL);
   if (!loop.ended && loop.owner && IsWindowEnabled(loop.owner) && loop.owner != dlg) {
     EnableWindow(loop.owner, FALSE);
     loop.ownerDisabled = true;
   }
-  if (!loop.ended && IsWindow(dlg)) ShowWindow(dlg, SW_SHOWNORMAL);
   RunLoop(loop, !(t.style & DS_NOIDLEMSG));
   EnableOwner(loop);
   if (IsWindow(dlg)) DestroyWindow(dlg);
@@ -70,7 +72,7 @@ extern "C" {
 
 INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA hDialogTemplate, HWND hWndParent,
                                        DLGPROC lpDialogFunc, LPARAM dwInitParam) {
-  auto t = ReadTemplate(hDialogTemplate, 0);
+  auto t = ReadTemplate(hDialogTemplate, kUnknownSize);
   if (!t) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return -1;

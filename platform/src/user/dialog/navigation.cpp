@@ -1,5 +1,7 @@
 // IsDialogMessageA and the tab and group order: the dialog's direct children in z-order,
 // which is the template's order.
+// FIXME: the children of a WS_EX_CONTROLPARENT control are not searched, and Alt with a
+// mnemonic letter moves nothing: no control here has either.
 #include "user/dialog/navigation.h"
 
 #include "user/window.h"
@@ -76,6 +78,8 @@ void Enter(HWND dlg) {
 
 }  // namespace
 
+// FIXME: a push button that takes the focus by a click shows as the default only once the
+// dialog manager next moves the focus.
 void SetDialogFocus(HWND dlg, HWND control) {
   if (!control || !IsWindow(control)) return;
   SetFocus(control);
