@@ -59,6 +59,8 @@ struct Block {
   int strideWords, x, width, height;
 };
 
+constexpr int kCachedCopyPixels = 512 * 512;
+
 bool WholeRows(const Surface& s, int x, int n) { return x == 0 && n == s.width && s.stride == n * 4; }
 
 Block BlockOf(Surface& s, int x, int y, int n, int h, bool flat) {
@@ -83,14 +85,19 @@ bool FastPath(Surface& dst, const RECT& r, const RasterSource* src, const Patter
     return true;
   }
   if (rop == 0xCC && !src->surface->mono() && !dst.mono()) {
-    // Overlapping sources were copied aside already, so pixman's forward copy is safe.
+    // Overlapping sources were copied aside already, so a forward copy is safe. A block of
+    // whole rows is one contiguous run: while it fits in the cache the C library copies it
+    // without pixman's dispatch; larger runs pixman streams faster.
     Surface& s = const_cast<Surface&>(*src->surface);
     int sx = r.left + src->offset.x, h = r.bottom - r.top;
     bool flat = WholeRows(dst, r.left, n) && WholeRows(s, sx, n);
     Block from = BlockOf(s, sx, r.top + src->offset.y, n, h, flat);
     Block to = BlockOf(dst, r.left, r.top, n, h, flat);
-    pixman_blt(from.bits, to.bits, from.strideWords, to.strideWords, 32, 32, from.x, 0, to.x, 0,
-               to.width, to.height);
+    if (flat && to.width <= kCachedCopyPixels)
+      std::memcpy(to.bits, from.bits, static_cast<size_t>(to.width) * 4);
+    else
+      pixman_blt(from.bits, to.bits, from.strideWords, to.strideWords, 32, 32, from.x, 0, to.x, 0,
+                 to.width, to.height);
     return true;
   }
   if (rop == 0xCC && dst.mono() && !src->surface->mono()) {
