@@ -319,6 +319,19 @@ void GalleryMouseAt(int x, int y, DWORD buttons)
     int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
     DWORD nx = (DWORD)(((x << 16) + cx - 1) / cx), ny = (DWORD)(((y << 16) + cy - 1) / cy);
     mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons, nx, ny, 0, 0);
+    // A system that keeps the position with a display server may report it a moment later;
+    // bounded, for a cursor confined elsewhere.
+    RECT clip;
+    POINT target = { x, y };
+    if (!GetClipCursor(&clip) || !PtInRect(&clip, target))
+        return;
+    for (int tries = 0; tries < 200; tries++) {
+        POINT pt;
+        GetCursorPos(&pt);
+        if (pt.x == x && pt.y == y)
+            break;
+        Sleep(5);
+    }
 }
 
 void GalleryClick(HWND hwnd, int x, int y)

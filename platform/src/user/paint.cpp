@@ -26,8 +26,8 @@ void Mark(Window* w, const Region* clientRgn, UINT flags) {
   if (clientRgn) {
     Region frame{WindowRectInClient(w)};
     frame.subtract(client);
-    frame.intersect(area);
-    touchesFrame = !frame.empty();
+    // A window without a frame still has its (empty) frame painted with its client.
+    touchesFrame = frame.empty() ? !inClient.empty() : (frame.intersect(area), !frame.empty());
   } else {
     touchesFrame = true;
   }
@@ -68,8 +68,9 @@ void MarkTree(Window* w, const Region* clientRgn, UINT flags, std::vector<HWND>*
     if (clientRgn) part.intersect(*clientRgn);
     if (part.empty()) continue;
     part.offset(-static_cast<long long>(child->client.left), -static_cast<long long>(child->client.top));
-    // Whatever the parent repaints over a child, the child repaints, frame included.
-    UINT childFlags = flags | ((flags & RDW_INVALIDATE) ? RDW_FRAME : 0);
+    // Whatever the parent repaints over a child, the child repaints whole: frame and
+    // background included, whether or not the parent erases.
+    UINT childFlags = flags | ((flags & RDW_INVALIDATE) ? RDW_FRAME | RDW_ERASE : 0);
     MarkTree(child, &part, childFlags, touched);
   }
 }

@@ -132,4 +132,20 @@ TEST_F(RepaintTest, a_moved_window_keeps_its_bits_and_paints_only_what_was_hidde
   DestroyWindow(w);
 }
 
+// What a parent repaints over a child the child repaints whole, even when the parent does not
+// erase: WM_PAINT comes out of the queue first, and BeginPaint sends the child's WM_NCPAINT
+// (a frameless child too) and WM_ERASEBKGND.
+TEST_F(RepaintTest, a_child_repainted_with_its_parent_gets_frame_and_background_from_begin_paint) {
+  HWND parent = Make("Window", "parent", WS_POPUP, 0, 0, 10, 4, nullptr);
+  HWND child = Make("Face", "child", WS_CHILD, 1, 1, 3, 2, parent);
+  StandinPump();
+  TheLog().clear();
+  InvalidateRect(parent, nullptr, FALSE);
+  StandinPump();
+  EXPECT_EQ(TheLog().names(), (std::vector<std::string>{"parent:WM_PAINT", "child:WM_PAINT", "child:WM_NCPAINT",
+                                                        "child:WM_ERASEBKGND"}));
+  DestroyWindow(child);
+  DestroyWindow(parent);
+}
+
 }  // namespace
