@@ -94,12 +94,13 @@ void EraseOne(Window* w) {
 void UpdateNow(HWND hwnd, bool children, bool eraseOnly) {
   Window* w = Lookup(hwnd);
   if (!w || !IsVisibleChain(w)) return;
-  if (!PaintFrameIfDue(w)) return;
-  if (!(w = Lookup(hwnd))) return;
   if (eraseOnly) {
+    if (!PaintFrameIfDue(w) || !(w = Lookup(hwnd))) return;
     EraseOne(w);
   } else if (!w->update.empty() || w->internalPaint) {
-    Send(w, WM_PAINT, 0, 0);
+    Send(w, WM_PAINT, 0, 0);  // BeginPaint paints a frame that is due
+  } else if (!PaintFrameIfDue(w)) {
+    return;
   }
   if (!children || !(w = Lookup(hwnd))) return;
   std::vector<HWND> kids;
