@@ -165,10 +165,12 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   bool clientMoved = newClient.left != oldClient.left || newClient.top != oldClient.top;
   bool clientSized = newClient.right - newClient.left != oldClient.right - oldClient.left ||
                      newClient.bottom - newClient.top != oldClient.bottom - oldClient.top;
-  std::vector<HWND> touched;
+  std::vector<HWND> touched, exposed;
   if (!redraw && (moved || sized)) w->bitsStale = true;
   if (redraw && IsVisibleChain(w->parent)) {
-    bool whole = moved || restacked || frameChanged || (pos.flags & SWP_SHOWWINDOW) || clientMoved;
+    // A new frame of the same client size repaints the frame alone.
+    bool frameOnly = frameChanged && !clientSized && !moved && !restacked && !(pos.flags & SWP_SHOWWINDOW);
+    bool whole = moved || restacked || (frameChanged && !frameOnly) || (pos.flags & SWP_SHOWWINDOW) || clientMoved;
     UINT style = w->cls->style;
     bool widthChanged = newClient.right - newClient.left != oldClient.right - oldClient.left;
     bool heightChanged = newClient.bottom - newClient.top != oldClient.bottom - oldClient.top;
@@ -196,6 +198,12 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
         shownNow.offset(-origin.x, -origin.y);
         Redraw(w, &shownNow, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, &touched);
       }
+    } else if (visibleNow && frameOnly && !whole) {
+      RECT frame =
+          OffsetClamped(w->rect, -static_cast<long long>(w->client.left), -static_cast<long long>(w->client.top));
+      Region around{frame};
+      around.subtract(ClientRectLocal(w));
+      Redraw(w, &around, RDW_INVALIDATE | RDW_FRAME, &touched);
     } else if (visibleNow && whole) {
       Redraw(w, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, &touched);
     } else if (visibleNow && sized) {
@@ -212,16 +220,24 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
     if (wasVisible && (!visibleNow || moved || sized)) {
       Region uncovered{oldScreen};
       if (visibleNow) uncovered.subtract(ScreenRect(w));
-      Expose(w->parent, uncovered, &touched);
+      Expose(w->parent, uncovered, &exposed);
     }
   }
+  // Erased at once: the placed window itself when it is top-level or being shown, and what a
+  // hidden window uncovers. The rest (its children, what a move or resize uncovers) is erased
+  // by BeginPaint when its WM_PAINT comes.
+  std::vector<HWND> eraseNow;
+  bool eraseSelf = IsTopLevel(w) || (pos.flags & SWP_SHOWWINDOW);
+  for (HWND h : touched)
+    if (h == hwnd && eraseSelf) eraseNow.push_back(h);
+  if (!visibleNow) eraseNow.insert(eraseNow.end(), exposed.begin(), exposed.end());
   // Activation comes before the frame and background are painted, all before
   // WM_WINDOWPOSCHANGED; only the client's WM_PAINT waits for the queue.
   bool raised = (asked & SWP_SHOWWINDOW) || !(asked & SWP_NOZORDER);
   if (raised && !(pos.flags & SWP_NOACTIVATE) && IsTopLevel(w) && (w->style & WS_VISIBLE) &&
       !(w->style & WS_DISABLED))
     Activate(w, WA_ACTIVE);
-  if (!(pos.flags & SWP_DEFERERASE)) EraseNow(touched);
+  if (!(pos.flags & SWP_DEFERERASE)) EraseNow(eraseNow);
   if (!(w = Lookup(hwnd))) return false;
 
   // A call that changed nothing (the same place and size, no z-order asked, nothing shown or
