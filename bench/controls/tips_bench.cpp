@@ -1,6 +1,8 @@
-// A tip as the gallery's dialog has them: the hover that shows it -- the cursor comes onto the
-// tipped control, the delay runs out, the tip window appears and paints -- after the cursor
-// left the control, which hides it again. Reported as a multiple of a SRCCOPY of the tip's area.
+// A tip's hover: the cursor comes onto the tipped control, the 100 ms delay runs out on the
+// virtual clock and the tip is shown (a topmost pop-up painting its text); before each hover
+// the cursor leaves and the tip is hidden, which repaints what it covered. Reported as a
+// multiple of a SRCCOPY of the tip's area. The control is a push button of the host, as in the
+// gallery's dialog.
 #include <hvctrl32.h>
 #include <standin.h>
 
@@ -8,17 +10,21 @@
 
 namespace {
 
-constexpr int kOkId = IDOK;
+using ctlbench::Desk;
+
+constexpr int kButtonId = IDOK;
 constexpr DWORD kDelay = 100;  // the tip's delay, in virtual milliseconds
 
 void TipHover(benchmark::State& state) {
-  ctlbench::Desk desk(state);
-  HWND control = desk.Plain(20, 20, 80, 24, kOkId);
-  if (!CreateTip(desk.library(), desk.host(), kOkId, "Keeps the choices"))
-    state.SkipWithError("the tip cannot be made");
+  Desk desk(state);
+  HWND button = CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 20, 20, 80, 24,
+                                desk.host(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kButtonId)),
+                                GetModuleHandleA(nullptr), nullptr);
+  if (!button || !CreateTip(desk.library(), desk.host(), kButtonId, "Keeps the choices"))
+    state.SkipWithError("the tipped button cannot be made");
   ctlbench::Pump();
   POINT over = {40, 12}, away = {400, 400};
-  if (control) ClientToScreen(control, &over);
+  if (button) ClientToScreen(button, &over);
   auto hover = [&] {
     SetCursorPos(away.x, away.y);
     ctlbench::Pump();
@@ -32,12 +38,13 @@ void TipHover(benchmark::State& state) {
   RECT area = {};
   if (!tip || !IsWindowVisible(tip) || !GetClientRect(tip, &area))
     state.SkipWithError("the hover does not show the tip");
+  // The copy goes onto the host, which is visible throughout: the tip is hidden at each start.
   ctlbench::MeasureAgainstCopyOnto(state, desk.host(), area.right, area.bottom, hover);
   if (!state.error_occurred() && !IsWindowVisible(tip)) state.SkipWithError("the tip went away");
   SetCursorPos(away.x, away.y);
   ctlbench::Pump();
 }
 
-BENCHMARK(TipHover)->Name("Hover/tip")->UseManualTime();
+BENCHMARK(TipHover)->Name("Hover/tip_over_button")->UseManualTime();
 
 }  // namespace
