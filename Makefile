@@ -36,9 +36,19 @@ test-asan: build/linux-i386-asan/build.ninja
 test-windows: build/windows-i686/build.ninja
 	cmake --build --preset windows-i686 -j $(JOBS)
 
+# Headless by default: the stand-in's gallery writes its PNG files. With LIVE=1 the real
+# hvgallery.exe runs under Wine in a window on $(DISPLAY), for a person to click.
+ifeq ($(LIVE),1)
+gallery: deps build/windows-i686/build.ninja build/linux-i386/build.ninja
+	@[ -n "$$DISPLAY" ] || { echo "make gallery LIVE=1: no display (DISPLAY is not set); run it in a desktop session, or without LIVE=1 for the pictures" >&2; exit 1; }
+	cmake --build --preset windows-i686 -j $(JOBS)
+	cmake --build --preset linux-i386 -j $(JOBS) --target hv_standin_defaults
+	tools/wine-run --live -p build/windows-i686/src build/windows-i686/demo/gallery/hvgallery.exe
+else
 gallery: deps build/linux-i386/build.ninja
 	cmake --build --preset linux-i386 -j $(JOBS) --target hvgallery
 	build/linux-i386/demo/gallery/hvgallery
+endif
 
 bench: deps build/linux-i386/build.ninja
 	cmake --build --preset linux-i386 -j $(JOBS)

@@ -1,8 +1,9 @@
 // The window manager at scale: N windows, N / 2 top-level ones with one child each, tiled over
-// the screen and beyond it (60,000 is near the 65,535 handles a session has). Each phase is timed on its own over a series of N -- creating them, painting
-// them all (the first pump), hit-testing through injected mouse moves, WindowFromPoint and
-// GetUpdateRect over every window, and destroying them -- and the table after the run prints
-// how each phase grows with N.
+// the screen and beyond it (60,000 is near the 65,535 handles a session has). Each phase is
+// timed on its own, in processor time, over a series of N -- creating them, painting them all
+// (the first pump), hit-testing through injected mouse moves, WindowFromPoint and GetUpdateRect
+// over every top-level window, and destroying them -- and the table after the run prints how
+// each phase grows with N.
 #include <windows.h>
 #include <standin.h>
 
@@ -10,7 +11,7 @@
 
 #include "../support/growth_reporter.h"
 
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <vector>
 
@@ -67,14 +68,22 @@ class Desktop {
   std::vector<HWND> tops, children;
 };
 
+// The processor time this thread has used: on a machine shared with builds it varies far less
+// than the time on the wall.
+double ThreadSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 template <typename Setup, typename Phase>
 void TimePhase(benchmark::State& state, Setup setup, Phase phase) {
   for (auto _ : state) {
     Desktop desktop;
     setup(desktop, state.range(0));
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     phase(desktop, state.range(0));
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(ThreadSeconds() - start);
     desktop.Destroy();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -99,7 +108,7 @@ void BM_Destroy(benchmark::State& state) {
   TimePhase(state, Painted, [](Desktop& d, long) { d.Destroy(); });
 }
 
-// One injected move over each window, routed through WM_NCHITTEST by the pump.
+// One injected move over each top-level window, routed through WM_NCHITTEST by the pump.
 void BM_HitTest(benchmark::State& state) {
   TimePhase(state, Painted, [](Desktop& d, long) {
     for (size_t i = 0; i < d.tops.size(); ++i) {
@@ -110,7 +119,7 @@ void BM_HitTest(benchmark::State& state) {
   });
 }
 
-// WindowFromPoint over each window's child.
+// WindowFromPoint over each top-level window's child.
 void BM_WindowFromPoint(benchmark::State& state) {
   TimePhase(state, Painted, [](Desktop& d, long) {
     for (size_t i = 0; i < d.tops.size(); ++i) {
@@ -120,7 +129,7 @@ void BM_WindowFromPoint(benchmark::State& state) {
   });
 }
 
-// GetUpdateRect of every window, each with a part invalidated.
+// GetUpdateRect of every top-level window, each with a part invalidated.
 void BM_GetUpdateRect(benchmark::State& state) {
   TimePhase(
       state,
@@ -137,7 +146,7 @@ void BM_GetUpdateRect(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-  b->Arg(1000)->Arg(10000)->Arg(60000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+  b->Arg(1000)->Arg(10000)->Arg(60000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 }
 
 BENCHMARK(BM_Create)->Apply(Sizes);

@@ -24,12 +24,102 @@ static struct {
     int shotCount;
     BOOL (*finishers[GALLERY_MAX_FINISHERS])(HWND hwndMain);
     int finisherCount;
+    HWND dialogs[GALLERY_MAX_DIALOGS];
+    int dialogCount;
 } g_gallery;
+
+void GalleryAddDialog(HWND hwndDialog)
+{
+    if (g_gallery.dialogCount < GALLERY_MAX_DIALOGS)
+        g_gallery.dialogs[g_gallery.dialogCount++] = hwndDialog;
+}
+
+BOOL GalleryDialogMessage(MSG *msg)
+{
+    for (int i = 0; i < g_gallery.dialogCount; i++)
+        if (IsWindow(g_gallery.dialogs[i]) && IsDialogMessageA(g_gallery.dialogs[i], msg))
+            return TRUE;
+    return FALSE;
+}
 
 void GalleryAtEnd(BOOL (*finish)(HWND hwndMain))
 {
     if (g_gallery.finisherCount < GALLERY_MAX_FINISHERS)
         g_gallery.finishers[g_gallery.finisherCount++] = finish;
+}
+
+#define GALLERY_MAX_TEXT 4096
+#define GALLERY_MAX_NOTED_SHOTS 64
+
+// What a scripted run records: a host-wide log, like the gallery's other state.
+static struct {
+    RECT text[GALLERY_MAX_TEXT];
+    int textCount;
+    struct {
+        char name[32];
+        RECT screen;
+        RECT client;
+    } shots[GALLERY_MAX_NOTED_SHOTS];
+    int shotCount;
+} g_record;
+
+void GalleryNoteText(HDC hdc, const RECT *cells)
+{
+    if (g_record.textCount >= GALLERY_MAX_TEXT || cells->right <= cells->left)
+        return;
+    POINT corners[2] = { { cells->left, cells->top }, { cells->right, cells->bottom } };
+    LPtoDP(hdc, corners, 2);
+    POINT origin = { 0, 0 };
+    GetDCOrgEx(hdc, &origin);
+    // A DC that is not the screen's (a memory DC) puts nothing on the screen.
+    if (GetObjectType(hdc) == OBJ_MEMDC)
+        return;
+    RECT *r = &g_record.text[g_record.textCount++];
+    SetRect(r, origin.x + corners[0].x, origin.y + corners[0].y, origin.x + corners[1].x,
+            origin.y + corners[1].y);
+}
+
+void GalleryNoteShot(LPCSTR name, HWND hwnd)
+{
+    if (g_record.shotCount >= GALLERY_MAX_NOTED_SHOTS)
+        return;
+    lstrcpynA(g_record.shots[g_record.shotCount].name, name, 32);
+    GetWindowRect(hwnd, &g_record.shots[g_record.shotCount].screen);
+    RECT *client = &g_record.shots[g_record.shotCount].client;
+    GetClientRect(hwnd, client);
+    MapWindowPoints(hwnd, NULL, (POINT *)client, 2);
+    g_record.shotCount++;
+}
+
+BOOL GalleryWriteRecords(LPCSTR folder, BOOL ok)
+{
+    char path[MAX_PATH];
+    wsprintfA(path, "%s/shots.txt", folder);
+    FILE *shots = fopen(path, "w");
+    wsprintfA(path, "%s/text.txt", folder);
+    FILE *text = fopen(path, "w");
+    wsprintfA(path, "%s/status.txt", folder);
+    FILE *status = fopen(path, "w");
+    BOOL written = shots != NULL && text != NULL && status != NULL;
+    for (int i = 0; shots != NULL && i < g_record.shotCount; i++) {
+        const RECT *r = &g_record.shots[i].screen, *c = &g_record.shots[i].client;
+        fprintf(shots, "%s %ld %ld %ld %ld %ld %ld %ld %ld\n", g_record.shots[i].name, (long)r->left,
+                (long)r->top, (long)r->right, (long)r->bottom, (long)c->left, (long)c->top,
+                (long)c->right, (long)c->bottom);
+    }
+    for (int i = 0; text != NULL && i < g_record.textCount; i++) {
+        const RECT *r = &g_record.text[i];
+        fprintf(text, "%ld %ld %ld %ld\n", (long)r->left, (long)r->top, (long)r->right, (long)r->bottom);
+    }
+    if (status != NULL)
+        fprintf(status, "%s\n", ok ? "ok" : "failed");
+    if (shots != NULL)
+        fclose(shots);
+    if (text != NULL)
+        fclose(text);
+    if (status != NULL)
+        fclose(status);
+    return written;
 }
 
 void GalleryAddShot(LPCSTR name, HWND hwnd)
@@ -222,12 +312,33 @@ BOOL GalleryRunScripts(HWND hwndMain)
     return ok;
 }
 
+void GalleryMouseAt(int x, int y, DWORD buttons)
+{
+    // The smallest normalised coordinate whose pixel, n * size / 65536 rounded down, is the
+    // one asked.
+    int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+    DWORD nx = (DWORD)(((x << 16) + cx - 1) / cx), ny = (DWORD)(((y << 16) + cy - 1) / cy);
+    mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons, nx, ny, 0, 0);
+    // A system that keeps the position with a display server may report it a moment later;
+    // bounded, for a cursor confined elsewhere.
+    RECT clip;
+    POINT target = { x, y };
+    if (!GetClipCursor(&clip) || !PtInRect(&clip, target))
+        return;
+    for (int tries = 0; tries < 200; tries++) {
+        POINT pt;
+        GetCursorPos(&pt);
+        if (pt.x == x && pt.y == y)
+            break;
+        Sleep(5);
+    }
+}
+
 void GalleryClick(HWND hwnd, int x, int y)
 {
     POINT pt = { x, y };
     ClientToScreen(hwnd, &pt);
-    SetCursorPos(pt.x, pt.y);
-    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    GalleryMouseAt(pt.x, pt.y, MOUSEEVENTF_LEFTDOWN);
+    GalleryMouseAt(pt.x, pt.y, MOUSEEVENTF_LEFTUP);
     GalleryPump();
 }

@@ -38,6 +38,7 @@ BOOL GallerySaveShot(LPCSTR name, HWND hwnd)
 {
     GalleryPump();
     std::string path = g_folder + "/" + name + ".png";
+    GalleryNoteShot(name, hwnd);
     if (StandinSaveWindowPng(hwnd, path.c_str()))
         return TRUE;
     fprintf(stderr, "gallery: %s cannot be written\n", path.c_str());
@@ -57,6 +58,7 @@ int main(int argc, char **argv)
     // Pictures are read from the screen, and a window is never made taller than the screen:
     // the gallery's column of scenes needs more than the default 768 rows.
     StandinSetScreenSize(1600, 1200);
+    StandinSetTextHook(GalleryNoteText);
     HWND hwnd = GalleryCreate(GetModuleHandleA(NULL));
     if (hwnd == NULL)
         return 1;
@@ -66,12 +68,12 @@ int main(int argc, char **argv)
 
     for (int i = 0; i < GalleryShotCount(); i++) {
         const GalleryShot *shot = GalleryShotAt(i);
-        std::string path = folder + "/" + shot->name + ".png";
-        if (!StandinSaveWindowPng(shot->hwnd, path.c_str())) {
-            fprintf(stderr, "gallery: %s cannot be written\n", path.c_str());
+        if (!GallerySaveShot(shot->name, shot->hwnd))
             ok = FALSE;
-        }
     }
+    StandinSetTextHook(NULL);
+    if (!GalleryWriteRecords(folder.c_str(), ok))
+        ok = FALSE;
     printf("gallery: %d pictures in %s\n", GalleryShotCount(), folder.c_str());
 
     // Closing the window ends the host's message loop, as it would for a user.

@@ -102,7 +102,7 @@ static BOOL ButtonSceneFinish(HWND hwndMain)
     SendMessageA(g_row.buttons[LOOK_PRESSED], WM_KEYDOWN, VK_SPACE, 0);
     POINT pt = { BUTTON_WIDTH / 2, BUTTON_HEIGHT / 2 };
     ClientToScreen(g_row.buttons[LOOK_HOT], &pt);
-    SetCursorPos(pt.x, pt.y);
+    GalleryMouseAt(pt.x, pt.y, 0);
     GalleryPump();
     return GetCapture() == g_row.buttons[LOOK_HOT];
 }

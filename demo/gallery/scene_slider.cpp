@@ -166,17 +166,17 @@ static void SliderDrag(int x, int dx, BOOL shift)
 {
     POINT pt = { x, SLIDER_HEADER_HEIGHT / 2 };
     ClientToScreen(g_header, &pt);
-    SetCursorPos(pt.x, pt.y);
+    GalleryMouseAt(pt.x, pt.y, 0);
     GalleryPump();
     if (shift)
         keybd_event(VK_SHIFT, 0, 0, 0);
-    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+    GalleryMouseAt(pt.x, pt.y, MOUSEEVENTF_LEFTDOWN);
     GalleryPump();
-    for (int step = 0; step < 3; step++) {
-        mouse_event(MOUSEEVENTF_MOVE, (DWORD)(dx / 3), 0, 0, 0);
+    for (int step = 1; step <= 3; step++) {
+        GalleryMouseAt(pt.x + step * (dx / 3), pt.y, 0);
         GalleryPump();
     }
-    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    GalleryMouseAt(pt.x + 3 * (dx / 3), pt.y, MOUSEEVENTF_LEFTUP);
     if (shift)
         keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
     GalleryPump();

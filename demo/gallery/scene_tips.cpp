@@ -47,6 +47,7 @@ static BOOL TipsSceneCreate(HWND parent, HINSTANCE hLibrary, const RECT *area)
     CreateTip(hLibrary, g_tips.dialog, IDC_TIPS_BOLD, "Heavier strokes for the text");
     CreateTip(hLibrary, g_tips.dialog, IDOK, "Keeps the choices");
     CreateTip(hLibrary, g_tips.dialog, IDCANCEL, "Leaves the font as it was");
+    GalleryAddDialog(g_tips.dialog);
     GalleryAddShot("tips-dialog", g_tips.dialog);
     return TRUE;
 }
@@ -60,7 +61,7 @@ static void TipsDialogLoop(void)
             PostQuitMessage((int)msg.wParam);
             return;
         }
-        if (!IsDialogMessageA(g_tips.dialog, &msg)) {
+        if (!GalleryDialogMessage(&msg)) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
@@ -82,7 +83,7 @@ static BOOL TipsSceneScript(HWND parent, const RECT *area)
     HWND tip = (HWND)GetPropA(bold, MAKEINTATOM(10003));
     RECT rc;
     GetWindowRect(bold, &rc);
-    SetCursorPos(rc.left + 20, (rc.top + rc.bottom) / 2);
+    GalleryMouseAt(rc.left + 20, (rc.top + rc.bottom) / 2, 0);
     TipsDialogLoop();
     Sleep(150);  // the tip shows 100 ms after the mouse came to rest
     TipsDialogLoop();
@@ -90,7 +91,7 @@ static BOOL TipsSceneScript(HWND parent, const RECT *area)
         return FALSE;
 
     // The mouse leaves, taking the tip away; the keyboard walks from the first check box to OK.
-    SetCursorPos(area->right + 40, area->bottom + 40);
+    GalleryMouseAt(area->right + 40, area->bottom + 40, 0);
     TipsDialogLoop();
     SendMessageA(g_tips.dialog, WM_NEXTDLGCTL, (WPARAM)bold, TRUE);
     TipsPress(VK_SPACE);

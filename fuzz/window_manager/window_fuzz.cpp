@@ -1,7 +1,7 @@
 // Drives the window manager with random sequences of the calls a host and the library make:
-// creating, showing, moving, sizing, restacking, invalidating and painting windows, capture,
-// focus, enabling, destroying (from outside and from inside window procedures), injected
-// mouse and keyboard input, and injected faults, with coordinates that reach both ends of the
+// creating, showing, moving, sizing, restacking, reparenting, restyling, invalidating and
+// painting windows, capture, focus, enabling, timers, destroying (from outside and from inside
+// window procedures), injected mouse and keyboard input, and injected faults, with coordinates that reach both ends of the
 // 32-bit range. After every step the stand-in's own invariants must hold; at the end of each
 // sequence, with every window destroyed, nothing may be left alive and nothing misused.
 //
@@ -150,7 +150,7 @@ void Create(Sequence& s) {
 
 void Step(Sequence& s) {
   HWND w = s.Any();
-  switch (Below(18)) {
+  switch (Below(22)) {
     case 0:
     case 1:
       if (s.windows.size() < 48) Create(s);
@@ -255,6 +255,39 @@ void Step(Sequence& s) {
       GetWindowRect(w, &r);
       break;
     }
+    case 18: {
+      HWND parent = s.Any();
+      s.Note("SetParent(%p, %p)", static_cast<void*>(w), static_cast<void*>(parent));
+      SetParent(w, parent);
+      break;
+    }
+    case 19: {
+      static const DWORD bits[] = {WS_VISIBLE, WS_DISABLED, WS_CLIPCHILDREN, WS_CLIPSIBLINGS, WS_BORDER};
+      const DWORD bit = bits[Below(5)];
+      const LONG style = GetWindowLongA(w, GWL_STYLE);
+      s.Note("SetWindowLongA(%p, GWL_STYLE, ^%08lx)", static_cast<void*>(w), bit);
+      SetWindowLongA(w, GWL_STYLE, style ^ static_cast<LONG>(bit));
+      break;
+    }
+    case 20: {
+      const UINT flags = static_cast<UINT>(rng()) & 0x7FF;  // every RDW_ flag
+      RECT r{Coordinate(), Coordinate(), Coordinate(), Coordinate()};
+      s.Note("RedrawWindow(%p, %04x)", static_cast<void*>(w), flags);
+      RedrawWindow(w, OneIn(2) ? nullptr : &r, nullptr, flags);
+      break;
+    }
+    case 21: {
+      const UINT_PTR id = static_cast<UINT_PTR>(1 + Below(3));
+      if (w && OneIn(2)) {
+        s.Note("SetTimer(%p, %u)", static_cast<void*>(w), static_cast<unsigned>(id));
+        SetTimer(w, id, static_cast<UINT>(1 + Below(200)), nullptr);
+      } else {
+        s.Note("KillTimer(%p, %u)", static_cast<void*>(w), static_cast<unsigned>(id));
+        KillTimer(w, id);
+      }
+      StandinAdvanceTime(static_cast<DWORD>(Below(300)));
+      break;
+    }
     case 17: {
       static const UINT kinds[] = {STANDIN_FAULT_GETDC, STANDIN_FAULT_CREATEWINDOW, STANDIN_FAULT_GDIOBJECT,
                                    STANDIN_FAULT_CREATEDC};
@@ -276,6 +309,8 @@ bool Fail(const Sequence& s, unsigned seed, int step, const char* what, const ch
 
 bool Run(unsigned seed, int steps, bool trace) {
   StandinReset();
+  SYSTEMTIME start = {2000, 1, 6, 15, 9, 30, 0, 0};
+  StandinUseVirtualTime(&start);
   rng.seed(seed);
   RegisterClasses();
   Sequence s;
@@ -298,6 +333,7 @@ bool Run(unsigned seed, int steps, bool trace) {
                   counts.gdiObjects);
     return Fail(s, seed, steps, "something is left alive", report);
   }
+  StandinUseVirtualTime(nullptr);
   std::string misuse;
   for (int i = 0; i < StandinMisuseCount(); ++i) misuse += std::string(StandinMisuse(i)) + "\n";
   if (!misuse.empty()) return Fail(s, seed, steps, "misuse was reported", misuse.c_str());

@@ -46,6 +46,24 @@ void Pump(void)
     }
 }
 
+// Waits until the system reports the cursor where the input put it: a system that keeps the
+// position with a display server may take a moment. Bounded: a position the cursor cannot take
+// (confined elsewhere) ends the wait after a second.
+static void WaitForCursor(int x, int y)
+{
+    RECT clip;
+    POINT target = { x, y };
+    if (!GetClipCursor(&clip) || !PtInRect(&clip, target))
+        return;
+    for (int tries = 0; tries < 200; tries++) {
+        POINT pt;
+        GetCursorPos(&pt);
+        if (pt.x == x && pt.y == y)
+            return;
+        Sleep(5);
+    }
+}
+
 void MouseAt(int x, int y, DWORD buttons)
 {
     // The smallest normalised coordinate whose pixel, n * size / 65536 rounded down, is the
@@ -53,6 +71,7 @@ void MouseAt(int x, int y, DWORD buttons)
     int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
     DWORD nx = (DWORD)(((x << 16) + cx - 1) / cx), ny = (DWORD)(((y << 16) + cy - 1) / cy);
     mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons, nx, ny, 0, 0);
+    WaitForCursor(x, y);
 }
 
 void ClickAt(int x, int y, BOOL right)

@@ -356,7 +356,7 @@ static void ProbeTips(HINSTANCE library, HWND dlg)
     DestroyTip(dlg, IDOK);
     Probe("lib.tips.rehooked", "tip=%d code=%lx restored=%d", IsWindow(tip) ? 1 : 0, (long)code,
           GetWindowLongA(ok, GWL_WNDPROC) == own);
-    SetCursorPos(0, 0);
+    MouseAt(0, 0, 0);
     Pump();
 }
 

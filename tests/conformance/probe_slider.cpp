@@ -109,7 +109,7 @@ static void ProbeSliderDrag(HWND host, HINSTANCE library, HWND notify)
     // The pointer where the press is, so that confining it does not move it.
     POINT at = { 98, 5 };
     ClientToScreen(header, &at);
-    SetCursorPos(at.x, at.y);
+    MouseAt(at.x, at.y, 0);
     Pump();
     g_notes[0] = '\0';
     SendMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(98, 5));
@@ -143,7 +143,7 @@ static void ProbeSliderDrag(HWND host, HINSTANCE library, HWND notify)
     Pump();
 
     // With Shift only the divider moves; the capture taken away ends the drag.
-    SetCursorPos(at.x + 52, at.y);
+    MouseAt(at.x + 52, at.y, 0);
     Pump();
     g_notes[0] = '\0';
     SendMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(149, 5));

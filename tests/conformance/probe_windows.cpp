@@ -25,6 +25,16 @@ static void ProbeState(const char *id)
           TagOf(GetCapture()));
 }
 
+// The tagged top-level windows from the top of the z-order down.
+static void ProbeZOrder(const char *id)
+{
+    char order[64] = "";
+    for (HWND w = GetTopWindow(NULL); w != NULL; w = GetWindow(w, GW_HWNDNEXT))
+        if (TagOf(w)[0] != '?')
+            TextAppend(order, sizeof order, "%s%s", order[0] ? " " : "", TagOf(w));
+    Probe(id, "%s", order);
+}
+
 static void ProbeRects(const char *id, HWND hwnd)
 {
     RECT w, c;
@@ -70,8 +80,10 @@ void ProbeWindows(void)
     LOGGED("user.window.size.child", TRUE, MoveWindow(c2, 90, 20, 70, 50, TRUE));
     ProbeRects("user.window.size.child.rects", c2);
 
+    ProbeZOrder("user.window.activate.A.zorder-before");
     LOGGED("user.window.activate.A", TRUE, SetActiveWindow(a));
     ProbeState("user.window.activate.A.state");
+    ProbeZOrder("user.window.activate.A.zorder");
     LOGGED("user.window.focus.child", TRUE, SetFocus(c1));
     ProbeState("user.window.focus.child.state");
     LOGGED("user.window.focus.other-top", TRUE, SetFocus(c2));

@@ -57,9 +57,11 @@ void PrintRegistry(const Screen& s) {
   // A theme would paint frames and colours of its own over the system colours.
   std::printf("\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager]\n"
               "\"ThemeActive\"=\"0\"\n");
-  // The stand-in draws glyphs in one colour, without smoothing.
+  // The stand-in draws glyphs in one colour, without smoothing, and captions in one colour
+  // (the preferences mask is the system's usual one less its gradient captions, 0x10).
   std::printf("\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n\"FontSmoothing\"=\"0\"\n"
-              "\"LogPixels\"=dword:%08x\n", s.dpi);
+              "\"LogPixels\"=dword:%08x\n"
+              "\"UserPreferencesMask\"=hex:20,00,02,80,12,00,00,00\n", s.dpi);
   std::printf("\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n");
   char windows[LF_FACESIZE], installed[LF_FACESIZE];
   for (int i = 0; StandinGetFaceSubstitute(i, windows, sizeof windows, installed, sizeof installed); ++i)

@@ -13,6 +13,12 @@ WINBASEAPI BOOL StandinSaveScreenPng(LPCSTR path, const RECT *area);
 /* The same for the screen rectangle of one window (its GetWindowRect). */
 WINBASEAPI BOOL StandinSaveWindowPng(HWND hwnd, LPCSTR path);
 
+/* Tells `hook` of every run of text that TextOutA, ExtTextOutA and DrawTextA paint: the DC
+   and the rectangle of the run's character cells, in the DC's logical coordinates. For hosts
+   that want to know where text lies on the screen. Null removes it; so does StandinReset. */
+typedef void (*StandinTextHook)(HDC hdc, const RECT *cells);
+WINBASEAPI void StandinSetTextHook(StandinTextHook hook);
+
 /* The font mapper's substitutes, for setting up another system to map faces the same way:
    entry `index` (from 0) copies the Windows face name and the installed face that stands in
    for it, each truncated to its buffer and terminated. FALSE past the last entry, or when a

@@ -19,6 +19,11 @@ void WindowDestroyed(HWND hwnd);
 SIZE ScreenSize();
 void ResizeScreen(int cx, int cy);
 
+// Moves the screen's pixels that a moved window keeps: every pixel of `target` (screen
+// coordinates) takes the value of the pixel (-dx, -dy) from it, as the screen was before; the
+// rest of the screen is left alone.
+void CopyScreenPixels(const pixman_region32_t* target, int dx, int dy);
+
 // DC attributes that text output reads.
 struct TextState {
   LOGFONTA font;        // of the selected font object

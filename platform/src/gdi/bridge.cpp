@@ -3,6 +3,9 @@
 
 #include <standin.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "gdi/color.h"
 #include "gdi/pattern.h"
 #include "gdi/raster.h"
@@ -47,6 +50,26 @@ SIZE ScreenSize() {
 }
 
 void ResizeScreen(int cx, int cy) { StandinSetScreenSize(cx, cy); }
+
+void CopyScreenPixels(const pixman_region32_t* target, int dx, int dy) {
+  Surface& screen = Gdi().screen;
+  if (screen.mono() || (dx == 0 && dy == 0)) return;
+  // From a copy of the screen as it was: source and target may overlap.
+  const std::vector<std::uint32_t> before = screen.words;
+  const int wordsPerRow = screen.stride / 4;
+  int count = 0;
+  const pixman_box32_t* boxes = pixman_region32_rectangles(const_cast<pixman_region32_t*>(target), &count);
+  for (int i = 0; i < count; ++i) {
+    // Clip once: both the target and its source inside the screen.
+    int left = std::max({boxes[i].x1, 0, dx}), right = std::min({boxes[i].x2, screen.width, screen.width + dx});
+    int top = std::max({boxes[i].y1, 0, dy}), bottom = std::min({boxes[i].y2, screen.height, screen.height + dy});
+    for (int y = top; y < bottom; ++y) {
+      const std::uint32_t* from = &before[static_cast<size_t>(y - dy) * wordsPerRow];
+      std::uint32_t* to = screen.row32(y);
+      for (int x = left; x < right; ++x) to[x] = from[x - dx];
+    }
+  }
+}
 
 bool GetTextState(HDC hdc, TextState* out) {
   Dc* dc = FindDc(hdc);

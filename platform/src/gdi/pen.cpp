@@ -5,6 +5,9 @@
 #include "gdi/pattern.h"
 #include "gdi/raster.h"
 
+#include "core/clamped.h"
+
+#include <algorithm>
 #include <span>
 
 namespace standin::gdi {
@@ -73,6 +76,19 @@ void DrawSegment(const Target& t, PenDraw& pen, POINT a, POINT b) {
     return;
   }
   std::span<const int> dashes = DashPattern(pen.style);
+  if (dashes.empty() && (a.x == b.x || a.y == b.y)) {
+    // A solid line along a row or a column lights a one-pixel-wide rectangle: from `a` up to,
+    // not including, `b`. It is filled in one go, as a wide pen is, not a pixel at a time.
+    if (a.x == b.x && a.y == b.y) return;
+    RECT r;
+    if (a.y == b.y)
+      r = b.x > a.x ? RECT{a.x, a.y, b.x, AddClamped(a.y, 1)} : RECT{AddClamped(b.x, 1), a.y, AddClamped(a.x, 1), AddClamped(a.y, 1)};
+    else
+      r = b.y > a.y ? RECT{a.x, a.y, AddClamped(a.x, 1), b.y} : RECT{a.x, AddClamped(b.y, 1), AddClamped(a.x, 1), AddClamped(a.y, 1)};
+    FillWithPen(t, pen, Region(r));
+    pen.styleStep += static_cast<int>(std::max(r.right - r.left, r.bottom - r.top));
+    return;
+  }
   ForEachLinePixel(a, b, [&](int x, int y) {
     if (dashes.empty() || InDash(dashes, pen.styleStep))
       PlotPenPixel(t, x, y, pen.color, pen.terms);

@@ -1,4 +1,5 @@
 #include "text/dc_text.h"
+#include "text/text_hook.h"
 
 #include "text/fonts.h"
 
@@ -22,6 +23,7 @@ void PaintRun(HDC hdc, const DcText& dc, int left, int top, const char* text, in
   RealizedFont& font = *dc.font;
   const TEXTMETRICA& tm = font.Metrics();
   const int width = RunWidth(font, text, count, dx);
+  if (count > 0) NotifyTextRun(hdc, RECT{left, top, left + width, top + tm.tmHeight});
   if (dc.state.bkMode == OPAQUE && width > 0) {
     RECT cells = {left, top, left + width, top + tm.tmHeight};
     bridge::FillSolidRect(hdc, cells, dc.state.bkColor, clip);

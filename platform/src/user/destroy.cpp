@@ -66,7 +66,8 @@ extern "C" BOOL WINAPI DestroyWindow(HWND hwnd) {
   if (w->destroying) return TRUE;
   w->destroying = true;
   if (IsChildStyle(w) && w->complete) NotifyParents(w, MAKEWPARAM(WM_DESTROY, w->id), reinterpret_cast<LPARAM>(hwnd));
-  if (IsTopLevel(w) && w->ownedCount > 0) {
+  // Owned windows are top-level; their owner may have become a child since it took them.
+  if (w->ownedCount > 0) {
     std::vector<HWND> owned;
     for (Window* top : Desktop()->children)
       if (top->owner == w) owned.push_back(top->hwnd);

@@ -56,7 +56,8 @@ HWND WINAPI SetParent(HWND hwnd, HWND parentHandle) {
   FocusLeaves(w);
   UnlinkChild(w);
   LinkChild(parent, w, nullptr);
-  if (IsTopLevel(w)) SetOwner(w, nullptr);
+  // Only top-level windows are owned, and a window that moves keeps no owner it had.
+  SetOwner(w, nullptr);
   if (visible) Expose(oldParent, Region(oldScreen));
   Redraw(w, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   return old;

@@ -1,5 +1,6 @@
 #include "user/nctrack.h"
 
+#include "user/coords.h"
 #include "user/frame.h"
 #include "user/messages.h"
 #include "user/reset.h"
@@ -26,19 +27,23 @@ bool IsButton(int hit) { return hit == HTCLOSE || hit == HTMINBUTTON || hit == H
 
 void Follow(Window* w, POINT screen) {
   Drag& d = Current();
-  int dx = screen.x - d.start.x, dy = screen.y - d.start.y;
+  // A window far out at an end of the range is dragged as far as the range goes.
+  const long long dx = static_cast<long long>(screen.x) - d.start.x, dy = static_cast<long long>(screen.y) - d.start.y;
   RECT r = d.startRect;
   if (d.hit == HTCAPTION) {
-    OffsetRect(&r, dx, dy);
+    r = OffsetClamped(r, dx, dy);
   } else {
-    int min = GetSystemMetrics(SM_CXMINTRACK), minY = GetSystemMetrics(SM_CYMINTRACK);
-    if (d.hit == HTLEFT || d.hit == HTTOPLEFT || d.hit == HTBOTTOMLEFT) r.left = std::min(r.left + dx, r.right - min);
-    if (d.hit == HTRIGHT || d.hit == HTTOPRIGHT || d.hit == HTBOTTOMRIGHT) r.right = std::max(r.right + dx, r.left + min);
-    if (d.hit == HTTOP || d.hit == HTTOPLEFT || d.hit == HTTOPRIGHT) r.top = std::min(r.top + dy, r.bottom - minY);
+    const int min = GetSystemMetrics(SM_CXMINTRACK), minY = GetSystemMetrics(SM_CYMINTRACK);
+    if (d.hit == HTLEFT || d.hit == HTTOPLEFT || d.hit == HTBOTTOMLEFT)
+      r.left = std::min(AddClamped(r.left, dx), AddClamped(r.right, -min));
+    if (d.hit == HTRIGHT || d.hit == HTTOPRIGHT || d.hit == HTBOTTOMRIGHT)
+      r.right = std::max(AddClamped(r.right, dx), AddClamped(r.left, min));
+    if (d.hit == HTTOP || d.hit == HTTOPLEFT || d.hit == HTTOPRIGHT)
+      r.top = std::min(AddClamped(r.top, dy), AddClamped(r.bottom, -minY));
     if (d.hit == HTBOTTOM || d.hit == HTBOTTOMLEFT || d.hit == HTBOTTOMRIGHT)
-      r.bottom = std::max(r.bottom + dy, r.top + minY);
+      r.bottom = std::max(AddClamped(r.bottom, dy), AddClamped(r.top, minY));
   }
-  SetWindowPos(w->hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(w->hwnd, nullptr, r.left, r.top, WidthOf(r), HeightOf(r), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ void Mark(Window* w, const Region* clientRgn, UINT flags) {
   if (clientRgn) {
     Region frame{WindowRectInClient(w)};
     frame.subtract(client);
-    frame.intersect(area);
-    touchesFrame = !frame.empty();
+    // A window without a frame still has its (empty) frame painted with its client.
+    touchesFrame = frame.empty() ? !inClient.empty() : (frame.intersect(area), !frame.empty());
   } else {
     touchesFrame = true;
   }
@@ -68,8 +68,9 @@ void MarkTree(Window* w, const Region* clientRgn, UINT flags, std::vector<HWND>*
     if (clientRgn) part.intersect(*clientRgn);
     if (part.empty()) continue;
     part.offset(-static_cast<long long>(child->client.left), -static_cast<long long>(child->client.top));
-    // Whatever the parent repaints over a child, the child repaints, frame included.
-    UINT childFlags = flags | ((flags & RDW_INVALIDATE) ? RDW_FRAME : 0);
+    // Whatever the parent repaints over a child, the child repaints whole: frame and
+    // background included, whether or not the parent erases.
+    UINT childFlags = flags | ((flags & RDW_INVALIDATE) ? RDW_FRAME | RDW_ERASE : 0);
     MarkTree(child, &part, childFlags, touched);
   }
 }
@@ -93,12 +94,13 @@ void EraseOne(Window* w) {
 void UpdateNow(HWND hwnd, bool children, bool eraseOnly) {
   Window* w = Lookup(hwnd);
   if (!w || !IsVisibleChain(w)) return;
-  if (!PaintFrameIfDue(w)) return;
-  if (!(w = Lookup(hwnd))) return;
   if (eraseOnly) {
+    if (!PaintFrameIfDue(w) || !(w = Lookup(hwnd))) return;
     EraseOne(w);
   } else if (!w->update.empty() || w->internalPaint) {
-    Send(w, WM_PAINT, 0, 0);
+    Send(w, WM_PAINT, 0, 0);  // BeginPaint paints a frame that is due
+  } else if (!PaintFrameIfDue(w)) {
+    return;
   }
   if (!children || !(w = Lookup(hwnd))) return;
   std::vector<HWND> kids;

@@ -54,9 +54,7 @@ bool TakePaint(HWND filter, UINT first, UINT last, MSG* out) {
   if (!InRange(WM_PAINT, first, last)) return false;
   while (Window* w = FindPaintTarget(filter)) {
     HWND hwnd = w->hwnd;
-    // A frame that is due is painted as WM_PAINT comes out of the queue.
-    if (!PaintFrameIfDue(w) || !(w = Lookup(hwnd))) continue;
-    if (w->update.empty() && !w->internalPaint) continue;
+    // A frame that is due is painted by BeginPaint (WM_NCPAINT from within the WM_PAINT).
     *out = Stamp(hwnd, WM_PAINT, 0, 0);
     return true;
   }

@@ -77,7 +77,8 @@ const Registration counting([] {
   });
 });
 
-// The metrics of a classic 96-dpi desktop; those tied to the screen follow its size.
+// The metrics of a 96-dpi desktop without a theme (scroll bars 17 pixels wide, small captions
+// 16 high); those tied to the screen follow its size.
 int Metric(int index) {
   SIZE s = bridge::ScreenSize();
   switch (index) {
@@ -85,7 +86,7 @@ int Metric(int index) {
     case SM_CYSCREEN: case SM_CYVIRTUALSCREEN: return s.cy;
     case SM_CYFULLSCREEN: return s.cy - 19;
     case SM_CXVSCROLL: case SM_CYHSCROLL: case SM_CYVTHUMB: case SM_CXHTHUMB:
-    case SM_CYVSCROLL: case SM_CXHSCROLL: return 16;
+    case SM_CYVSCROLL: case SM_CXHSCROLL: return 17;
     case SM_CYCAPTION: case SM_CYMENU: return 19;
     case SM_CXBORDER: case SM_CYBORDER: return 1;
     case SM_CXDLGFRAME: case SM_CYDLGFRAME: return 3;
@@ -102,15 +103,14 @@ int Metric(int index) {
     case SM_CXMINSPACING: case SM_CXMINIMIZED: return 160;
     case SM_CYMINSPACING: case SM_CYMINIMIZED: return 24;
     case SM_CXSMICON: case SM_CYSMICON: return 16;
-    case SM_CYSMCAPTION: return 15;
-    case SM_CXSMSIZE: return 12;
-    case SM_CYSMSIZE: return 14;
+    case SM_CYSMCAPTION: return 16;
+    case SM_CXSMSIZE: case SM_CYSMSIZE: return 15;
     case SM_ARRANGE: return 8;
     case SM_CXMAXTRACK: return s.cx + 12;
     case SM_CYMAXTRACK: return s.cy + 12;
     case SM_CXMAXIMIZED: return s.cx + 8;
     case SM_CYMAXIMIZED: return s.cy + 8;
-    case SM_CXMENUCHECK: case SM_CYMENUCHECK: return 13;
+    case SM_CXMENUCHECK: case SM_CYMENUCHECK: return 11;
     default: return 0;  // flags that are off and indexes without a value
   }
 }

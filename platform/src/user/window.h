@@ -94,6 +94,7 @@ struct Window {
 
   bool created = false;     // WM_NCCREATE accepted
   bool complete = false;    // CreateWindowExA finished: the parents were told
+  bool bitsStale = false;   // placed without redrawing: what shows of it on the screen is not its own
   bool sizeDue = false;     // a top-level window made hidden: WM_SIZE and WM_MOVE at its first showing
   bool destroying = false;  // DestroyWindow under way
   bool dead = false;        // handle released; the record waits to be freed

@@ -136,8 +136,9 @@ Window* Need(HWND hwnd) {
 void ReleaseWindow(Window* w) {
   WindowTable& t = Table();
   // Windows it still owns (released without being destroyed first) are owned by no one now.
-  if (w->ownedCount > 0 && w->parent)
-    for (Window* other : w->parent->children)
+  // Owned windows are always top-level.
+  if (w->ownedCount > 0 && Table().desktop)
+    for (Window* other : Table().desktop->children)
       if (other->owner == w) SetOwner(other, nullptr);
   SetOwner(w, nullptr);
   UnlinkChild(w);

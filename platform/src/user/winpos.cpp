@@ -8,6 +8,7 @@
 #include "user/messages.h"
 #include "user/paint.h"
 #include "bridge/graphics.h"
+#include "bridge/window_surface.h"
 
 #include <algorithm>
 
@@ -63,6 +64,16 @@ bool Restack(Window* w, HWND after) {
   return list.Above(w) != oldAbove || list.Below(w) != oldBelow;
 }
 
+// What of the window, with its children, shows on the screen (screen coordinates).
+Region ShownOnScreen(HWND hwnd) {
+  pixman_region32_t shown;
+  pixman_region32_init(&shown);
+  bridge::ComputeVisibleRegion(hwnd, true, false, true, &shown);
+  Region out(&shown);
+  pixman_region32_fini(&shown);
+  return out;
+}
+
 }  // namespace
 
 void SendSizeAndMove(Window* w) {
@@ -102,6 +113,8 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
 
   bool redraw = !(pos.flags & SWP_NOREDRAW);
   RECT oldScreen = ScreenRect(w);
+  // After a move or a change of z-order the window's bits stay valid where they still show.
+  Region shownBefore = redraw && wasVisible ? ShownOnScreen(hwnd) : Region{};
   RECT oldRect = w->rect, oldClient = w->client;
   bool moved = !(pos.flags & SWP_NOMOVE), sized = !(pos.flags & SWP_NOSIZE);
   bool frameChanged = (pos.flags & SWP_FRAMECHANGED) != 0;
@@ -152,15 +165,46 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   bool clientMoved = newClient.left != oldClient.left || newClient.top != oldClient.top;
   bool clientSized = newClient.right - newClient.left != oldClient.right - oldClient.left ||
                      newClient.bottom - newClient.top != oldClient.bottom - oldClient.top;
-  std::vector<HWND> touched;
+  std::vector<HWND> touched, exposed;
+  if (!redraw && (moved || sized)) w->bitsStale = true;
   if (redraw && IsVisibleChain(w->parent)) {
-    // FIXME: a moved or raised window repaints whole; Windows copies the bits that stay valid.
-    bool whole = moved || restacked || frameChanged || (pos.flags & SWP_SHOWWINDOW) || clientMoved;
+    // A new frame of the same client size repaints the frame alone.
+    bool frameOnly = frameChanged && !clientSized && !moved && !restacked && !(pos.flags & SWP_SHOWWINDOW);
+    bool whole = moved || restacked || (frameChanged && !frameOnly) || (pos.flags & SWP_SHOWWINDOW) || clientMoved;
     UINT style = w->cls->style;
     bool widthChanged = newClient.right - newClient.left != oldClient.right - oldClient.left;
     bool heightChanged = newClient.bottom - newClient.top != oldClient.bottom - oldClient.top;
     if ((widthChanged && (style & CS_HREDRAW)) || (heightChanged && (style & CS_VREDRAW))) whole = true;
-    if (visibleNow && whole) {
+    // A window moved or restacked as it is keeps its bits: they move with it where they still
+    // show, and only what was hidden before is painted anew.
+    RECT nowScreen = ScreenRect(w);
+    long long shiftX = static_cast<long long>(nowScreen.left) - oldScreen.left;
+    long long shiftY = static_cast<long long>(nowScreen.top) - oldScreen.top;
+    // A jump past any screen keeps nothing on it.
+    bool nearby = shiftX > -(1 << 20) && shiftX < (1 << 20) && shiftY > -(1 << 20) && shiftY < (1 << 20);
+    bool keepsBits = wasVisible && visibleNow && (moved || restacked) && !sized && !frameChanged && nearby &&
+                     !w->bitsStale && !(pos.flags & (SWP_NOCOPYBITS | SWP_SHOWWINDOW));
+    if (visibleNow && (whole || sized)) w->bitsStale = false;
+    if (keepsBits) {
+      int dx = static_cast<int>(shiftX), dy = static_cast<int>(shiftY);
+      Region shownNow = ShownOnScreen(hwnd);
+      Region kept = shownBefore;
+      kept.offset(dx, dy);
+      kept.intersect(shownNow);
+      bridge::CopyScreenPixels(kept.raw(), dx, dy);
+      shownNow.subtract(kept);
+      if (!shownNow.empty()) {
+        POINT origin = ClientOrigin(w);
+        shownNow.offset(-origin.x, -origin.y);
+        Redraw(w, &shownNow, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, &touched);
+      }
+    } else if (visibleNow && frameOnly && !whole) {
+      RECT frame =
+          OffsetClamped(w->rect, -static_cast<long long>(w->client.left), -static_cast<long long>(w->client.top));
+      Region around{frame};
+      around.subtract(ClientRectLocal(w));
+      Redraw(w, &around, RDW_INVALIDATE | RDW_FRAME, &touched);
+    } else if (visibleNow && whole) {
       Redraw(w, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, &touched);
     } else if (visibleNow && sized) {
       // The content stays where it was: only the frame and the newly uncovered client repaint.
@@ -176,16 +220,24 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
     if (wasVisible && (!visibleNow || moved || sized)) {
       Region uncovered{oldScreen};
       if (visibleNow) uncovered.subtract(ScreenRect(w));
-      Expose(w->parent, uncovered, &touched);
+      Expose(w->parent, uncovered, &exposed);
     }
   }
+  // Erased at once: the placed window itself when it is top-level or being shown, and what a
+  // hidden window uncovers. The rest (its children, what a move or resize uncovers) is erased
+  // by BeginPaint when its WM_PAINT comes.
+  std::vector<HWND> eraseNow;
+  bool eraseSelf = IsTopLevel(w) || (pos.flags & SWP_SHOWWINDOW);
+  for (HWND h : touched)
+    if (h == hwnd && eraseSelf) eraseNow.push_back(h);
+  if (!visibleNow) eraseNow.insert(eraseNow.end(), exposed.begin(), exposed.end());
   // Activation comes before the frame and background are painted, all before
   // WM_WINDOWPOSCHANGED; only the client's WM_PAINT waits for the queue.
   bool raised = (asked & SWP_SHOWWINDOW) || !(asked & SWP_NOZORDER);
   if (raised && !(pos.flags & SWP_NOACTIVATE) && IsTopLevel(w) && (w->style & WS_VISIBLE) &&
       !(w->style & WS_DISABLED))
     Activate(w, WA_ACTIVE);
-  if (!(pos.flags & SWP_DEFERERASE)) EraseNow(touched);
+  if (!(pos.flags & SWP_DEFERERASE)) EraseNow(eraseNow);
   if (!(w = Lookup(hwnd))) return false;
 
   // A call that changed nothing (the same place and size, no z-order asked, nothing shown or

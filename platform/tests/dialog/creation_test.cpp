@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace dialogtest {
 namespace {
@@ -209,6 +210,30 @@ TEST_F(DialogTest, a_control_that_cannot_be_made_fails_the_dialog_unless_ds_nofa
   ASSERT_NE(dlg, nullptr);
   EXPECT_EQ(ClassOf(GetDlgItem(dlg, 7)), "Button");
   DestroyWindow(dlg);
+}
+
+// A template resource cut short anywhere is refused (or, cut only in its closing padding,
+// built): it is never read past its end.
+TEST_F(DialogTest, a_template_resource_cut_short_is_never_read_past_its_end) {
+  HRSRC info = FindResourceA(nullptr, MAKEINTRESOURCEA(IDD_SAMPLE), RT_DIALOG);
+  ASSERT_NE(info, nullptr);
+  auto data = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, info)));
+  DWORD size = SizeofResource(nullptr, info);
+  ASSERT_GT(size, 40u);
+  HINSTANCE module = StandinCreateModule("DLGCUT.DLL");
+  int built = 0;
+  for (DWORD length = 0; length < size; ++length) {
+    // A copy of exactly that length, so that reading further would leave the block.
+    std::vector<BYTE> cut(data, data + length);
+    ASSERT_TRUE(StandinAddResource(module, RT_DIALOG, "CUT", cut.data(), length));
+    HWND dlg = CreateDialogParamA(module, "CUT", nullptr, RecordingProc, 0);
+    if (dlg) {
+      ++built;
+      DestroyWindow(dlg);
+    }
+  }
+  EXPECT_LE(built, 3);  // at most the padding after the last item
+  StandinDestroyModule(module);
 }
 
 }  // namespace

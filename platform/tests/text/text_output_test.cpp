@@ -3,6 +3,10 @@
 // show the character cells alone; an 'l' shows where a glyph lands.
 #include "text_dc_fixture.h"
 
+#include <standin.h>
+
+#include <vector>
+
 namespace {
 
 using namespace texttest;
@@ -162,6 +166,43 @@ TEST_F(TextOutTest, bad_arguments_fail_and_draw_nothing) {
   EXPECT_TRUE(TextOutA(dc, 0, 0, "abc", 0));
   EXPECT_EQ(Describe(BoundsOf(kPaper)), Describe(RECT{0, 0, kWidth, kHeight}));
   EXPECT_EQ(Describe(BoundsOf(kBack)), Describe(RECT{0, 0, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<RECT> g_runs;
+void RecordRun(HDC, const RECT* cells) { g_runs.push_back(*cells); }
+
+// The host's hook hears of every run painted, in the DC's logical coordinates, whichever call
+// painted it, and of nothing once removed.
+TEST_F(TextOutTest, the_text_hook_is_told_where_each_run_lies) {
+  UseArial();
+  g_runs.clear();
+  StandinSetTextHook(RecordRun);
+  SIZE hi;
+  GetTextExtentPoint32A(dc, "Hi", 2, &hi);
+  TextOutA(dc, 5, 6, "Hi", 2);
+  ASSERT_EQ(g_runs.size(), 1u);
+  EXPECT_EQ(texttest::Describe(g_runs[0]), texttest::Describe(RECT{5, 6, 5 + hi.cx, 6 + hi.cy}));
+
+  SetTextAlign(dc, TA_RIGHT | TA_BOTTOM);
+  ExtTextOutA(dc, 40, 20, 0, nullptr, "Hi", 2, nullptr);
+  SetTextAlign(dc, TA_LEFT | TA_TOP);
+  ASSERT_EQ(g_runs.size(), 2u);
+  EXPECT_EQ(texttest::Describe(g_runs[1]), texttest::Describe(RECT{40 - hi.cx, 20 - hi.cy, 40, 20}));
+
+  RECT box = {0, 0, 48, 24};
+  DrawTextA(dc, "Hi", -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  ASSERT_EQ(g_runs.size(), 3u);
+  int left = (48 - hi.cx) / 2, top = (24 - hi.cy) / 2;
+  EXPECT_EQ(texttest::Describe(g_runs[2]), texttest::Describe(RECT{left, top, left + hi.cx, top + hi.cy}));
+
+  ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &box, "", 0, nullptr);  // no text, no run
+  StandinSetTextHook(nullptr);
+  TextOutA(dc, 5, 6, "Hi", 2);
+  EXPECT_EQ(g_runs.size(), 3u);
 }
 
 }  // namespace

@@ -112,4 +112,40 @@ TEST_F(Extremes, points_mapped_between_windows_stop_at_the_ends_of_the_range) {
   DestroyWindow(far);
 }
 
+// Sends itself to the far left end of the range whenever it is moved, once `flee` is set.
+bool flee = false;
+LRESULT CALLBACK FleeingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_WINDOWPOSCHANGING && flee) reinterpret_cast<WINDOWPOS*>(lp)->x = INT_MIN + 1;
+  return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+TEST_F(Extremes, a_caption_drag_that_throws_the_window_to_the_end_of_the_range_stays_in_it) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = FleeingProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "Fleeing";
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  HWND w = CreateWindowExA(0, "Fleeing", "", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 100, 100, 200, 150, nullptr,
+                           nullptr, wc.hInstance, nullptr);
+  ASSERT_NE(w, nullptr);
+  StandinPump();
+  SetCursorPos(150, 110);
+  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  StandinPump();
+  flee = true;
+  // Each move comes with a point relative to a window that is no longer near the cursor.
+  for (int x = 160; x < 400; x += 60) {
+    SetCursorPos(x, 120 + x / 10);
+    StandinPump();
+    RECT r;
+    ASSERT_TRUE(GetWindowRect(w, &r));
+    EXPECT_GE(r.right, r.left);
+    EXPECT_GE(r.bottom, r.top);
+  }
+  flee = false;
+  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+  StandinPump();
+  DestroyWindow(w);
+}
+
 }  // namespace

@@ -90,6 +90,25 @@ TEST_F(HierarchyTest, set_parent_moves_a_subtree) {
 
 namespace {
 
+TEST_F(HierarchyTest, an_owner_made_a_child_still_takes_its_owned_windows_with_it) {
+  HWND owner = Make(WS_POPUP | WS_VISIBLE, nullptr, 0, 0, 40, 40, 0);
+  HWND owned = Make(WS_POPUP | WS_VISIBLE, owner, 10, 10, 20, 20, 0);
+  ASSERT_EQ(GetWindow(owned, GW_OWNER), owner);
+  SetParent(owner, top);
+  DestroyWindow(owner);
+  EXPECT_FALSE(IsWindow(owned)) << "an owned window goes with its owner";
+  EXPECT_EQ(StandinCheckWindows(nullptr, 0), 0);
+
+  // A window that moves under a parent is owned by no one from then on.
+  owner = Make(WS_POPUP | WS_VISIBLE, nullptr, 0, 0, 40, 40, 0);
+  owned = Make(WS_POPUP | WS_VISIBLE, owner, 10, 10, 20, 20, 0);
+  SetParent(owned, top);
+  EXPECT_EQ(GetWindow(owned, GW_OWNER), nullptr);
+  DestroyWindow(owner);
+  EXPECT_TRUE(IsWindow(owned));
+  EXPECT_EQ(StandinCheckWindows(nullptr, 0), 0);
+}
+
 TEST_F(HierarchyTest, z_order_moves_and_reports_no_change_when_there_is_none) {
   HWND c = Make(WS_CHILD | WS_VISIBLE, top, 0, 0, 5, 5, 4);  // order now: c, b, a
   usertest::TheLog().clear();

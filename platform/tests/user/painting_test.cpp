@@ -143,6 +143,33 @@ TEST_F(PaintingTest, overlapping_popups_paint_in_z_order) {
   DestroyWindow(upper);
 }
 
+TEST_F(PaintingTest, a_window_invalidated_during_another_paint_is_painted_in_its_turn) {
+  // Bottom to top; the queue paints lower windows first.
+  HWND a = Make("Window", "a", WS_POPUP | WS_VISIBLE, 0, 0, 4, 4, nullptr);
+  HWND b = Make("Window", "b", WS_POPUP | WS_VISIBLE, 10, 0, 4, 4, nullptr);
+  HWND c = Make("Window", "c", WS_POPUP | WS_VISIBLE, 20, 0, 4, 4, nullptr);
+  StandinPump();
+  std::vector<HWND> order;
+  TheLog().hook = [&](HWND h, UINT msg, WPARAM, LPARAM, LRESULT* r) {
+    if (msg != WM_PAINT) return false;
+    PAINTSTRUCT ps;
+    BeginPaint(h, &ps);
+    EndPaint(h, &ps);
+    order.push_back(h);
+    if (h == b && order.size() == 1) InvalidateRect(a, nullptr, FALSE);
+    *r = 0;
+    return true;
+  };
+  InvalidateRect(b, nullptr, FALSE);
+  InvalidateRect(c, nullptr, FALSE);
+  EXPECT_EQ(StandinPump(), 3);
+  EXPECT_EQ(order, (std::vector<HWND>{b, a, c})) << "the lower window comes before the upper one still due";
+  TheLog().hook = nullptr;
+  DestroyWindow(a);
+  DestroyWindow(b);
+  DestroyWindow(c);
+}
+
 TEST_F(PaintingTest, update_now_and_validation) {
   HWND w = Make("Face", "w", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr);
   StandinPump();

@@ -101,4 +101,87 @@ TEST_F(RepaintTest, the_default_erase_uses_the_class_brush_of_the_moment) {
   DestroyWindow(second);
 }
 
+// A window moved as it is keeps its bits: they go with it, nothing of it is painted again, and
+// only what the move uncovers of the window beneath is. A part that was hidden before (here
+// under another window) is painted in the new place; SWP_NOCOPYBITS paints it all.
+TEST_F(RepaintTest, a_moved_window_keeps_its_bits_and_paints_only_what_was_hidden) {
+  HWND w = Make("Face", "w", WS_POPUP, 0, 0, 3, 1, nullptr);
+  StandinPump();
+  HDC dc = GetDC(w);
+  SetPixel(dc, 1, 0, RGB(255, 0, 0));  // a mark the class background would not repaint
+  ReleaseDC(w, dc);
+  TheLog().clear();
+  ASSERT_TRUE(SetWindowPos(w, nullptr, 2, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+  StandinPump();
+  EXPECT_EQ(TheLog().count(w, WM_ERASEBKGND), 0);
+  EXPECT_EQ(TheLog().count(w, WM_PAINT), 0);
+  EXPECT_PICTURE(nullptr, 0, 0, legend, "BBFRFB");
+
+  HWND cover = Make("Window", "cover", WS_POPUP, 4, 0, 1, 1, nullptr);
+  StandinPump();
+  TheLog().clear();
+  ASSERT_TRUE(SetWindowPos(w, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+  StandinPump();
+  EXPECT_EQ(TheLog().count(w, WM_ERASEBKGND), 1) << "its last column was under the cover";
+  EXPECT_PICTURE(nullptr, 0, 0, legend, "FRFBWB");
+
+  ASSERT_TRUE(SetWindowPos(w, nullptr, 1, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS));
+  StandinPump();
+  EXPECT_PICTURE(nullptr, 0, 0, legend, "BFFFWB");
+  DestroyWindow(cover);
+  DestroyWindow(w);
+}
+
+// What a parent repaints over a child the child repaints whole, even when the parent does not
+// erase: WM_PAINT comes out of the queue first, and BeginPaint sends the child's WM_NCPAINT
+// (a frameless child too) and WM_ERASEBKGND.
+TEST_F(RepaintTest, a_child_repainted_with_its_parent_gets_frame_and_background_from_begin_paint) {
+  HWND parent = Make("Window", "parent", WS_POPUP, 0, 0, 10, 4, nullptr);
+  HWND child = Make("Face", "child", WS_CHILD, 1, 1, 3, 2, parent);
+  StandinPump();
+  TheLog().clear();
+  InvalidateRect(parent, nullptr, FALSE);
+  StandinPump();
+  EXPECT_EQ(TheLog().names(), (std::vector<std::string>{"parent:WM_PAINT", "child:WM_PAINT", "child:WM_NCPAINT",
+                                                        "child:WM_ERASEBKGND"}));
+  DestroyWindow(child);
+  DestroyWindow(parent);
+}
+
+// Which erasing happens inside the placing call and which waits for BeginPaint: a top-level
+// window shown is erased at once, its child later; a child resized waits too; what a hidden
+// child uncovers of its parent is erased at once; a new frame of the same size paints the
+// frame alone.
+TEST_F(RepaintTest, placing_erases_at_once_only_the_window_shown_and_what_a_hidden_window_uncovers) {
+  using Names = std::vector<std::string>;
+  HWND top = CreateWindowExA(0, "Window", "top", WS_POPUP, 0, 0, 10, 6, nullptr, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+  HWND child = Make("Face", "child", WS_CHILD, 1, 1, 3, 2, top);
+  TheLog().clear();
+  ShowWindow(top, SW_SHOWNA);
+  EXPECT_EQ(TheLog().count(top, WM_ERASEBKGND), 1);
+  EXPECT_EQ(TheLog().count(child, WM_ERASEBKGND), 0);
+  TheLog().clear();
+  StandinPump();
+  EXPECT_EQ(TheLog().names(), (Names{"top:WM_PAINT", "child:WM_PAINT", "child:WM_NCPAINT", "child:WM_ERASEBKGND"}));
+
+  TheLog().clear();
+  MoveWindow(child, 1, 1, 4, 3, TRUE);
+  EXPECT_EQ(TheLog().count(child, WM_ERASEBKGND), 0);
+  StandinPump();
+  EXPECT_EQ(TheLog().count(child, WM_ERASEBKGND), 1);
+
+  TheLog().clear();
+  ShowWindow(child, SW_HIDE);
+  EXPECT_EQ(TheLog().count(top, WM_ERASEBKGND), 1);
+  StandinPump();
+
+  TheLog().clear();
+  SetWindowPos(top, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  StandinPump();
+  EXPECT_EQ(TheLog().count(top, WM_PAINT), 0) << "nothing of the client is painted again";
+  DestroyWindow(child);
+  DestroyWindow(top);
+}
+
 }  // namespace

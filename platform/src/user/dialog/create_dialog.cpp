@@ -175,7 +175,7 @@ extern "C" {
 HWND WINAPI CreateDialogIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA lpTemplate, HWND hWndParent,
                                        DLGPROC lpDialogFunc, LPARAM dwInitParam) {
   standin::user::CallGuard guard;
-  auto t = ReadTemplate(lpTemplate, 0);
+  auto t = ReadTemplate(lpTemplate, kUnknownSize);
   if (!t) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;

@@ -72,7 +72,7 @@ extern "C" {
 
 INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA hDialogTemplate, HWND hWndParent,
                                        DLGPROC lpDialogFunc, LPARAM dwInitParam) {
-  auto t = ReadTemplate(hDialogTemplate, 0);
+  auto t = ReadTemplate(hDialogTemplate, kUnknownSize);
   if (!t) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return -1;

@@ -10,7 +10,7 @@ namespace {
 // A cursor over the template's bytes that refuses to run past the known end.
 class Reader {
  public:
-  Reader(const BYTE* base, size_t limit) : base_(base), limit_(limit ? limit : SIZE_MAX) {}
+  Reader(const BYTE* base, size_t limit) : base_(base), limit_(limit) {}
 
   bool Ok() const { return ok_; }
   size_t Offset() const { return offset_; }

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,8 +45,10 @@ struct DialogTemplate {
   std::vector<ItemTemplate> items;
 };
 
-// Reads a template; nothing when it is malformed. A template carries no length of its own,
-// so `limit` (0 for none) bounds how far it may be read when the caller knows its size.
+// A template in memory carries no length of its own; one from a resource has its size.
+constexpr size_t kUnknownSize = SIZE_MAX;
+
+// Reads a template; nothing when it is malformed or runs past `limit` bytes.
 std::optional<DialogTemplate> ReadTemplate(const void* data, size_t limit);
 
 // The class name an item asks for: its string, or the standard class an ordinal stands for
