@@ -110,23 +110,28 @@ HWND Desk::Child(LPCSTR className, int x, int y, int width, int height, int id, 
   return child;
 }
 
+HWND Desk::Plain(int x, int y, int width, int height, int id) {
+  HWND child = CreateWindowExA(0, kHostClass, "", WS_CHILD | WS_VISIBLE, x, y, width, height, host_,
+                               reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                               GetModuleHandleA(nullptr), nullptr);
+  if (!child) state_.SkipWithError("the plain child cannot be created");
+  Pump();
+  return child;
+}
+
 void Repaint(HWND window) {
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void Pump() { StandinPump(); }
 
-void MeasureAgainstCopy(benchmark::State& state, HWND window, const std::function<void()>& step) {
-  if (!window || state.error_occurred()) {
-    for (auto _ : state) {
-    }
-    return;
-  }
-  RECT client;
-  GetClientRect(window, &client);
-  int width = client.right, height = client.bottom;
+namespace {
+
+// The measure itself; `painted` is null when no share is to be counted.
+void Measure(benchmark::State& state, HWND target, int width, int height,
+             const std::function<void()>& step, double* painted) {
   Source source(width, height);
-  HDC dc = GetDC(window);
+  HDC dc = GetDC(target);
   using Clock = std::chrono::steady_clock;
   Clock::duration stepTime{}, copyTime{};
   for (auto _ : state) {
@@ -139,14 +144,37 @@ void MeasureAgainstCopy(benchmark::State& state, HWND window, const std::functio
     stepTime += t2 - t1;
     state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
   }
-  double painted = PaintedShare(dc, width, height);
-  ReleaseDC(window, dc);
+  if (painted) *painted = PaintedShare(dc, width, height);
+  ReleaseDC(target, dc);
   double copyUs = std::chrono::duration<double, std::micro>(copyTime).count();
   double stepUs = std::chrono::duration<double, std::micro>(stepTime).count();
   state.counters["copy_us"] = benchmark::Counter(copyUs, benchmark::Counter::kAvgIterations);
   state.counters["x_copy"] = copyUs > 0 ? stepUs / copyUs : 0;
   state.counters["area"] = static_cast<double>(width) * height;
+}
+
+bool Usable(benchmark::State& state, HWND window) {
+  if (window && !state.error_occurred()) return true;
+  for (auto _ : state) {
+  }
+  return false;
+}
+
+}  // namespace
+
+void MeasureAgainstCopy(benchmark::State& state, HWND window, const std::function<void()>& step) {
+  if (!Usable(state, window)) return;
+  RECT client;
+  GetClientRect(window, &client);
+  double painted = 0;
+  Measure(state, window, client.right, client.bottom, step, &painted);
   state.counters["painted"] = painted;
+}
+
+void MeasureAgainstCopyOnto(benchmark::State& state, HWND copyTarget, int width, int height,
+                            const std::function<void()>& step) {
+  if (!Usable(state, copyTarget)) return;
+  Measure(state, copyTarget, width, height, step, nullptr);
 }
 
 }  // namespace ctlbench

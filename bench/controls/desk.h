@@ -23,8 +23,10 @@ class Desk {
   HWND host() const { return host_; }
   HINSTANCE library() const { return library_; }
   bool ready() const { return host_ != nullptr; }
-  // A child of the host at (x, y) in its client area.
+  // A child of the host at (x, y) in its client area, of a library class.
   HWND Child(LPCSTR className, int x, int y, int width, int height, int id, DWORD style = 0);
+  // A plain child of the host's own class, as a host's control stands.
+  HWND Plain(int x, int y, int width, int height, int id);
 
  private:
   benchmark::State& state_;
@@ -38,6 +40,11 @@ class Desk {
 // the copy (x_copy), the area, and the share of the area the last step painted over the
 // copied colour (painted, 1 for a full repaint).
 void MeasureAgainstCopy(benchmark::State& state, HWND window, const std::function<void()>& step);
+
+// The same for a step that paints a window which is not there before it (a tip): the copy of
+// width x height goes onto `copyTarget`'s client area, and no painted share is counted.
+void MeasureAgainstCopyOnto(benchmark::State& state, HWND copyTarget, int width, int height,
+                            const std::function<void()>& step);
 
 // A full repaint of the window and its children, as a host forces one.
 void Repaint(HWND window);

@@ -51,6 +51,24 @@ const std::uint32_t* SourceRow(const RasterSource& src, bool monoDst, int x, int
   return buffer;
 }
 
+// A block of 32-bpp pixels as the row loops and pixman are handed it: rows from column `x`,
+// row 0 being the block's first. Rows that span their surface's rows exactly lie end to end in
+// memory, so such a block goes as one long row, which spares the setup of every row.
+struct Block {
+  std::uint32_t* bits;
+  int strideWords, x, width, height;
+};
+
+constexpr int kCachedCopyPixels = 512 * 512;
+
+bool WholeRows(const Surface& s, int x, int n) { return x == 0 && n == s.width && s.stride == n * 4; }
+
+Block BlockOf(Surface& s, int x, int y, int n, int h, bool flat) {
+  std::uint32_t* row = s.row32(y);
+  if (flat) return Block{row, n * h, 0, n * h, 1};
+  return Block{row, s.stride / 4, x, n, h};
+}
+
 bool FastPath(Surface& dst, const RECT& r, const RasterSource* src, const Pattern* pattern,
               std::uint8_t rop) {
   int n = r.right - r.left;
@@ -61,15 +79,25 @@ bool FastPath(Surface& dst, const RECT& r, const RasterSource* src, const Patter
     if (dst.mono()) {
       for (int y = r.top; y < r.bottom; ++y) FillMono(dst.row8(y), r.left, n, value & 1);
     } else {
-      for (int y = r.top; y < r.bottom; ++y) FillRow(dst.row32(y) + r.left, value, n);
+      Block b = BlockOf(dst, r.left, r.top, n, r.bottom - r.top, WholeRows(dst, r.left, n));
+      for (int y = 0; y < b.height; ++y) FillRow(b.bits + y * b.strideWords + b.x, value, b.width);
     }
     return true;
   }
   if (rop == 0xCC && !src->surface->mono() && !dst.mono()) {
-    // Overlapping sources were copied aside already, so pixman's forward copy is safe.
+    // Overlapping sources were copied aside already, so a forward copy is safe. A block of
+    // whole rows is one contiguous run: while it fits in the cache the C library copies it
+    // without pixman's dispatch; larger runs pixman streams faster.
     Surface& s = const_cast<Surface&>(*src->surface);
-    pixman_blt(s.words.data(), dst.words.data(), s.stride / 4, dst.stride / 4, 32, 32,
-               r.left + src->offset.x, r.top + src->offset.y, r.left, r.top, n, r.bottom - r.top);
+    int sx = r.left + src->offset.x, h = r.bottom - r.top;
+    bool flat = WholeRows(dst, r.left, n) && WholeRows(s, sx, n);
+    Block from = BlockOf(s, sx, r.top + src->offset.y, n, h, flat);
+    Block to = BlockOf(dst, r.left, r.top, n, h, flat);
+    if (flat && to.width <= kCachedCopyPixels)
+      std::memcpy(to.bits, from.bits, static_cast<size_t>(to.width) * 4);
+    else
+      pixman_blt(from.bits, to.bits, from.strideWords, to.strideWords, 32, 32, from.x, 0, to.x, 0,
+                 to.width, to.height);
     return true;
   }
   if (rop == 0xCC && dst.mono() && !src->surface->mono()) {

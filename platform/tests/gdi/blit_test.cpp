@@ -95,6 +95,25 @@ TEST_F(GdiBlit, overlapping_copy_within_one_bitmap_reads_the_old_pixels) {
   EXPECT_PICTURE(c.dc(), 0, 0, BasicLegend(), "RRGBK");
 }
 
+// Bands as wide as their bitmaps: copied from other rows of another bitmap, filled, and
+// scrolled up within one bitmap; the rows around each band keep their pixels.
+TEST_F(GdiBlit, whole_row_bands_move_only_their_rows) {
+  Canvas src(4, 5), dst(4, 6);
+  const COLORREF rows[] = {kRed, kGreen, kBlue, kBlack, kRed};
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 4; ++x) SetPixel(src.dc(), x, y, rows[y]);
+  dst.fill(kWhite);
+  BitBlt(dst.dc(), 0, 1, 4, 2, src.dc(), 0, 2, SRCCOPY);
+  HBRUSH green = CreateSolidBrush(kGreen);
+  HGDIOBJ old = SelectObject(dst.dc(), green);
+  PatBlt(dst.dc(), 0, 4, 4, 1, PATCOPY);
+  EXPECT_PICTURE(dst.dc(), 0, 0, BasicLegend(), "XXXX", "BBBB", "KKKK", "XXXX", "GGGG", "XXXX");
+  BitBlt(dst.dc(), 0, 0, 4, 3, dst.dc(), 0, 1, SRCCOPY);
+  EXPECT_PICTURE(dst.dc(), 0, 0, BasicLegend(), "BBBB", "KKKK", "XXXX", "XXXX", "GGGG", "XXXX");
+  SelectObject(dst.dc(), old);
+  DeleteObject(green);
+}
+
 // A negative extent reaches back from the given points, on the destination and the source
 // alike, and mirrors nothing: the pixels at and before each point are copied in order.
 TEST_F(GdiBlit, negative_extents_reach_back_from_both_points) {

@@ -89,6 +89,36 @@ TEST_F(GdiLines, xor_pen_paints_every_polyline_pixel_once) {
   EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(), "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX");
 }
 
+// Rows and columns drawn either way, inverting, through a clip region with a hole, on a colour
+// and a monochrome canvas: only clipped pixels change, each once per line, end points left out.
+TEST_F(GdiLines, straight_lines_keep_to_a_clip_region_with_a_hole) {
+  for (int bits : {32, 1}) {
+    SCOPED_TRACE(bits);
+    Canvas c(8, 6, bits);
+    c.fill(kWhite);
+    HRGN clip = CreateRectRgn(0, 0, 8, 6);
+    HRGN hole = CreateRectRgn(2, 1, 5, 4);
+    CombineRgn(clip, clip, hole, RGN_DIFF);
+    SelectClipRgn(c.dc(), clip);
+    SetROP2(c.dc(), R2_NOT);
+    const POINT lines[][2] = {{{0, 2}, {8, 2}}, {{7, 5}, {0, 5}}, {{3, 0}, {3, 6}}, {{6, 5}, {6, 0}}};
+    for (const auto& line : lines) {
+      MoveToEx(c.dc(), line[0].x, line[0].y, nullptr);
+      LineTo(c.dc(), line[1].x, line[1].y);
+    }
+    SelectClipRgn(c.dc(), nullptr);
+    EXPECT_PICTURE(c.dc(), 0, 0, BasicLegend(),
+                   "XXXKXXXX",
+                   "XXXXXXKX",
+                   "KKXXXKXK",
+                   "XXXXXXKX",
+                   "XXXKXXKX",
+                   "XKKXKKXK");
+    DeleteObject(hole);
+    DeleteObject(clip);
+  }
+}
+
 TEST_F(GdiLines, dotted_pen_fills_gaps_only_when_opaque) {
   HPEN dot = CreatePen(PS_DOT, 1, kRed);
   HGDIOBJ old = SelectObject(canvas.dc(), dot);
