@@ -74,8 +74,12 @@ Region TracedEllipseRegion(int l, int t, int r, int b) {
   // picks the grid value nearest v, a tie going toward the centre.
   const double xOff = (w % 2) ? 0.0 : 0.5, yOff = (h % 2) ? 0.0 : 0.5;
   auto nearest = [](double v, double off) { return std::ceil(v - off - 0.5) + off; };
-  auto curveY = [&](double dx) { return a > 0 ? c * std::sqrt(std::max(0.0, 1 - (dx / a) * (dx / a))) : c; };
-  auto curveX = [&](double dy) { return c > 0 ? a * std::sqrt(std::max(0.0, 1 - (dy / c) * (dy / c))) : a; };
+  auto curveY = [&](double dx) {
+    return a > 0 ? c * std::sqrt(std::max(0.0, 1 - (dx / a) * (dx / a))) : c;
+  };
+  auto curveX = [&](double dy) {
+    return c > 0 ? a * std::sqrt(std::max(0.0, 1 - (dy / c) * (dy / c))) : a;
+  };
   const int rows = (h + 1) / 2;  // the upper half, centre row included
   std::vector<double> extent(static_cast<size_t>(rows), -1);
   auto rowOf = [&](double dy) { return static_cast<int>(std::lround(c - dy)); };  // 0 = top row
@@ -85,12 +89,15 @@ Region TracedEllipseRegion(int l, int t, int r, int b) {
     const double y = curveY(dx);
     if (dx > xOff && c * c * dx >= a * a * (y - 0.5)) break;
     const double dy = std::max(yOff, nearest(y, yOff));
-    for (int row = rowOf(dy); row < rows; ++row) extent[static_cast<size_t>(row)] = std::max(extent[static_cast<size_t>(row)], dx);
+    for (int row = rowOf(dy); row < rows; ++row) {
+      double& e = extent[static_cast<size_t>(row)];
+      e = std::max(e, dx);
+    }
   }
   // The steep part: each row's own nearest column.
   for (int row = 0; row < rows; ++row) {
-    const double dy = c - row;
-    extent[static_cast<size_t>(row)] = std::max(extent[static_cast<size_t>(row)], std::max(xOff, nearest(curveX(dy), xOff)));
+    double& e = extent[static_cast<size_t>(row)];
+    e = std::max(e, std::max(xOff, nearest(curveX(c - row), xOff)));
   }
   std::vector<pixman_box32_t> boxes;
   const double cx = l + a;

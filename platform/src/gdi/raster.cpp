@@ -30,6 +30,26 @@ void FillRow(std::uint32_t* dst, std::uint32_t value, int n) {
   for (; i < n; ++i) dst[i] = value;
 }
 
+// The same with stores that bypass the cache, for fills far larger than it: the lines are not
+// read in before they are overwritten, which halves the memory traffic. Fenced, so that the
+// pixels are in memory in order before anything reads them.
+void StreamRow(std::uint32_t* dst, std::uint32_t value, int n) {
+  const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+  int i = 0;
+  for (; i < n && (reinterpret_cast<std::uintptr_t>(dst + i) & 15) != 0; ++i) dst[i] = value;
+  for (; i + 16 <= n; i += 16) {
+    _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), v);
+    _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 4), v);
+    _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 8), v);
+    _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 12), v);
+  }
+  _mm_sfence();
+  for (; i < n; ++i) dst[i] = value;
+}
+
+// Fills of at least this many pixels (32 MB) stream past the cache.
+constexpr long long kStreamFillPixels = 8LL << 20;
+
 struct RowBuffers {
   std::vector<std::uint32_t> s, p, d, keep;
   std::vector<std::uint8_t> m;
@@ -80,7 +100,8 @@ bool FastPath(Surface& dst, const RECT& r, const RasterSource* src, const Patter
       for (int y = r.top; y < r.bottom; ++y) FillMono(dst.row8(y), r.left, n, value & 1);
     } else {
       Block b = BlockOf(dst, r.left, r.top, n, r.bottom - r.top, WholeRows(dst, r.left, n));
-      for (int y = 0; y < b.height; ++y) FillRow(b.bits + y * b.strideWords + b.x, value, b.width);
+      auto fill = static_cast<long long>(b.width) * b.height >= kStreamFillPixels ? StreamRow : FillRow;
+      for (int y = 0; y < b.height; ++y) fill(b.bits + y * b.strideWords + b.x, value, b.width);
     }
     return true;
   }

@@ -6,7 +6,6 @@
 #include FT_FREETYPE_H
 
 #include FT_TRUETYPE_TABLES_H
-#include FT_ADVANCES_H
 #include FT_SIZES_H
 #include FT_OUTLINE_H
 

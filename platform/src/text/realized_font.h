@@ -62,6 +62,9 @@ class STANDIN_TEXT_VISIBLE RealizedFont {
   RealizedFont() = default;
   void Load(unsigned char ch, Glyph& glyph);
 
+  // The glyphs come first: the cached lookup, the text calls' one hot path, then reads them
+  // at no offset.
+  std::array<Glyph, 256> glyphs_;
   FtFace face_ = nullptr;
   FT_SizeRec_* size_ = nullptr;
   bool synthBold_ = false;
@@ -72,7 +75,6 @@ class STANDIN_TEXT_VISIBLE RealizedFont {
   FontLine strikeout_;
   std::string faceName_;
   std::string installedFace_;
-  std::array<Glyph, 256> glyphs_;
 };
 
 }  // namespace standin::text
