@@ -119,13 +119,12 @@ HFONT __cdecl SetMyDialogFont(HWND hwndDialog);
    bytes. Data of other types is taken as raw bytes up to the first zero byte. Any size is
    safe: above the 4097 bytes of the shared buffer the value is read straight into dest.
    Always 1. */
-int __cdecl HvGetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultText,
-                                      LPSTR dest, DWORD size, LPCSTR fileName);
+int __cdecl HvGetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultText, LPSTR dest,
+                                      DWORD size, LPCSTR fileName);
 
 /* Stores text as REG_SZ (its length + 1 bytes). 1 when stored; 0 for a NULL key or text
    (an existing value stays) and on any registry failure. */
-int __cdecl HvWritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR text,
-                                        LPCSTR fileName);
+int __cdecl HvWritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR text, LPCSTR fileName);
 
 /* The REG_DWORD value, or defaultValue when key is NULL, the value is missing, or it is of
    another type (a REG_SZ holding digits included). A trailing file name may follow and is
@@ -139,16 +138,15 @@ int __cdecl HvWritePrivateProfileInt(LPCSTR section, LPCSTR key, int value, ...)
 /* Reads the value as a string of at most 15 characters (longer ones give the default).
    0 for an empty text, "0", and, whatever the case, "N", "NO", "OFF", "F", "FALSE"; 1 for any
    other text. Missing, it gives 1 for a nonzero default, else 0. */
-int __cdecl HvGetPrivateProfileBool(LPCSTR section, LPCSTR key, BOOL defaultValue,
-                                    LPCSTR fileName);
+int __cdecl HvGetPrivateProfileBool(LPCSTR section, LPCSTR key, BOOL defaultValue, LPCSTR fileName);
 
 /* Stores "Yes" for a nonzero flag, else "No"; result as HvWritePrivateProfileString. */
 int __cdecl HvWritePrivateProfileBool(LPCSTR section, LPCSTR key, BOOL flag, LPCSTR fileName);
 
 /* Formats the arguments with wvsprintfA (its conversions, at most 1023 characters) and stores
    the text as HvWritePrivateProfileString does; 0 also when its work block cannot be had. */
-int __cdecl HvWritePrivateProfileItem(LPCSTR section, LPCSTR key, LPCSTR fileName,
-                                      LPCSTR format, ...);
+int __cdecl HvWritePrivateProfileItem(LPCSTR section, LPCSTR key, LPCSTR fileName, LPCSTR format,
+                                      ...);
 
 /* ---- Bitmap toolkit -------------------------------------------------------------------- */
 
@@ -179,11 +177,9 @@ BOOL WINAPI SwapBitmapColors(HBITMAP hbm, COLORREF crA, COLORREF crB, HPALETTE h
 /* Loads a bitmap resource (name or MAKEINTRESOURCE id) and exchanges HV_TRANSPARENT_KEY for
    crBackground, so pixels already of crBackground come out in the key colour. Null when the
    resource cannot be loaded or recoloured. */
-HBITMAP __cdecl LoadTransparentBitmap(HINSTANCE hInstance, LPCSTR lpszName,
-                                      COLORREF crBackground);
+HBITMAP __cdecl LoadTransparentBitmap(HINSTANCE hInstance, LPCSTR lpszName, COLORREF crBackground);
 /* The same function under its second exported name. */
-HBITMAP __cdecl LoadTransparentBitmap1(HINSTANCE hInstance, LPCSTR lpszName,
-                                       COLORREF crBackground);
+HBITMAP __cdecl LoadTransparentBitmap1(HINSTANCE hInstance, LPCSTR lpszName, COLORREF crBackground);
 
 /* A dimmed copy of hbmSource stored in *phbmResult: button face where a pixel has the colour
    of pixel (0, 0), otherwise by the sum of red, green and blue: white from 554, button
@@ -259,7 +255,6 @@ static_assert(offsetof(BitmapButtonImage, bbiBitmap) == 4, "BitmapButtonImage nu
    example when already registered for that module). */
 UINT __cdecl InitBMPButtons(HINSTANCE hInstance);
 
-
 /* ---- Month calendar: HVCalendarWindow, HVCalendarWindowChanger ------------------------- */
 
 /* A month grid with a month and year changer across its top. Create it as a child with the
@@ -285,7 +280,7 @@ UINT __cdecl InitBMPButtons(HINSTANCE hInstance);
    with CLM_SETMONTH, CLM_SETYEAR (the year first when a month step crosses one) and
    CLM_TODAY, all sent. It answers CLM_SETMONTH and CLM_SETYEAR itself by taking the value
    without repainting or telling anyone. */
-#define HVCALENDAR_CLASS "HVCalendarWindow"
+#define HVCALENDAR_CLASS        "HVCalendarWindow"
 #define HVCALENDARCHANGER_CLASS "HVCalendarWindowChanger"
 
 #define CLN_DATECHANGED  (WM_USER + 1500)
@@ -371,11 +366,11 @@ static_assert(sizeof(CalendarDate) == 24, "CalendarDate is 24 bytes");
 #define SLM_GETCOLUMNALIGN (WM_USER + 4105)
 #define SLM_GETCOLUMNPOS   (WM_USER + 4106)
 
-#define SLN_COLUMNCLICK    (WM_USER + 4108)
-#define SLN_RBUTTONDOWN    (WM_USER + 4109)
-#define SLN_DBLCLK         (WM_USER + 4110)
-#define SLN_BEGINDRAG      (WM_USER + 8192)
-#define SLN_DRAGUPDATE     (WM_USER + 8193)
+#define SLN_COLUMNCLICK (WM_USER + 4108)
+#define SLN_RBUTTONDOWN (WM_USER + 4109)
+#define SLN_DBLCLK      (WM_USER + 4110)
+#define SLN_BEGINDRAG   (WM_USER + 8192)
+#define SLN_DRAGUPDATE  (WM_USER + 8193)
 
 #define SLA_LEFT   0
 #define SLA_RIGHT  1
@@ -432,13 +427,13 @@ UINT WINAPI RegisterHeader(HINSTANCE hInstance);
    GetWindowLongA and GetWindowWord at these offsets. */
 #pragma pack(push, 2)
 typedef struct GasGaugeExtra {
-    DWORD ggRange;        /* the position that means full; 100 at creation */
-    DWORD ggPosition;     /* 0 to ggRange; 0 at creation */
-    WORD ggWidth;         /* the creation width, then the client width of each WM_SIZE */
-    WORD ggHeight;        /* likewise the height; the bottom of the outline */
-    COLORREF ggBkColor;   /* COLOR_WINDOW at creation; not painted with */
-    COLORREF ggBarColor;  /* COLOR_HIGHLIGHT at creation; not painted with */
-    DWORD ggFlags;        /* GGF_SHOWPERCENT; 3 at creation */
+    DWORD ggRange;       /* the position that means full; 100 at creation */
+    DWORD ggPosition;    /* 0 to ggRange; 0 at creation */
+    WORD ggWidth;        /* the creation width, then the client width of each WM_SIZE */
+    WORD ggHeight;       /* likewise the height; the bottom of the outline */
+    COLORREF ggBkColor;  /* COLOR_WINDOW at creation; not painted with */
+    COLORREF ggBarColor; /* COLOR_HIGHLIGHT at creation; not painted with */
+    DWORD ggFlags;       /* GGF_SHOWPERCENT; 3 at creation */
     WORD ggUnused;
 } GasGaugeExtra;
 #pragma pack(pop)
@@ -493,7 +488,7 @@ ATOM WINAPI RegisterGasGauge(HINSTANCE hInstance);
    nothing. Neither class sends notifications. */
 
 #define HV_STATUS_CLASS "HVStatusClass"
-#define HV_STEXT_CLASS "SText"
+#define HV_STEXT_CLASS  "SText"
 
 /* Makes the bar's drawing objects (button highlight and shadow brushes of the moment, the font
    "Helv" of cell height 12, or the system font when that cannot be made), releasing any set that
@@ -573,7 +568,7 @@ UINT __cdecl InitTimeDisplay(HINSTANCE hInstance);
    16 bits of its previous window procedure, the delay flag (0 or 1), the tip window, and the
    time-out mark (1 once the display time hid the tip). */
 #define HV_TIP_CLASS "HVtipclass"
-#define TIP_SHOW (WM_USER + 1024)
+#define TIP_SHOW     (WM_USER + 1024)
 
 /* Registers HVtipclass for hInstance; 1 whatever the registration gave. */
 int __cdecl InitializeTips(HINSTANCE hInstance);
@@ -602,7 +597,7 @@ LONG __cdecl SetTipsStatus(LONG status);
    bytes (10 of the class, 14 of each window) are reserved and never touched. */
 
 #define HV_BUMPS_CLASS "HVBumpsWindow"
-#define HV_DIPS_CLASS "HVDipsWindow"
+#define HV_DIPS_CLASS  "HVDipsWindow"
 
 /* Register the classes for hInstance: the class atom zero-extended, 0 on failure (for example
    when already registered for that module). */

@@ -20,9 +20,7 @@ constexpr COLORREF kFace = RGB(192, 192, 192);
 constexpr COLORREF kShadow = RGB(128, 128, 128);
 constexpr COLORREF kHighlight = RGB(255, 255, 255);
 
-uint32_t ToPixel(COLORREF c) {
-  return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-}
+uint32_t ToPixel(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
 
 // Stripes of red, green, blue and the key colour, a few pixels wide, so every colour is
 // spread over the whole image.
@@ -89,8 +87,8 @@ struct PixmanMask {
 
 // 255 where the image has `colour` (or, with `differs`, where it has not), 0 elsewhere. Built
 // with SSE2, as the stand-in's raster loops are, so that neither side is held back.
-__attribute__((target("sse2"))) void TakeMask(const PixmanImage& image, PixmanMask& mask, int size, uint32_t colour,
-              bool differs = false) {
+__attribute__((target("sse2"))) void TakeMask(const PixmanImage& image, PixmanMask& mask, int size,
+                                              uint32_t colour, bool differs = false) {
   for (int y = 0; y < size; ++y) {
     const uint32_t* row = image.pixels.data() + static_cast<size_t>(y) * size;
     uint8_t* out = mask.bytes.data() + static_cast<size_t>(y) * mask.stride;
@@ -104,8 +102,8 @@ void PaintMask(PixmanImage& image, const PixmanMask& mask, int size, COLORREF co
                       static_cast<uint16_t>(GetGValue(colour) * 257),
                       static_cast<uint16_t>(GetBValue(colour) * 257), 0xFFFF};
   pixman_image_t* solid = pixman_image_create_solid_fill(&c);
-  pixman_image_composite32(PIXMAN_OP_SRC, solid, mask.image, image.image, 0, 0, 0, 0, 0, 0,
-                           size, size);
+  pixman_image_composite32(PIXMAN_OP_SRC, solid, mask.image, image.image, 0, 0, 0, 0, 0, 0, size,
+                           size);
   pixman_image_unref(solid);
 }
 
@@ -187,14 +185,14 @@ void BM_PixmanDisabledImage(benchmark::State& state) {
   for (auto _ : state) {
     PixmanImage result(size);
     TakeMask(source, shape, size, source.pixels[0], true);
-    pixman_image_composite32(PIXMAN_OP_SRC, shape.image, nullptr, shadow.image, 0, 0, 0, 0, 0,
-                             0, size, size);
-    pixman_image_composite32(PIXMAN_OP_ADD, shape.image, nullptr, shadow.image, 1, 1, 0, 0, 0,
-                             0, size - 1, size - 1);
-    pixman_image_composite32(PIXMAN_OP_SRC, shape.image, nullptr, highlight.image, 0, 0, 0, 0,
-                             0, 0, size, size);
-    pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, shape.image, nullptr, highlight.image, 1, 1,
-                             0, 0, 0, 0, size - 1, size - 1);
+    pixman_image_composite32(PIXMAN_OP_SRC, shape.image, nullptr, shadow.image, 0, 0, 0, 0, 0, 0,
+                             size, size);
+    pixman_image_composite32(PIXMAN_OP_ADD, shape.image, nullptr, shadow.image, 1, 1, 0, 0, 0, 0,
+                             size - 1, size - 1);
+    pixman_image_composite32(PIXMAN_OP_SRC, shape.image, nullptr, highlight.image, 0, 0, 0, 0, 0, 0,
+                             size, size);
+    pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, shape.image, nullptr, highlight.image, 1, 1, 0,
+                             0, 0, 0, size - 1, size - 1);
     pixman_color_t face = {0xC0C0, 0xC0C0, 0xC0C0, 0xFFFF};
     pixman_box32_t all = {0, 0, size, size};
     pixman_image_fill_boxes(PIXMAN_OP_SRC, result.image, &face, 1, &all);

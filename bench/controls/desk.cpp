@@ -21,7 +21,8 @@ std::string Leftovers() {
   if (c.windows || c.dcs || c.gdiObjects || c.globalBlocks || c.localBlocks || c.heapBlocks ||
       c.locksHeld || c.cursors)
     out = "resources left after the benchmark";
-  for (int i = 0; i < StandinMisuseCount(); ++i) out += std::string("; misuse: ") + StandinMisuse(i);
+  for (int i = 0; i < StandinMisuseCount(); ++i)
+    out += std::string("; misuse: ") + StandinMisuse(i);
   return out;
 }
 
@@ -102,9 +103,9 @@ Desk::~Desk() {
 }
 
 HWND Desk::Child(LPCSTR className, int x, int y, int width, int height, int id, DWORD style) {
-  HWND child = CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | style, x, y, width, height,
-                               host_, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
-                               library_, nullptr);
+  HWND child =
+      CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | style, x, y, width, height, host_,
+                      reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), library_, nullptr);
   if (!child) state_.SkipWithError("the control cannot be created");
   Pump();
   return child;
@@ -120,7 +121,8 @@ HWND Desk::Plain(int x, int y, int width, int height, int id) {
 }
 
 void Repaint(HWND window) {
-  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  RedrawWindow(window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void Pump() { StandinPump(); }
@@ -155,8 +157,7 @@ void Measure(benchmark::State& state, HWND target, int width, int height,
 
 bool Usable(benchmark::State& state, HWND window) {
   if (window && !state.error_occurred()) return true;
-  for (auto _ : state) {
-  }
+  for (auto _ : state) {}
   return false;
 }
 

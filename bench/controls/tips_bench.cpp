@@ -17,9 +17,10 @@ constexpr DWORD kDelay = 100;  // the tip's delay, in virtual milliseconds
 
 void TipHover(benchmark::State& state) {
   Desk desk(state);
-  HWND button = CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 20, 20, 80, 24,
-                                desk.host(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kButtonId)),
-                                GetModuleHandleA(nullptr), nullptr);
+  HWND button =
+      CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 20, 20, 80, 24,
+                      desk.host(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kButtonId)),
+                      GetModuleHandleA(nullptr), nullptr);
   if (!button || !CreateTip(desk.library(), desk.host(), kButtonId, "Keeps the choices"))
     state.SkipWithError("the tipped button cannot be made");
   ctlbench::Pump();

@@ -54,8 +54,10 @@ void Paired(benchmark::State& state, int side, Gdi gdi, Pixman pixman) {
   double g = std::chrono::duration<double>(gdiTime).count();
   double p = std::chrono::duration<double>(pixmanTime).count();
   state.counters["x_pixman"] = g > 0 ? p / g : 0;
-  state.counters["gdi_ns"] = benchmark::Counter(g * 1e9 / kBatch, benchmark::Counter::kAvgIterations);
-  state.counters["pixman_ns"] = benchmark::Counter(p * 1e9 / kBatch, benchmark::Counter::kAvgIterations);
+  state.counters["gdi_ns"] =
+      benchmark::Counter(g * 1e9 / kBatch, benchmark::Counter::kAvgIterations);
+  state.counters["pixman_ns"] =
+      benchmark::Counter(p * 1e9 / kBatch, benchmark::Counter::kAvgIterations);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(side) * side);
 }
 
@@ -63,8 +65,9 @@ void SrcCopyVsPixmanBlt(benchmark::State& state) {
   int n = static_cast<int>(state.range(0));
   Canvas src(n), dst(n);
   std::vector<uint32_t> s(static_cast<size_t>(n) * n, 0x123456), d(static_cast<size_t>(n) * n);
-  Paired(state, n, [&] { BitBlt(dst.dc, 0, 0, n, n, src.dc, 0, 0, SRCCOPY); },
-         [&] { pixman_blt(s.data(), d.data(), n, n, 32, 32, 0, 0, 0, 0, n, n); });
+  Paired(
+      state, n, [&] { BitBlt(dst.dc, 0, 0, n, n, src.dc, 0, 0, SRCCOPY); },
+      [&] { pixman_blt(s.data(), d.data(), n, n, 32, 32, 0, 0, 0, 0, n, n); });
 }
 
 void PatCopyVsPixmanFill(benchmark::State& state) {
@@ -73,8 +76,9 @@ void PatCopyVsPixmanFill(benchmark::State& state) {
   HBRUSH brush = CreateSolidBrush(RGB(10, 20, 30));
   HGDIOBJ old = SelectObject(dst.dc, brush);
   std::vector<uint32_t> d(static_cast<size_t>(n) * n);
-  Paired(state, n, [&] { PatBlt(dst.dc, 0, 0, n, n, PATCOPY); },
-         [&] { pixman_fill(d.data(), n, 32, 0, 0, n, n, 0x0A141E); });
+  Paired(
+      state, n, [&] { PatBlt(dst.dc, 0, 0, n, n, PATCOPY); },
+      [&] { pixman_fill(d.data(), n, 32, 0, 0, n, n, 0x0A141E); });
   SelectObject(dst.dc, old);
   DeleteObject(brush);
 }
@@ -83,9 +87,11 @@ void PatCopyVsPixmanFill(benchmark::State& state) {
 void SrcCopyPartVsPixmanBlt(benchmark::State& state) {
   int n = static_cast<int>(state.range(0)), wide = n * 2;
   Canvas src(wide), dst(wide);
-  std::vector<uint32_t> s(static_cast<size_t>(wide) * wide, 0x123456), d(static_cast<size_t>(wide) * wide);
-  Paired(state, n, [&] { BitBlt(dst.dc, 8, 8, n, n, src.dc, 8, 8, SRCCOPY); },
-         [&] { pixman_blt(s.data(), d.data(), wide, wide, 32, 32, 8, 8, 8, 8, n, n); });
+  std::vector<uint32_t> s(static_cast<size_t>(wide) * wide, 0x123456),
+      d(static_cast<size_t>(wide) * wide);
+  Paired(
+      state, n, [&] { BitBlt(dst.dc, 8, 8, n, n, src.dc, 8, 8, SRCCOPY); },
+      [&] { pixman_blt(s.data(), d.data(), wide, wide, 32, 32, 8, 8, 8, 8, n, n); });
 }
 
 void PatCopyPartVsPixmanFill(benchmark::State& state) {
@@ -94,8 +100,9 @@ void PatCopyPartVsPixmanFill(benchmark::State& state) {
   HBRUSH brush = CreateSolidBrush(RGB(10, 20, 30));
   HGDIOBJ old = SelectObject(dst.dc, brush);
   std::vector<uint32_t> d(static_cast<size_t>(wide) * wide);
-  Paired(state, n, [&] { PatBlt(dst.dc, 8, 8, n, n, PATCOPY); },
-         [&] { pixman_fill(d.data(), wide, 32, 8, 8, n, n, 0x0A141E); });
+  Paired(
+      state, n, [&] { PatBlt(dst.dc, 8, 8, n, n, PATCOPY); },
+      [&] { pixman_fill(d.data(), wide, 32, 8, 8, n, n, 0x0A141E); });
   SelectObject(dst.dc, old);
   DeleteObject(brush);
 }

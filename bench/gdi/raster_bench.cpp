@@ -51,7 +51,8 @@ void PixmanCompositeSrc(benchmark::State& state) {
   std::vector<uint32_t> src(static_cast<size_t>(n) * n, 0x123456), dst(static_cast<size_t>(n) * n);
   pixman_image_t* s = pixman_image_create_bits(PIXMAN_x8r8g8b8, n, n, src.data(), n * 4);
   pixman_image_t* d = pixman_image_create_bits(PIXMAN_x8r8g8b8, n, n, dst.data(), n * 4);
-  for (auto _ : state) pixman_image_composite32(PIXMAN_OP_SRC, s, nullptr, d, 0, 0, 0, 0, 0, 0, n, n);
+  for (auto _ : state)
+    pixman_image_composite32(PIXMAN_OP_SRC, s, nullptr, d, 0, 0, 0, 0, 0, 0, n, n);
   pixman_image_unref(s);
   pixman_image_unref(d);
   Pixels(state, n);
@@ -105,7 +106,8 @@ void GdiMonoMaskBlit(benchmark::State& state) {
 void PixmanA1MaskSrc(benchmark::State& state) {
   int n = static_cast<int>(state.range(0));
   int maskStride = (n + 31) / 32 * 4;
-  std::vector<uint32_t> maskBits(static_cast<size_t>(maskStride / 4) * n, 0x5A5A5A5A), dst(static_cast<size_t>(n) * n);
+  std::vector<uint32_t> maskBits(static_cast<size_t>(maskStride / 4) * n, 0x5A5A5A5A),
+      dst(static_cast<size_t>(n) * n);
   pixman_image_t* m = pixman_image_create_bits(PIXMAN_a1, n, n, maskBits.data(), maskStride);
   pixman_image_t* d = pixman_image_create_bits(PIXMAN_x8r8g8b8, n, n, dst.data(), n * 4);
   pixman_color_t c{0xC8C8, 0x6464, 0x3232, 0xFFFF};

@@ -68,7 +68,8 @@ class BenchFile {
 
 HKEY OpenBenchKey() {
   HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, kKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) std::abort();
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, kKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+    std::abort();
   return key;
 }
 
@@ -108,7 +109,12 @@ void BM_LookUpSettled(benchmark::State& state) {
   }
   RegCloseKey(key);
 }
-BENCHMARK(BM_LookUpSettled)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LookUpSettled)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_WriteValue(benchmark::State& state) {
   BenchFile file(state.range(0));
@@ -117,14 +123,16 @@ void BM_WriteValue(benchmark::State& state) {
   const long long before = BytesWritten();
   for (auto _ : state) {
     ++n;
-    if (RegSetValueExA(key, "Counter", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&n), sizeof n) != ERROR_SUCCESS)
+    if (RegSetValueExA(key, "Counter", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&n), sizeof n) !=
+        ERROR_SUCCESS)
       std::abort();
   }
   const long long written = BytesWritten() - before;
   RegCloseKey(key);
   struct stat st {};
   stat(file.path().c_str(), &st);
-  state.counters["bytes_per_write"] = static_cast<double>(written) / static_cast<double>(state.iterations());
+  state.counters["bytes_per_write"] =
+      static_cast<double>(written) / static_cast<double>(state.iterations());
   state.counters["file_bytes"] = static_cast<double>(st.st_size);
 }
 BENCHMARK(BM_WriteValue)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

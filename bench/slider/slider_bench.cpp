@@ -27,13 +27,15 @@ class Header {
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     wc.lpszClassName = "SliderBenchParent";
     RegisterClassA(&wc);
-    parent_ = CreateWindowExA(0, "SliderBenchParent", "", WS_POPUP | WS_VISIBLE, 0, 0, kWidth + 20, 60, nullptr,
-                              nullptr, GetModuleHandleA(nullptr), nullptr);
-    header_ = CreateWindowExA(0, HV_SLIDER_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 2, kWidth - 1, kHeight - 2, parent_,
-                              nullptr, GetModuleHandleA(nullptr), nullptr);
+    parent_ = CreateWindowExA(0, "SliderBenchParent", "", WS_POPUP | WS_VISIBLE, 0, 0, kWidth + 20,
+                              60, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    header_ = CreateWindowExA(0, HV_SLIDER_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 2, kWidth - 1,
+                              kHeight - 2, parent_, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (notify) SendMessageA(header_, SLM_SETNOTIFYWND, reinterpret_cast<WPARAM>(parent_), 0);
     SendMessageA(header_, SLM_SETCOLUMNCOUNT, kColumns, 0);
-    for (int i = 0; i < kColumns; i++) SendMessageA(header_, SLM_SETCOLUMNTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>("Column"));
+    for (int i = 0; i < kColumns; i++)
+      SendMessageA(header_, SLM_SETCOLUMNTEXT, static_cast<WPARAM>(i),
+                   reinterpret_cast<LPARAM>("Column"));
     StandinPump();
   }
   ~Header() {

@@ -25,8 +25,8 @@ class GrowthReporter : public benchmark::ConsoleReporter {
       const std::string& args = run.run_name.args;
       const size_t slash = args.rfind('/');
       const std::string last = slash == std::string::npos ? args : args.substr(slash + 1);
-      const std::string family =
-          run.run_name.function_name + (slash == std::string::npos ? "" : "/" + args.substr(0, slash));
+      const std::string family = run.run_name.function_name +
+                                 (slash == std::string::npos ? "" : "/" + args.substr(0, slash));
       char* end = nullptr;
       const double size = std::strtod(last.c_str(), &end);
       if (last.empty() || *end != '\0') continue;
@@ -49,10 +49,11 @@ class GrowthReporter : public benchmark::ConsoleReporter {
       double previousSize = 0, previousSeconds = 0;
       for (const auto& [size, point] : points) {
         if (previousSize > 0)
-          std::printf("%-44s %10.0f %12.3f us %10.2f %8.1f\n", family.c_str(), size, point.seconds * 1e6,
-                      point.seconds / previousSeconds, size / previousSize);
+          std::printf("%-44s %10.0f %12.3f us %10.2f %8.1f\n", family.c_str(), size,
+                      point.seconds * 1e6, point.seconds / previousSeconds, size / previousSize);
         else
-          std::printf("%-44s %10.0f %12.3f us %10s %8s\n", family.c_str(), size, point.seconds * 1e6, "", "");
+          std::printf("%-44s %10.0f %12.3f us %10s %8s\n", family.c_str(), size,
+                      point.seconds * 1e6, "", "");
         previousSize = size;
         previousSeconds = point.seconds;
       }

@@ -29,7 +29,9 @@ LRESULT CALLBACK PaintingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   return DefWindowProcA(hwnd, msg, wp, lp);
 }
 
-POINT CellOf(long i) { return POINT{static_cast<LONG>(i % kColumns) * kWidth, static_cast<LONG>(i / kColumns) * kHeight}; }
+POINT CellOf(long i) {
+  return POINT{static_cast<LONG>(i % kColumns) * kWidth, static_cast<LONG>(i / kColumns) * kHeight};
+}
 
 class Desktop {
  public:
@@ -50,10 +52,10 @@ class Desktop {
     tops.reserve(static_cast<size_t>(n));
     for (long i = 0; i < n; ++i) {
       const POINT at = CellOf(i);
-      HWND top = CreateWindowExA(0, "BenchWindow", "", WS_POPUP | WS_VISIBLE, at.x, at.y, kWidth, kHeight, nullptr,
-                                 nullptr, instance, nullptr);
-      HWND child = CreateWindowExA(0, "BenchWindow", "", WS_CHILD | WS_VISIBLE, 4, 4, kWidth / 2, kHeight / 2, top,
-                                   nullptr, instance, nullptr);
+      HWND top = CreateWindowExA(0, "BenchWindow", "", WS_POPUP | WS_VISIBLE, at.x, at.y, kWidth,
+                                 kHeight, nullptr, nullptr, instance, nullptr);
+      HWND child = CreateWindowExA(0, "BenchWindow", "", WS_CHILD | WS_VISIBLE, 4, 4, kWidth / 2,
+                                   kHeight / 2, top, nullptr, instance, nullptr);
       if (!top || !child) std::abort();
       tops.push_back(top);
       children.push_back(child);
@@ -146,7 +148,13 @@ void BM_GetUpdateRect(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-  b->Arg(1000)->Arg(10000)->Arg(60000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+  b->Arg(1000)
+      ->Arg(10000)
+      ->Arg(60000)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1)
+      ->Repetitions(5);
 }
 
 BENCHMARK(BM_Create)->Apply(Sizes);

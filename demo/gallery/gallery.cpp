@@ -6,11 +6,11 @@
 #include "hvctrl32.h"
 #include "gallery.h"
 
-#define GALLERY_CLASS "HVGalleryMain"
-#define GALLERY_MARGIN 12
+#define GALLERY_CLASS        "HVGalleryMain"
+#define GALLERY_MARGIN       12
 #define GALLERY_TITLE_HEIGHT 20
-#define GALLERY_ROW_WIDTH 620
-#define GALLERY_LOG_HEIGHT 26
+#define GALLERY_ROW_WIDTH    620
+#define GALLERY_LOG_HEIGHT   26
 // Room for a logged line, however few scenes there are.
 #define GALLERY_MIN_WIDTH 420
 
@@ -48,7 +48,7 @@ void GalleryAtEnd(BOOL (*finish)(HWND hwndMain))
         g_gallery.finishers[g_gallery.finisherCount++] = finish;
 }
 
-#define GALLERY_MAX_TEXT 4096
+#define GALLERY_MAX_TEXT        4096
 #define GALLERY_MAX_NOTED_SHOTS 64
 
 // What a scripted run records: a host-wide log, like the gallery's other state.
@@ -103,13 +103,14 @@ BOOL GalleryWriteRecords(LPCSTR folder, BOOL ok)
     BOOL written = shots != NULL && text != NULL && status != NULL;
     for (int i = 0; shots != NULL && i < g_record.shotCount; i++) {
         const RECT *r = &g_record.shots[i].screen, *c = &g_record.shots[i].client;
-        fprintf(shots, "%s %ld %ld %ld %ld %ld %ld %ld %ld\n", g_record.shots[i].name, (long)r->left,
-                (long)r->top, (long)r->right, (long)r->bottom, (long)c->left, (long)c->top,
-                (long)c->right, (long)c->bottom);
+        fprintf(shots, "%s %ld %ld %ld %ld %ld %ld %ld %ld\n", g_record.shots[i].name,
+                (long)r->left, (long)r->top, (long)r->right, (long)r->bottom, (long)c->left,
+                (long)c->top, (long)c->right, (long)c->bottom);
     }
     for (int i = 0; text != NULL && i < g_record.textCount; i++) {
         const RECT *r = &g_record.text[i];
-        fprintf(text, "%ld %ld %ld %ld\n", (long)r->left, (long)r->top, (long)r->right, (long)r->bottom);
+        fprintf(text, "%ld %ld %ld %ld\n", (long)r->left, (long)r->top, (long)r->right,
+                (long)r->bottom);
     }
     if (status != NULL)
         fprintf(status, "%s\n", ok ? "ok" : "failed");
@@ -131,8 +132,14 @@ void GalleryAddShot(LPCSTR name, HWND hwnd)
     shot->hwnd = hwnd;
 }
 
-int GalleryShotCount(void) { return g_gallery.shotCount; }
-const GalleryShot *GalleryShotAt(int index) { return &g_gallery.shots[index]; }
+int GalleryShotCount(void)
+{
+    return g_gallery.shotCount;
+}
+const GalleryShot *GalleryShotAt(int index)
+{
+    return &g_gallery.shots[index];
+}
 
 void GalleryLog(HWND hwndMain, LPCSTR text)
 {
@@ -234,9 +241,15 @@ static void GalleryCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
 static LRESULT CALLBACK GalleryWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_PAINT: GalleryPaint(hwnd); return 0;
-    case WM_COMMAND: GalleryCommand(hwnd, wParam, lParam); return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_PAINT:
+        GalleryPaint(hwnd);
+        return 0;
+    case WM_COMMAND:
+        GalleryCommand(hwnd, wParam, lParam);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
@@ -271,9 +284,9 @@ HWND GalleryCreate(HINSTANCE hInstance)
     DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     RECT frame = { 0, 0, g_gallery.client.cx, g_gallery.client.cy };
     AdjustWindowRect(&frame, style, FALSE);
-    HWND hwnd = CreateWindowExA(0, GALLERY_CLASS, "HVCTRL32 gallery", style, 0, 0,
-                                frame.right - frame.left, frame.bottom - frame.top, NULL, NULL,
-                                hInstance, NULL);
+    HWND hwnd =
+        CreateWindowExA(0, GALLERY_CLASS, "HVCTRL32 gallery", style, 0, 0, frame.right - frame.left,
+                        frame.bottom - frame.top, NULL, NULL, hInstance, NULL);
     if (hwnd == NULL) {
         fprintf(stderr, "gallery: the main window cannot be created\n");
         return NULL;

@@ -7,9 +7,9 @@
 
 // A scene: its controls, created as children of the main window inside an area of its own.
 struct GalleryScene {
-    LPCSTR name;        // short name, also of its pictures: panels -> panels.png
-    LPCSTR title;       // drawn above its area
-    int width;          // the area it needs, in client pixels
+    LPCSTR name;   // short name, also of its pictures: panels -> panels.png
+    LPCSTR title;  // drawn above its area
+    int width;     // the area it needs, in client pixels
     int height;
     // Creates the scene's windows inside `area` (client coordinates of `parent`) and names
     // the ones worth a picture of their own with GalleryAddShot. FALSE if something failed.

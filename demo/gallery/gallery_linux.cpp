@@ -12,7 +12,10 @@
 
 #include "gallery.h"
 
-void GalleryPump(void) { StandinPump(); }
+void GalleryPump(void)
+{
+    StandinPump();
+}
 
 namespace {
 
@@ -87,9 +90,12 @@ int main(int argc, char **argv)
     // Everything the controls made should be gone with their windows.
     StandinCounts counts;
     StandinGetCounts(&counts);
-    if (counts.windows || counts.dcs || counts.gdiObjects || counts.globalBlocks || counts.localBlocks)
-        fprintf(stderr, "gallery: still alive after closing: %ld windows, %ld DCs, %ld GDI objects, "
-                "%ld global and %ld local blocks\n", counts.windows, counts.dcs, counts.gdiObjects,
-                counts.globalBlocks, counts.localBlocks);
+    if (counts.windows || counts.dcs || counts.gdiObjects || counts.globalBlocks ||
+        counts.localBlocks)
+        fprintf(stderr,
+                "gallery: still alive after closing: %ld windows, %ld DCs, %ld GDI objects, "
+                "%ld global and %ld local blocks\n",
+                counts.windows, counts.dcs, counts.gdiObjects, counts.globalBlocks,
+                counts.localBlocks);
     return ok ? 0 : 1;
 }

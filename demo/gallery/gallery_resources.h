@@ -7,9 +7,9 @@
 
 // The tips dialog and its controls.
 #define IDD_GALLERY_TIPS 400
-#define IDC_TIPS_LABEL 401
-#define IDC_TIPS_BOLD 402
-#define IDC_TIPS_ITALIC 403
-#define IDC_TIPS_PANEL 404
+#define IDC_TIPS_LABEL   401
+#define IDC_TIPS_BOLD    402
+#define IDC_TIPS_ITALIC  403
+#define IDC_TIPS_PANEL   404
 
 #endif

@@ -54,7 +54,8 @@ static void *PatchImport(HMODULE module, LPCSTR dll, LPCSTR name, void *replacem
                 continue;
             DWORD oldProtect;
             void *previous = (void *)slots->u1.Function;
-            VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE, &oldProtect);
+            VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE,
+                           &oldProtect);
             slots->u1.Function = (ULONG_PTR)replacement;
             VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, oldProtect, &oldProtect);
             return previous;
@@ -117,8 +118,8 @@ static void NoteRun(HDC hdc, int x, int y, LPCSTR text, int count, const INT *dx
     GalleryNoteText(hdc, &cells);
 }
 
-static BOOL WINAPI NotedExtTextOut(HDC hdc, int x, int y, UINT options, const RECT *rect, LPCSTR text,
-                                   UINT count, const INT *dx)
+static BOOL WINAPI NotedExtTextOut(HDC hdc, int x, int y, UINT options, const RECT *rect,
+                                   LPCSTR text, UINT count, const INT *dx)
 {
     NoteRun(hdc, x, y, text, (int)count, dx);
     return g_extTextOut(hdc, x, y, options, rect, text, count, dx);
@@ -194,7 +195,8 @@ static BOOL WriteWindowBmp(HWND hwnd, LPCSTR path)
     DWORD stride = ((DWORD)cx * 3 + 3) & ~3u;
     DWORD size = stride * (DWORD)cy;
     BYTE *bits = (BYTE *)HeapAlloc(GetProcessHeap(), 0, size);
-    BOOL ok = bits != NULL && GetDIBits(memory, bitmap, 0, (UINT)cy, bits, (BITMAPINFO *)&info, DIB_RGB_COLORS) == cy;
+    BOOL ok = bits != NULL && GetDIBits(memory, bitmap, 0, (UINT)cy, bits, (BITMAPINFO *)&info,
+                                        DIB_RGB_COLORS) == cy;
     FILE *file = ok ? fopen(path, "wb") : NULL;
     if (file != NULL) {
         BITMAPFILEHEADER header;
@@ -202,8 +204,8 @@ static BOOL WriteWindowBmp(HWND hwnd, LPCSTR path)
         header.bfType = 0x4D42;
         header.bfOffBits = sizeof header + sizeof info;
         header.bfSize = header.bfOffBits + size;
-        ok = fwrite(&header, sizeof header, 1, file) == 1 && fwrite(&info, sizeof info, 1, file) == 1
-             && fwrite(bits, size, 1, file) == 1;
+        ok = fwrite(&header, sizeof header, 1, file) == 1 &&
+             fwrite(&info, sizeof info, 1, file) == 1 && fwrite(bits, size, 1, file) == 1;
         ok = fclose(file) == 0 && ok;
     } else {
         ok = FALSE;

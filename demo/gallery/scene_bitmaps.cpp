@@ -6,12 +6,12 @@
 #include "hvctrl32.h"
 #include "gallery.h"
 
-#define STRIP_CLASS "HVGalleryBitmaps"
+#define STRIP_CLASS  "HVGalleryBitmaps"
 #define PICTURE_SIZE 32
-#define ZOOM 2
-#define CELL_WIDTH (PICTURE_SIZE * ZOOM + 16)
+#define ZOOM         2
+#define CELL_WIDTH   (PICTURE_SIZE * ZOOM + 16)
 #define LABEL_HEIGHT 18
-#define IMAGE_COUNT 6
+#define IMAGE_COUNT  6
 
 // The strip's images, made when the scene is created and deleted with its window.
 static struct {
@@ -38,7 +38,11 @@ static HBITMAP BitmapsDrawPicture(void)
         return NULL;
     }
     HGDIOBJ hbmOld = SelectObject(hdc, hbm);
-    struct { RECT rc; COLORREF color; BOOL round; } shapes[] = {
+    struct {
+        RECT rc;
+        COLORREF color;
+        BOOL round;
+    } shapes[] = {
         { { 0, 0, PICTURE_SIZE, PICTURE_SIZE }, HV_TRANSPARENT_KEY, FALSE },
         { { 3, 3, 19, 19 }, RGB(255, 0, 0), TRUE },
         { { 14, 6, 29, 15 }, RGB(0, 0, 255), FALSE },
@@ -79,8 +83,7 @@ static BOOL BitmapsMakeImages(void)
     if (images[2] == NULL || !ChangeBitmapColor(images[2], RGB(255, 0, 0), RGB(0, 0, 255), NULL))
         return FALSE;
     images[3] = CopyBitmap(images[1]);
-    if (images[3] == NULL ||
-        !SwapBitmapColors(images[3], RGB(255, 0, 0), RGB(0, 255, 0), NULL))
+    if (images[3] == NULL || !SwapBitmapColors(images[3], RGB(255, 0, 0), RGB(0, 255, 0), NULL))
         return FALSE;
     DimBitmap(images[1], &images[4]);
     images[5] = CreateDisabledBitmap(images[1]);
@@ -126,8 +129,12 @@ static void BitmapsDestroy(void)
 static LRESULT CALLBACK BitmapsWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_PAINT: BitmapsPaint(hwnd); return 0;
-    case WM_DESTROY: BitmapsDestroy(); return 0;
+    case WM_PAINT:
+        BitmapsPaint(hwnd);
+        return 0;
+    case WM_DESTROY:
+        BitmapsDestroy();
+        return 0;
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
@@ -143,9 +150,8 @@ static BOOL BitmapsCreate(HWND parent, HINSTANCE hLibrary, const RECT *area)
     wc.lpszClassName = STRIP_CLASS;
     if (!RegisterClassA(&wc))
         return FALSE;
-    g_strip.hwnd = CreateWindowExA(0, STRIP_CLASS, "", WS_CHILD | WS_VISIBLE, area->left,
-                                   area->top, area->right - area->left,
-                                   area->bottom - area->top, parent, NULL,
+    g_strip.hwnd = CreateWindowExA(0, STRIP_CLASS, "", WS_CHILD | WS_VISIBLE, area->left, area->top,
+                                   area->right - area->left, area->bottom - area->top, parent, NULL,
                                    GetModuleHandleA(NULL), NULL);
     if (g_strip.hwnd == NULL)
         return FALSE;
@@ -172,7 +178,10 @@ static BOOL BitmapsScript(HWND parent, const RECT *area)
 }
 
 extern const GalleryScene g_BitmapsScene = {
-    "bitmaps", "Bitmap toolkit: transparent, recoloured, dimmed and disabled images",
-    IMAGE_COUNT * CELL_WIDTH, PICTURE_SIZE * ZOOM + 2 + LABEL_HEIGHT, BitmapsCreate,
+    "bitmaps",
+    "Bitmap toolkit: transparent, recoloured, dimmed and disabled images",
+    IMAGE_COUNT *CELL_WIDTH,
+    PICTURE_SIZE *ZOOM + 2 + LABEL_HEIGHT,
+    BitmapsCreate,
     BitmapsScript,
 };

@@ -8,13 +8,13 @@
 #include "gallery.h"
 #include "gallery_resources.h"
 
-#define STRIP_CLASS "HVGalleryButtons"
-#define BUTTON_WIDTH 40
+#define STRIP_CLASS   "HVGalleryButtons"
+#define BUTTON_WIDTH  40
 #define BUTTON_HEIGHT 28
-#define BUTTON_GAP 14
-#define LABEL_HEIGHT 18
-#define BUTTON_COUNT 6
-#define FIRST_ID 301
+#define BUTTON_GAP    14
+#define LABEL_HEIGHT  18
+#define BUTTON_COUNT  6
+#define FIRST_ID      301
 
 enum { LOOK_IDLE, LOOK_HOT, LOOK_PRESSED, LOOK_DISABLED, LOOK_LATCHED, LOOK_FOCUS };
 
@@ -53,8 +53,11 @@ static void StripPaint(HWND hwnd)
 static LRESULT CALLBACK StripWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_PAINT: StripPaint(hwnd); return 0;
-    case WM_COMMAND: return SendMessageA(GetParent(hwnd), WM_COMMAND, wParam, lParam);
+    case WM_PAINT:
+        StripPaint(hwnd);
+        return 0;
+    case WM_COMMAND:
+        return SendMessageA(GetParent(hwnd), WM_COMMAND, wParam, lParam);
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
@@ -69,19 +72,18 @@ static BOOL ButtonSceneCreate(HWND parent, HINSTANCE hLibrary, const RECT *area)
     wc.lpszClassName = STRIP_CLASS;
     if (!RegisterClassA(&wc))
         return FALSE;
-    g_row.strip = CreateWindowExA(0, STRIP_CLASS, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
-                                  area->left, area->top, area->right - area->left,
-                                  area->bottom - area->top, parent, NULL, GetModuleHandleA(NULL),
-                                  NULL);
+    g_row.strip =
+        CreateWindowExA(0, STRIP_CLASS, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, area->left,
+                        area->top, area->right - area->left, area->bottom - area->top, parent, NULL,
+                        GetModuleHandleA(NULL), NULL);
     if (g_row.strip == NULL)
         return FALSE;
     // The picture is the gallery's own resource.
     BitmapButtonImage image = { GetModuleHandleA(NULL), IDB_GALLERY_BUTTON };
     for (int i = 0; i < BUTTON_COUNT; i++) {
-        g_row.buttons[i] = CreateWindowExA(0, HV_BMPBUTTON_CLASS, "", WS_CHILD | WS_VISIBLE,
-                                           ButtonLeft(i), 0, BUTTON_WIDTH, BUTTON_HEIGHT,
-                                           g_row.strip, (HMENU)(UINT_PTR)(FIRST_ID + i), hLibrary,
-                                           NULL);
+        g_row.buttons[i] = CreateWindowExA(
+            0, HV_BMPBUTTON_CLASS, "", WS_CHILD | WS_VISIBLE, ButtonLeft(i), 0, BUTTON_WIDTH,
+            BUTTON_HEIGHT, g_row.strip, (HMENU)(UINT_PTR)(FIRST_ID + i), hLibrary, NULL);
         if (g_row.buttons[i] == NULL)
             return FALSE;
         SendMessageA(g_row.buttons[i], BBM_SETIMAGES, 0, (LPARAM)&image);
@@ -117,7 +119,10 @@ static BOOL ButtonSceneScript(HWND parent, const RECT *area)
 }
 
 extern const GalleryScene g_ButtonScene = {
-    "button", "Bitmap buttons: idle, hot, pressed, disabled, latched, with the focus",
-    BUTTON_COUNT * (BUTTON_WIDTH + BUTTON_GAP), BUTTON_HEIGHT + 2 + LABEL_HEIGHT,
-    ButtonSceneCreate, ButtonSceneScript,
+    "button",
+    "Bitmap buttons: idle, hot, pressed, disabled, latched, with the focus",
+    BUTTON_COUNT *(BUTTON_WIDTH + BUTTON_GAP),
+    BUTTON_HEIGHT + 2 + LABEL_HEIGHT,
+    ButtonSceneCreate,
+    ButtonSceneScript,
 };

@@ -6,18 +6,18 @@
 #include "hvctrl32.h"
 #include "gallery.h"
 
-#define CALENDAR_WIDTH 200
+#define CALENDAR_WIDTH  200
 #define CALENDAR_HEIGHT 160
-#define CALENDAR_GAP 12
+#define CALENDAR_GAP    12
 
 static HWND g_calendar;
 static HWND g_calendarStepped;
 
 static HWND CreateCalendarOn(HWND parent, HINSTANCE hLibrary, int x, int y, int id)
 {
-    HWND calendar = CreateWindowExA(0, HVCALENDAR_CLASS, NULL, WS_CHILD | WS_VISIBLE, x, y,
-                                    CALENDAR_WIDTH, CALENDAR_HEIGHT, parent,
-                                    (HMENU)(UINT_PTR)id, hLibrary, NULL);
+    HWND calendar =
+        CreateWindowExA(0, HVCALENDAR_CLASS, NULL, WS_CHILD | WS_VISIBLE, x, y, CALENDAR_WIDTH,
+                        CALENDAR_HEIGHT, parent, (HMENU)(UINT_PTR)id, hLibrary, NULL);
     if (calendar != NULL) {
         CalendarDate date = {};
         date.cdDay = 15;
@@ -31,8 +31,8 @@ static HWND CreateCalendarOn(HWND parent, HINSTANCE hLibrary, int x, int y, int 
 static BOOL CalendarSceneCreate(HWND parent, HINSTANCE hLibrary, const RECT *area)
 {
     g_calendar = CreateCalendarOn(parent, hLibrary, area->left, area->top, 301);
-    g_calendarStepped = CreateCalendarOn(parent, hLibrary,
-                                         area->left + CALENDAR_WIDTH + CALENDAR_GAP, area->top, 302);
+    g_calendarStepped = CreateCalendarOn(
+        parent, hLibrary, area->left + CALENDAR_WIDTH + CALENDAR_GAP, area->top, 302);
     if (g_calendar == NULL || g_calendarStepped == NULL)
         return FALSE;
     GalleryAddShot("calendar", g_calendar);
@@ -53,6 +53,10 @@ static BOOL CalendarSceneScript(HWND parent, const RECT *area)
 }
 
 extern const GalleryScene g_CalendarScene = {
-    "calendar", "Month calendar (HVCalendarWindow), before and after the next-month arrow",
-    2 * CALENDAR_WIDTH + CALENDAR_GAP, CALENDAR_HEIGHT, CalendarSceneCreate, CalendarSceneScript,
+    "calendar",
+    "Month calendar (HVCalendarWindow), before and after the next-month arrow",
+    2 * CALENDAR_WIDTH + CALENDAR_GAP,
+    CALENDAR_HEIGHT,
+    CalendarSceneCreate,
+    CalendarSceneScript,
 };

@@ -5,11 +5,11 @@
 #include "hvctrl32.h"
 #include "gallery.h"
 
-#define GAUGE_WIDTH 220
+#define GAUGE_WIDTH  220
 #define GAUGE_HEIGHT 20
-#define GAUGE_GAP 10
-#define GAUGE_STEP 7
-#define GAUGE_STEPS 6
+#define GAUGE_GAP    10
+#define GAUGE_STEP   7
+#define GAUGE_STEPS  6
 
 static HWND g_gaugeEmpty;
 static HWND g_gaugeRunning;
@@ -18,8 +18,8 @@ static HWND g_gaugeFull;
 static HWND CreateGaugeAt(HWND parent, HINSTANCE hLibrary, const RECT *area, int row, int id)
 {
     return CreateWindowExA(0, HV_GASGAUGE_CLASS, NULL, WS_CHILD | WS_VISIBLE, area->left,
-                           area->top + row * (GAUGE_HEIGHT + GAUGE_GAP), GAUGE_WIDTH,
-                           GAUGE_HEIGHT, parent, (HMENU)(UINT_PTR)id, hLibrary, NULL);
+                           area->top + row * (GAUGE_HEIGHT + GAUGE_GAP), GAUGE_WIDTH, GAUGE_HEIGHT,
+                           parent, (HMENU)(UINT_PTR)id, hLibrary, NULL);
 }
 
 static BOOL GaugeSceneCreate(HWND parent, HINSTANCE hLibrary, const RECT *area)
@@ -47,12 +47,13 @@ static BOOL GaugeSceneScript(HWND parent, const RECT *area)
         SendMessageA(g_gaugeRunning, GGM_DELTAPOS, 0, GAUGE_STEP);
         GalleryPump();
     }
-    return GetWindowLongA(g_gaugeRunning, GGW_POSITION) == GAUGE_STEP * GAUGE_STEPS
-        && GetWindowLongA(g_gaugeFull, GGW_POSITION) == 5000
-        && GetWindowLongA(g_gaugeEmpty, GGW_POSITION) == 0;
+    return GetWindowLongA(g_gaugeRunning, GGW_POSITION) == GAUGE_STEP * GAUGE_STEPS &&
+           GetWindowLongA(g_gaugeFull, GGW_POSITION) == 5000 &&
+           GetWindowLongA(g_gaugeEmpty, GGW_POSITION) == 0;
 }
 
 extern const GalleryScene g_GaugeScene = {
-    "gauge", "Gauges (HVGasGauge): 0%, 42%, full",
-    GAUGE_WIDTH, 3 * GAUGE_HEIGHT + 2 * GAUGE_GAP, GaugeSceneCreate, GaugeSceneScript,
+    "gauge",          "Gauges (HVGasGauge): 0%, 42%, full",
+    GAUGE_WIDTH,      3 * GAUGE_HEIGHT + 2 * GAUGE_GAP,
+    GaugeSceneCreate, GaugeSceneScript,
 };

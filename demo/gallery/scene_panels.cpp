@@ -6,10 +6,10 @@
 #include "hvctrl32.h"
 #include "gallery.h"
 
-#define KEY_CLASS "HVGalleryKey"
-#define KEY_CLICKED 0   // the notification code of a click, as a push button sends it
-#define KEY_WIDTH 96
-#define KEY_HEIGHT 28
+#define KEY_CLASS    "HVGalleryKey"
+#define KEY_CLICKED  0  // the notification code of a click, as a push button sends it
+#define KEY_WIDTH    96
+#define KEY_HEIGHT   28
 #define PANEL_HEIGHT 52
 
 // A minimal push key: a raised face with its label, WM_COMMAND to its parent on a click.
@@ -41,8 +41,12 @@ static void KeyPaint(HWND hwnd)
 static LRESULT CALLBACK KeyWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_PAINT: KeyPaint(hwnd); return 0;
-    case WM_LBUTTONDOWN: SetCapture(hwnd); return 0;
+    case WM_PAINT:
+        KeyPaint(hwnd);
+        return 0;
+    case WM_LBUTTONDOWN:
+        SetCapture(hwnd);
+        return 0;
     case WM_LBUTTONUP: {
         if (GetCapture() != hwnd)
             return 0;
@@ -61,8 +65,8 @@ static LRESULT CALLBACK KeyWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
 
 static HWND CreateKey(HWND parent, LPCSTR label, int id, int x, int y)
 {
-    return CreateWindowExA(0, KEY_CLASS, label, WS_CHILD | WS_VISIBLE, x, y, KEY_WIDTH,
-                           KEY_HEIGHT, parent, (HMENU)(UINT_PTR)id, GetModuleHandleA(NULL), NULL);
+    return CreateWindowExA(0, KEY_CLASS, label, WS_CHILD | WS_VISIBLE, x, y, KEY_WIDTH, KEY_HEIGHT,
+                           parent, (HMENU)(UINT_PTR)id, GetModuleHandleA(NULL), NULL);
 }
 
 static HWND g_bumps;
@@ -80,16 +84,18 @@ static BOOL PanelsCreate(HWND parent, HINSTANCE hLibrary, const RECT *area)
 
     int width = area->right - area->left;
     int keyTop = (PANEL_HEIGHT - KEY_HEIGHT) / 2;
-    g_bumps = CreateWindowExA(0, HV_BUMPS_CLASS, "", WS_CHILD | WS_VISIBLE, area->left,
-                              area->top, width, PANEL_HEIGHT, parent, (HMENU)1, hLibrary, NULL);
+    g_bumps = CreateWindowExA(0, HV_BUMPS_CLASS, "", WS_CHILD | WS_VISIBLE, area->left, area->top,
+                              width, PANEL_HEIGHT, parent, (HMENU)1, hLibrary, NULL);
     g_dips = CreateWindowExA(0, HV_DIPS_CLASS, "", WS_CHILD | WS_VISIBLE, area->left,
                              area->bottom - PANEL_HEIGHT, width, PANEL_HEIGHT, parent, (HMENU)2,
                              hLibrary, NULL);
     if (g_bumps == NULL || g_dips == NULL)
         return FALSE;
     // The raised panel's grip takes its first nine columns: the keys start after it.
-    if (!CreateKey(g_bumps, "Open", 101, 16, keyTop) || !CreateKey(g_bumps, "Save", 102, 120, keyTop)
-        || !CreateKey(g_dips, "Apply", 201, 16, keyTop) || !CreateKey(g_dips, "Reset", 202, 120, keyTop))
+    if (!CreateKey(g_bumps, "Open", 101, 16, keyTop) ||
+        !CreateKey(g_bumps, "Save", 102, 120, keyTop) ||
+        !CreateKey(g_dips, "Apply", 201, 16, keyTop) ||
+        !CreateKey(g_dips, "Reset", 202, 120, keyTop))
         return FALSE;
     GalleryAddShot("bumps", g_bumps);
     GalleryAddShot("dips", g_dips);
@@ -109,6 +115,5 @@ static BOOL PanelsScript(HWND parent, const RECT *area)
 }
 
 extern const GalleryScene g_PanelsScene = {
-    "panels", "Raised and sunken panels", 240,
-    PANEL_HEIGHT * 2 + 12, PanelsCreate, PanelsScript,
+    "panels", "Raised and sunken panels", 240, PANEL_HEIGHT * 2 + 12, PanelsCreate, PanelsScript,
 };

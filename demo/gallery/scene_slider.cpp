@@ -8,12 +8,12 @@
 #include "hvctrl32.h"
 #include "gallery.h"
 
-#define SLIDER_LIST_CLASS "HVGallerySliderList"
-#define SLIDER_WIDTH 360
+#define SLIDER_LIST_CLASS    "HVGallerySliderList"
+#define SLIDER_WIDTH         360
 #define SLIDER_HEADER_HEIGHT 20
-#define SLIDER_ROW_HEIGHT 16
-#define SLIDER_ROWS 4
-#define SLIDER_COLUMNS 4
+#define SLIDER_ROW_HEIGHT    16
+#define SLIDER_ROWS          4
+#define SLIDER_COLUMNS       4
 
 static const char *const g_columnTexts[SLIDER_COLUMNS] = { "Name", "Size", "Type", "Modified" };
 static const WORD g_columnAligns[SLIDER_COLUMNS] = { SLA_LEFT, SLA_RIGHT, SLA_CENTER, SLA_LEFT };
@@ -62,8 +62,11 @@ static void SliderListPaint(HWND hwnd)
             if (places[i] >= rc.right)
                 continue;
             int right = places[i + 1] < rc.right ? places[i + 1] : rc.right;
-            RECT cell = { places[i] + 4, row * SLIDER_ROW_HEIGHT, right - 4, (row + 1) * SLIDER_ROW_HEIGHT };
-            UINT align = g_columnAligns[i] == SLA_RIGHT ? DT_RIGHT : g_columnAligns[i] == SLA_CENTER ? DT_CENTER : DT_LEFT;
+            RECT cell = { places[i] + 4, row * SLIDER_ROW_HEIGHT, right - 4,
+                          (row + 1) * SLIDER_ROW_HEIGHT };
+            UINT align = g_columnAligns[i] == SLA_RIGHT    ? DT_RIGHT
+                         : g_columnAligns[i] == SLA_CENTER ? DT_CENTER
+                                                           : DT_LEFT;
             DrawTextA(hdc, g_rows[row][i], -1, &cell, align | DT_VCENTER | DT_SINGLELINE);
         }
     }
@@ -119,8 +122,14 @@ static LRESULT SliderListNotify(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
 static LRESULT CALLBACK SliderListWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_PAINT: SliderListPaint(hwnd); return 0;
-    case SLN_BEGINDRAG: case SLN_DRAGUPDATE: case SLN_COLUMNCLICK: case SLN_DBLCLK: case SLN_RBUTTONDOWN:
+    case WM_PAINT:
+        SliderListPaint(hwnd);
+        return 0;
+    case SLN_BEGINDRAG:
+    case SLN_DRAGUPDATE:
+    case SLN_COLUMNCLICK:
+    case SLN_DBLCLK:
+    case SLN_RBUTTONDOWN:
         return SliderListNotify(hwnd, msg, wParam, lParam);
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -140,11 +149,13 @@ static BOOL SliderCreate(HWND parent, HINSTANCE hLibrary, const RECT *area)
 
     // The header moves itself 2 pixels up and grows by 2 and by 1: asked for one that size
     // smaller and lower, it lands on the area's top.
-    g_header = CreateWindowExA(0, HV_SLIDER_CLASS, NULL, WS_CHILD | WS_VISIBLE, area->left, area->top + 2,
-                               SLIDER_WIDTH - 1, SLIDER_HEADER_HEIGHT - 2, parent, (HMENU)401, hLibrary, NULL);
+    g_header = CreateWindowExA(0, HV_SLIDER_CLASS, NULL, WS_CHILD | WS_VISIBLE, area->left,
+                               area->top + 2, SLIDER_WIDTH - 1, SLIDER_HEADER_HEIGHT - 2, parent,
+                               (HMENU)401, hLibrary, NULL);
     g_list = CreateWindowExA(0, SLIDER_LIST_CLASS, NULL, WS_CHILD | WS_VISIBLE, area->left,
-                             area->top + SLIDER_HEADER_HEIGHT, SLIDER_WIDTH, SLIDER_ROWS * SLIDER_ROW_HEIGHT,
-                             parent, (HMENU)402, GetModuleHandleA(NULL), NULL);
+                             area->top + SLIDER_HEADER_HEIGHT, SLIDER_WIDTH,
+                             SLIDER_ROWS * SLIDER_ROW_HEIGHT, parent, (HMENU)402,
+                             GetModuleHandleA(NULL), NULL);
     if (g_header == NULL || g_list == NULL)
         return FALSE;
     SendMessageA(g_header, WM_SETFONT, (WPARAM)GetStockObject(DEFAULT_GUI_FONT), 0);
@@ -217,6 +228,7 @@ static BOOL SliderScript(HWND parent, const RECT *area)
 }
 
 extern const GalleryScene g_SliderScene = {
-    "slider", "Column slider (HVPSS_SLIDER) over a host-drawn list",
-    SLIDER_WIDTH, SLIDER_HEADER_HEIGHT + SLIDER_ROWS * SLIDER_ROW_HEIGHT, SliderCreate, SliderScript,
+    "slider",     "Column slider (HVPSS_SLIDER) over a host-drawn list",
+    SLIDER_WIDTH, SLIDER_HEADER_HEIGHT + SLIDER_ROWS *SLIDER_ROW_HEIGHT,
+    SliderCreate, SliderScript,
 };

@@ -7,8 +7,8 @@
 #include "hvctrl32.h"
 #include "gallery.h"
 
-#define STATUS_HOST_CLASS "HVGalleryStatusHost"
-#define STATUS_HOST_WIDTH 320
+#define STATUS_HOST_CLASS  "HVGalleryStatusHost"
+#define STATUS_HOST_WIDTH  320
 #define STATUS_HOST_HEIGHT 84
 
 static HWND g_statusHost;
@@ -42,10 +42,16 @@ static void StatusHostPaint(HWND hwnd)
 static LRESULT CALLBACK StatusHostWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_SIZE: StatusHostSize(LOWORD(lParam), HIWORD(lParam)); return 0;
-    case WM_PAINT: StatusHostPaint(hwnd); return 0;
+    case WM_SIZE:
+        StatusHostSize(LOWORD(lParam), HIWORD(lParam));
+        return 0;
+    case WM_PAINT:
+        StatusHostPaint(hwnd);
+        return 0;
     // The bar makes its drawing objects again in the new colours when told.
-    case WM_SYSCOLORCHANGE: SendMessageA(g_statusBar, msg, wParam, lParam); return 0;
+    case WM_SYSCOLORCHANGE:
+        SendMessageA(g_statusBar, msg, wParam, lParam);
+        return 0;
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
@@ -59,9 +65,9 @@ static BOOL StatusSceneCreate(HWND parent, HINSTANCE hLibrary, const RECT *area)
     wc.lpszClassName = STATUS_HOST_CLASS;
     if (!RegisterClassA(&wc))
         return FALSE;
-    g_statusHost = CreateWindowExA(0, STATUS_HOST_CLASS, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
-                                   area->left, area->top, STATUS_HOST_WIDTH, STATUS_HOST_HEIGHT,
-                                   parent, (HMENU)401, GetModuleHandleA(NULL), NULL);
+    g_statusHost = CreateWindowExA(
+        0, STATUS_HOST_CLASS, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, area->left, area->top,
+        STATUS_HOST_WIDTH, STATUS_HOST_HEIGHT, parent, (HMENU)401, GetModuleHandleA(NULL), NULL);
     if (g_statusHost == NULL)
         return FALSE;
     // No WS_CLIPCHILDREN on the bar: its boxes are drawn beneath its status field.
@@ -92,6 +98,7 @@ static BOOL StatusSceneScript(HWND parent, const RECT *area)
 }
 
 extern const GalleryScene g_StatusScene = {
-    "status", "Status bar (HVStatusClass) at the foot of a window, after a copy",
-    STATUS_HOST_WIDTH, STATUS_HOST_HEIGHT, StatusSceneCreate, StatusSceneScript,
+    "status",          "Status bar (HVStatusClass) at the foot of a window, after a copy",
+    STATUS_HOST_WIDTH, STATUS_HOST_HEIGHT,
+    StatusSceneCreate, StatusSceneScript,
 };

@@ -9,7 +9,7 @@
 #include "gallery.h"
 #include "gallery_resources.h"
 
-#define TIPS_WIDTH 310
+#define TIPS_WIDTH  310
 #define TIPS_HEIGHT 104
 
 static struct {
@@ -43,7 +43,8 @@ static BOOL TipsSceneCreate(HWND parent, HINSTANCE hLibrary, const RECT *area)
     g_tips.dialog = CreateDialogIndirectParamA(hLibrary, dialogTemplate, parent, TipsDialogProc, 0);
     if (g_tips.dialog == NULL)
         return FALSE;
-    SetWindowPos(g_tips.dialog, NULL, area->left, area->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(g_tips.dialog, NULL, area->left, area->top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     CreateTip(hLibrary, g_tips.dialog, IDC_TIPS_BOLD, "Heavier strokes for the text");
     CreateTip(hLibrary, g_tips.dialog, IDOK, "Keeps the choices");
     CreateTip(hLibrary, g_tips.dialog, IDCANCEL, "Leaves the font as it was");
@@ -105,6 +106,7 @@ static BOOL TipsSceneScript(HWND parent, const RECT *area)
 }
 
 extern const GalleryScene g_TipsScene = {
-    "tips", "Tips on a dialog from a template: hover, then Tab",
-    TIPS_WIDTH, TIPS_HEIGHT, TipsSceneCreate, TipsSceneScript,
+    "tips",          "Tips on a dialog from a template: hover, then Tab",
+    TIPS_WIDTH,      TIPS_HEIGHT,
+    TipsSceneCreate, TipsSceneScript,
 };

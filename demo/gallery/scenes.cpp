@@ -13,15 +13,8 @@ extern const GalleryScene g_TimeDisplayScene;
 extern const GalleryScene g_TipsScene;
 
 const GalleryScene *const g_GalleryScenes[] = {
-    &g_PanelsScene,
-    &g_BitmapsScene,
-    &g_ButtonScene,
-    &g_SliderScene,
-    &g_StatusScene,
-    &g_CalendarScene,
-    &g_GaugeScene,
-    &g_TimeDisplayScene,
-    &g_TipsScene,
+    &g_PanelsScene,   &g_BitmapsScene, &g_ButtonScene,      &g_SliderScene, &g_StatusScene,
+    &g_CalendarScene, &g_GaugeScene,   &g_TimeDisplayScene, &g_TipsScene,
 };
 
 const int g_GallerySceneCount = sizeof g_GalleryScenes / sizeof g_GalleryScenes[0];

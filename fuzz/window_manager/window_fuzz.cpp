@@ -87,8 +87,10 @@ LRESULT CALLBACK FuzzProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     }
     case WM_LBUTTONDOWN:
-      if (rude && OneIn(3)) DestroyWindow(hwnd);
-      else if (rude && OneIn(3)) SetCapture(hwnd);
+      if (rude && OneIn(3))
+        DestroyWindow(hwnd);
+      else if (rude && OneIn(3))
+        SetCapture(hwnd);
       return 0;
     case WM_LBUTTONUP:
       if (GetCapture() == hwnd) ReleaseCapture();
@@ -108,8 +110,7 @@ LRESULT CALLBACK FuzzProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         pos->x = Coordinate();
       }
       return 0;
-    default:
-      return DefWindowProcA(hwnd, msg, wp, lp);
+    default: return DefWindowProcA(hwnd, msg, wp, lp);
   }
 }
 
@@ -133,8 +134,13 @@ void RegisterClasses() {
 
 void Create(Sequence& s) {
   static const char* const classes[] = {"FuzzPolite", "FuzzRude", "FuzzPlain"};
-  static const DWORD styles[] = {WS_POPUP, WS_POPUP | WS_BORDER, WS_OVERLAPPEDWINDOW, WS_CHILD,
-                                 WS_CHILD | WS_CLIPSIBLINGS, WS_CHILD | WS_BORDER, WS_POPUP | WS_CLIPCHILDREN};
+  static const DWORD styles[] = {WS_POPUP,
+                                 WS_POPUP | WS_BORDER,
+                                 WS_OVERLAPPEDWINDOW,
+                                 WS_CHILD,
+                                 WS_CHILD | WS_CLIPSIBLINGS,
+                                 WS_CHILD | WS_BORDER,
+                                 WS_POPUP | WS_CLIPCHILDREN};
   DWORD style = styles[Below(7)] | (OneIn(4) ? 0 : WS_VISIBLE);
   HWND parent = s.Any();
   if ((style & WS_CHILD) && !parent) style = (style & ~WS_CHILD) | WS_POPUP;
@@ -143,8 +149,8 @@ void Create(Sequence& s) {
   const int x = Coordinate(), y = Coordinate(), cx = Size(), cy = Size();
   s.Note("CreateWindowExA(%s, %08lx, %d, %d, %d, %d, parent %p)", cls, style, x, y, cx, cy,
          static_cast<void*>(parent));
-  HWND w = CreateWindowExA(exStyle, cls, "fuzz", style, x, y, cx, cy, parent, nullptr, GetModuleHandleA(nullptr),
-                           nullptr);
+  HWND w = CreateWindowExA(exStyle, cls, "fuzz", style, x, y, cx, cy, parent, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
   if (w) s.windows.push_back(w);
 }
 
@@ -156,8 +162,8 @@ void Step(Sequence& s) {
       if (s.windows.size() < 48) Create(s);
       break;
     case 2: {
-      static const int commands[] = {SW_HIDE, SW_SHOW, SW_SHOWNA, SW_SHOWNOACTIVATE, SW_MINIMIZE, SW_SHOWMAXIMIZED,
-                                     SW_RESTORE, SW_SHOWNORMAL};
+      static const int commands[] = {SW_HIDE,     SW_SHOW,          SW_SHOWNA,  SW_SHOWNOACTIVATE,
+                                     SW_MINIMIZE, SW_SHOWMAXIMIZED, SW_RESTORE, SW_SHOWNORMAL};
       const int cmd = commands[Below(8)];
       s.Note("ShowWindow(%p, %d)", static_cast<void*>(w), cmd);
       ShowWindow(w, cmd);
@@ -172,12 +178,12 @@ void Step(Sequence& s) {
     case 4: {
       static const HWND anchors[] = {HWND_TOP, HWND_BOTTOM, HWND_TOPMOST, HWND_NOTOPMOST};
       HWND after = OneIn(2) ? anchors[Below(4)] : s.Any();
-      const UINT flags = static_cast<UINT>(rng()) & (SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW |
-                                                     SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW |
-                                                     SWP_HIDEWINDOW | SWP_DEFERERASE);
+      const UINT flags = static_cast<UINT>(rng()) &
+                         (SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE |
+                          SWP_FRAMECHANGED | SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_DEFERERASE);
       const int x = Coordinate(), y = Coordinate(), cx = Size(), cy = Size();
-      s.Note("SetWindowPos(%p, %p, %d, %d, %d, %d, %04x)", static_cast<void*>(w), static_cast<void*>(after), x, y, cx,
-             cy, flags);
+      s.Note("SetWindowPos(%p, %p, %d, %d, %d, %d, %04x)", static_cast<void*>(w),
+             static_cast<void*>(after), x, y, cx, cy, flags);
       SetWindowPos(w, after, x, y, cx, cy, flags);
       break;
     }
@@ -224,8 +230,8 @@ void Step(Sequence& s) {
       break;
     case 14: {
       const int x = OneIn(6) ? Coordinate() : Below(1024), y = OneIn(6) ? Coordinate() : Below(768);
-      static const DWORD buttons[] = {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTDOWN,
-                                      MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_MOVE};
+      static const DWORD buttons[] = {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP,
+                                      MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_MOVE};
       const DWORD button = buttons[Below(5)];
       s.Note("SetCursorPos(%d, %d), mouse_event(%04lx)", x, y, button);
       SetCursorPos(x, y);
@@ -262,7 +268,8 @@ void Step(Sequence& s) {
       break;
     }
     case 19: {
-      static const DWORD bits[] = {WS_VISIBLE, WS_DISABLED, WS_CLIPCHILDREN, WS_CLIPSIBLINGS, WS_BORDER};
+      static const DWORD bits[] = {WS_VISIBLE, WS_DISABLED, WS_CLIPCHILDREN, WS_CLIPSIBLINGS,
+                                   WS_BORDER};
       const DWORD bit = bits[Below(5)];
       const LONG style = GetWindowLongA(w, GWL_STYLE);
       s.Note("SetWindowLongA(%p, GWL_STYLE, ^%08lx)", static_cast<void*>(w), bit);
@@ -289,8 +296,8 @@ void Step(Sequence& s) {
       break;
     }
     case 17: {
-      static const UINT kinds[] = {STANDIN_FAULT_GETDC, STANDIN_FAULT_CREATEWINDOW, STANDIN_FAULT_GDIOBJECT,
-                                   STANDIN_FAULT_CREATEDC};
+      static const UINT kinds[] = {STANDIN_FAULT_GETDC, STANDIN_FAULT_CREATEWINDOW,
+                                   STANDIN_FAULT_GDIOBJECT, STANDIN_FAULT_CREATEDC};
       const UINT kind = kinds[Below(4)];
       const int skip = Below(4);
       s.Note("StandinFailNext(%u, %d)", kind, skip);
@@ -319,18 +326,20 @@ bool Run(unsigned seed, int steps, bool trace) {
   char report[2048];
   for (int step = 0; step < steps; ++step) {
     Step(s);
-    if (StandinCheckWindows(report, sizeof report) != 0) return Fail(s, seed, step, "a broken invariant", report);
+    if (StandinCheckWindows(report, sizeof report) != 0)
+      return Fail(s, seed, step, "a broken invariant", report);
   }
   // Whatever is left goes, top-level windows first in z-order; their children go with them.
   current = nullptr;
   for (HWND top = GetTopWindow(nullptr); top; top = GetTopWindow(nullptr)) DestroyWindow(top);
   StandinPump();
-  if (StandinCheckWindows(report, sizeof report) != 0) return Fail(s, seed, steps, "a broken invariant at the end", report);
+  if (StandinCheckWindows(report, sizeof report) != 0)
+    return Fail(s, seed, steps, "a broken invariant at the end", report);
   StandinCounts counts;
   StandinGetCounts(&counts);
   if (counts.windows || counts.dcs || counts.gdiObjects) {
-    std::snprintf(report, sizeof report, "%ld windows, %ld DCs and %ld objects are left\n", counts.windows, counts.dcs,
-                  counts.gdiObjects);
+    std::snprintf(report, sizeof report, "%ld windows, %ld DCs and %ld objects are left\n",
+                  counts.windows, counts.dcs, counts.gdiObjects);
     return Fail(s, seed, steps, "something is left alive", report);
   }
   StandinUseVirtualTime(nullptr);
@@ -360,6 +369,7 @@ int main(int argc, char** argv) {
   }
   for (unsigned seed = first; seed <= last; ++seed)
     if (!Run(seed, steps, trace)) return 1;
-  std::printf("window_fuzz: seeds %u-%u, %d steps each: every invariant held\n", first, last, steps);
+  std::printf("window_fuzz: seeds %u-%u, %d steps each: every invariant held\n", first, last,
+              steps);
   return 0;
 }

@@ -34,20 +34,20 @@ typedef struct StandinCounts {
   LONG globalBlocks;
   LONG localBlocks;
   LONG heapBlocks;
-  LONG locksHeld;      /* lock counts summed over global and local blocks */
+  LONG locksHeld; /* lock counts summed over global and local blocks */
   LONG windows;
-  LONG dcs;            /* window DCs obtained and not released, plus memory and display DCs */
-  LONG gdiObjects;     /* all below together, stock objects excluded */
+  LONG dcs;        /* window DCs obtained and not released, plus memory and display DCs */
+  LONG gdiObjects; /* all below together, stock objects excluded */
   LONG pens;
   LONG brushes;
   LONG fonts;
   LONG bitmaps;
   LONG regions;
   LONG palettes;
-  LONG cursors;        /* cursors loaded from resources and not destroyed */
-  LONG registryKeys;   /* registry key handles open */
+  LONG cursors;      /* cursors loaded from resources and not destroyed */
+  LONG registryKeys; /* registry key handles open */
 } StandinCounts;
-WINBASEAPI void StandinGetCounts(StandinCounts *counts);
+WINBASEAPI void StandinGetCounts(StandinCounts* counts);
 
 /* Misuse seen since the last reset, one readable line each. */
 WINBASEAPI int StandinMisuseCount(void);

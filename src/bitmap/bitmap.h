@@ -11,7 +11,7 @@
 // black, ROP_MASKBRUSH paints the brush where the mask is 1 and keeps the destination where it
 // is 0; ROP_MASKKEEP does the reverse (keeps where 1, paints where 0).
 #define ROP_MASKBRUSH 0x00E20746
-#define ROP_MASKKEEP 0x00B8074A
+#define ROP_MASKKEEP  0x00B8074A
 
 // A bitmap of one plane and one bit per pixel; colour masks cannot be taken from it, since a
 // transfer from it into a mask copies its bits without comparing colours.

@@ -7,9 +7,9 @@
 #include "bitmap/bitmap.h"
 
 // Brightness bands of the dimmed image, on the sum of the red, green and blue parts.
-#define DIM_WHITE_FROM 554
+#define DIM_WHITE_FROM     554
 #define DIM_HIGHLIGHT_FROM 232
-#define DIM_SHADOW_FROM 58
+#define DIM_SHADOW_FROM    58
 
 static COLORREF DimColor(COLORREF cr, COLORREF crKey)
 {
@@ -111,9 +111,9 @@ static BOOL DisabledCreateTools(DisabledTools *pTools, HDC hdcScreen, int cx, in
 // Frees the tools; the result too unless it is being returned.
 static void DisabledDeleteTools(DisabledTools *pTools, BOOL fKeepResult)
 {
-    HGDIOBJ objects[] = { pTools->hbrFace, pTools->hbrShadow, pTools->hbrHighlight,
-                          pTools->hbmMask1, pTools->hbmMask2,
-                          fKeepResult ? NULL : pTools->hbmResult };
+    HGDIOBJ objects[] = { pTools->hbrFace,      pTools->hbrShadow,
+                          pTools->hbrHighlight, pTools->hbmMask1,
+                          pTools->hbmMask2,     fKeepResult ? NULL : pTools->hbmResult };
     for (UINT i = 0; i < sizeof(objects) / sizeof(objects[0]); i++) {
         if (objects[i] != NULL)
             DeleteObject(objects[i]);

@@ -32,8 +32,7 @@ extern "C" void WINAPI ChangeBitmapColorDC(HDC hdcTarget, LPBITMAP pbm, COLORREF
         DeleteObject(hbmMask);
 }
 
-extern "C" BOOL WINAPI ChangeBitmapColor(HBITMAP hbm, COLORREF crOld, COLORREF crNew,
-                                         HPALETTE hpal)
+extern "C" BOOL WINAPI ChangeBitmapColor(HBITMAP hbm, COLORREF crOld, COLORREF crNew, HPALETTE hpal)
 {
     HDC hdcScreen = GetDC(NULL);
     if (hdcScreen == NULL)
@@ -131,8 +130,7 @@ extern "C" BOOL WINAPI SwapBitmapColors(HBITMAP hbm, COLORREF crA, COLORREF crB,
     BOOL fDone = FALSE;
     HDC hdcImage = CreateCompatibleDC(hdcScreen);
     SwapTools tools = {};
-    if (hdcImage != NULL &&
-        SwapCreateTools(&tools, hdcScreen, bm.bmWidth, bm.bmHeight, crA, crB)) {
+    if (hdcImage != NULL && SwapCreateTools(&tools, hdcScreen, bm.bmWidth, bm.bmHeight, crA, crB)) {
         HBITMAP hbmOld = (HBITMAP)SelectObject(hdcImage, hbm);
         if (hbmOld != NULL) {
             HPALETTE hpalOld = NULL;

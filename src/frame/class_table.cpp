@@ -12,8 +12,8 @@ const ControlClass g_ControlClasses[CLASS_COUNT] = {
     { "HVBMPButton", CLASS_STYLE_PLAIN, 10, 10, IDC_ARROW, CLASS_BG_VERSION },
     { "HVGasGauge", CS_VREDRAW | CS_HREDRAW | CS_GLOBALCLASS, 0, 26, IDC_ARROW, CLASS_BG_BTNFACE },
     { "HVPSS_SLIDER",
-      CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_OWNDC | CS_BYTEALIGNCLIENT | CS_BYTEALIGNWINDOW
-          | CS_GLOBALCLASS,
+      CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_OWNDC | CS_BYTEALIGNCLIENT | CS_BYTEALIGNWINDOW |
+          CS_GLOBALCLASS,
       0, 4, NULL, CLASS_BG_VERSION },
     { "HVStatusClass", CLASS_STYLE_PLAIN, 0, 0, IDC_ARROW, CLASS_BG_BTNFACE },
     { "SText", CLASS_STYLE_PLAIN, 0, 0, IDC_ARROW, CLASS_BG_BTNFACE },
@@ -26,8 +26,9 @@ const ControlClass g_ControlClasses[CLASS_COUNT] = {
 // Hosts compare these numbers against what the system reports for the classes.
 static_assert(CLASS_STYLE_PLAIN == 0x000B, "panel, button, status and calendar class style");
 static_assert((CS_VREDRAW | CS_HREDRAW | CS_GLOBALCLASS) == 0x4003, "gauge class style");
-static_assert((CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_OWNDC | CS_BYTEALIGNCLIENT
-               | CS_BYTEALIGNWINDOW | CS_GLOBALCLASS) == 0x702B, "column slider class style");
+static_assert((CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_OWNDC | CS_BYTEALIGNCLIENT |
+               CS_BYTEALIGNWINDOW | CS_GLOBALCLASS) == 0x702B,
+              "column slider class style");
 static_assert((CS_SAVEBITS | CS_BYTEALIGNCLIENT) == 0x1800, "tip class style");
 
 HBRUSH VersionBackground(void)
@@ -41,10 +42,14 @@ HBRUSH VersionBackground(void)
 static HBRUSH ClassBackgroundBrush(ClassBackground background)
 {
     switch (background) {
-    case CLASS_BG_VERSION: return VersionBackground();
-    case CLASS_BG_BTNFACE: return (HBRUSH)(UINT_PTR)(COLOR_BTNFACE + 1);
-    case CLASS_BG_NULL_BRUSH: return (HBRUSH)GetStockObject(NULL_BRUSH);
-    case CLASS_BG_BLACK_BRUSH: return (HBRUSH)GetStockObject(BLACK_BRUSH);
+    case CLASS_BG_VERSION:
+        return VersionBackground();
+    case CLASS_BG_BTNFACE:
+        return (HBRUSH)(UINT_PTR)(COLOR_BTNFACE + 1);
+    case CLASS_BG_NULL_BRUSH:
+        return (HBRUSH)GetStockObject(NULL_BRUSH);
+    case CLASS_BG_BLACK_BRUSH:
+        return (HBRUSH)GetStockObject(BLACK_BRUSH);
     }
     return NULL;
 }

@@ -15,9 +15,18 @@ void DrawBevel(HDC hdc, int left, int top, int right, int bottom, int mode)
     HPEN first = NULL;
     HPEN second = NULL;
     switch (mode) {
-    case BEVEL_FLAT: first = face; second = face; break;
-    case BEVEL_SUNKEN: first = shadow; second = highlight; break;
-    case BEVEL_RAISED: first = highlight; second = shadow; break;
+    case BEVEL_FLAT:
+        first = face;
+        second = face;
+        break;
+    case BEVEL_SUNKEN:
+        first = shadow;
+        second = highlight;
+        break;
+    case BEVEL_RAISED:
+        first = highlight;
+        second = shadow;
+        break;
     }
 
     // A line leaves out its end point: the left column starts at `bottom`, just below the

@@ -18,10 +18,10 @@ HBRUSH VersionBackground(void);
 
 // How a class's background brush is chosen at registration.
 enum ClassBackground {
-    CLASS_BG_VERSION,       // VersionBackground()
-    CLASS_BG_BTNFACE,       // COLOR_BTNFACE + 1 on every version
-    CLASS_BG_NULL_BRUSH,    // the stock NULL_BRUSH
-    CLASS_BG_BLACK_BRUSH    // the stock BLACK_BRUSH
+    CLASS_BG_VERSION,     // VersionBackground()
+    CLASS_BG_BTNFACE,     // COLOR_BTNFACE + 1 on every version
+    CLASS_BG_NULL_BRUSH,  // the stock NULL_BRUSH
+    CLASS_BG_BLACK_BRUSH  // the stock BLACK_BRUSH
 };
 
 // One row of the class table: everything RegisterClassA is given except the window
@@ -31,7 +31,7 @@ struct ControlClass {
     UINT style;
     int clsExtra;
     int wndExtra;
-    LPCSTR cursor;          // a predefined cursor (IDC_*), or NULL for no class cursor
+    LPCSTR cursor;  // a predefined cursor (IDC_*), or NULL for no class cursor
     ClassBackground background;
 };
 

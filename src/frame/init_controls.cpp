@@ -12,19 +12,46 @@ typedef UINT (*RegistrationStep)(HINSTANCE hInstance);
 
 struct InitStep {
     RegistrationStep registration;
-    LPCSTR failureMessage;   // shown as a format with no arguments: it holds no '%'
+    LPCSTR failureMessage;  // shown as a format with no arguments: it holds no '%'
 };
 
 // The registration functions differ in convention and result type; the rows adapt them.
-UINT StepDips(HINSTANCE hInstance) { return InitDips(hInstance); }
-UINT StepBumps(HINSTANCE hInstance) { return InitBumps(hInstance); }
-UINT StepBMPButtons(HINSTANCE hInstance) { return InitBMPButtons(hInstance); }
-UINT StepGasGauge(HINSTANCE hInstance) { return RegisterGasGauge(hInstance); }
-UINT StepHeader(HINSTANCE hInstance) { return RegisterHeader(hInstance); }
-UINT StepStatus(HINSTANCE hInstance) { return (UINT)statusInit(hInstance, 0); }
-UINT StepTips(HINSTANCE hInstance) { return (UINT)InitializeTips(hInstance); }
-UINT StepTimeDisplay(HINSTANCE hInstance) { return InitTimeDisplay(hInstance); }
-UINT StepCalendar(HINSTANCE hInstance) { return InitCalendar(hInstance); }
+UINT StepDips(HINSTANCE hInstance)
+{
+    return InitDips(hInstance);
+}
+UINT StepBumps(HINSTANCE hInstance)
+{
+    return InitBumps(hInstance);
+}
+UINT StepBMPButtons(HINSTANCE hInstance)
+{
+    return InitBMPButtons(hInstance);
+}
+UINT StepGasGauge(HINSTANCE hInstance)
+{
+    return RegisterGasGauge(hInstance);
+}
+UINT StepHeader(HINSTANCE hInstance)
+{
+    return RegisterHeader(hInstance);
+}
+UINT StepStatus(HINSTANCE hInstance)
+{
+    return (UINT)statusInit(hInstance, 0);
+}
+UINT StepTips(HINSTANCE hInstance)
+{
+    return (UINT)InitializeTips(hInstance);
+}
+UINT StepTimeDisplay(HINSTANCE hInstance)
+{
+    return InitTimeDisplay(hInstance);
+}
+UINT StepCalendar(HINSTANCE hInstance)
+{
+    return InitCalendar(hInstance);
+}
 
 // A new control is one new row, in its place in the fixed order: the panels (sunken, then
 // raised), the bitmap button, the gauge, the column slider, the status bar (statusInit with 0),

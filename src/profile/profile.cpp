@@ -87,7 +87,8 @@ extern "C" int __cdecl HvWritePrivateProfileString(LPCSTR section, LPCSTR key, L
     HKEY hKey = ProfileOpenSection(section);
     if (hKey == NULL)
         return 0;
-    LONG status = RegSetValueExA(hKey, key, 0, REG_SZ, (const BYTE*)text, (DWORD)lstrlenA(text) + 1);
+    LONG status =
+        RegSetValueExA(hKey, key, 0, REG_SZ, (const BYTE*)text, (DWORD)lstrlenA(text) + 1);
     RegCloseKey(hKey);
     return status == ERROR_SUCCESS ? 1 : 0;
 }
@@ -140,7 +141,7 @@ static BOOL ProfileEqualsWord(LPCSTR text, LPCSTR word)
 extern "C" int __cdecl HvGetPrivateProfileBool(LPCSTR section, LPCSTR key, BOOL defaultValue,
                                                LPCSTR fileName)
 {
-    static const char* const falseWords[] = {"0", "N", "NO", "OFF", "F", "FALSE"};
+    static const char* const falseWords[] = { "0", "N", "NO", "OFF", "F", "FALSE" };
     char text[PROFILE_BOOL_SIZE];
     HvGetPrivateProfileString(section, key, defaultValue ? "1" : "0", text, sizeof text, fileName);
     if (text[0] == '\0')

@@ -7,10 +7,10 @@
 #include "util/format.h"
 
 #define COMMENT_BLOCK_SIZE 255
-#define STATUS_BLOCK_SIZE 500
+#define STATUS_BLOCK_SIZE  500
 // wvsprintfA writes at most 1023 characters plus the terminator, whatever the destination;
 // a buffer of this many characters and one more holds its output with room to spare.
-#define WSPRINTF_LIMIT 1024
+#define WSPRINTF_LIMIT     1024
 #define STATUS_YIELD_COUNT 100
 
 extern "C" HFONT __cdecl GetSmallFont(void)
@@ -133,7 +133,8 @@ extern "C" BOOL __cdecl cwCenter(HWND hwnd, HWND hwndReference, int yOffset)
 
     RECT client;
     GetClientRect(hwndReference, &client);
-    POINT centre = { WrapSub(client.right, client.left) / 2, WrapSub(client.bottom, client.top) / 2 };
+    POINT centre = { WrapSub(client.right, client.left) / 2,
+                     WrapSub(client.bottom, client.top) / 2 };
     ClientToScreen(hwndReference, &centre);
 
     int x = WrapSub(centre.x, width / 2);

@@ -77,8 +77,7 @@ TEST_F(DisabledTest, dim_failures_store_null_and_release_everything) {
   struct Fault {
     UINT kind;
     int skip;
-  } faults[] = {{STANDIN_FAULT_CREATEDC, 0}, {STANDIN_FAULT_CREATEDC, 1},
-                {STANDIN_FAULT_GDIOBJECT, 0}};
+  } faults[] = {{STANDIN_FAULT_CREATEDC, 0}, {STANDIN_FAULT_CREATEDC, 1}, {STANDIN_FAULT_GDIOBJECT, 0}};
   for (const Fault& fault : faults) {
     SCOPED_TRACE(testing::Message() << fault.kind << " after " << fault.skip);
     HBITMAP dimmed = reinterpret_cast<HBITMAP>(0x1234);
@@ -107,8 +106,7 @@ TEST_F(DisabledTest, disabled_image_of_single_pixels) {
   struct Case {
     const char* where;
     int x, y;
-  } cases[] = {{"middle", 5, 5}, {"last column", 7, 3}, {"last row", 3, 7},
-               {"last corner", 7, 7}, {"first row", 2, 0}, {"first column", 0, 4}};
+  } cases[] = {{"middle", 5, 5}, {"last column", 7, 3}, {"last row", 3, 7}, {"last corner", 7, 7}, {"first row", 2, 0}, {"first column", 0, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     hvtest::Picture map(8, std::string(8, 'g'));
@@ -180,8 +178,7 @@ TEST_F(DisabledTest, disabled_failures_give_null_and_release_everything) {
     UINT kind;
     int skip;
   };
-  std::vector<Fault> faults = {{STANDIN_FAULT_GETDC, 0}, {STANDIN_FAULT_CREATEDC, 0},
-                               {STANDIN_FAULT_CREATEDC, 1}};
+  std::vector<Fault> faults = {{STANDIN_FAULT_GETDC, 0}, {STANDIN_FAULT_CREATEDC, 0}, {STANDIN_FAULT_CREATEDC, 1}};
   for (int i = 0; i < 6; ++i) faults.push_back({STANDIN_FAULT_GDIOBJECT, i});
   HBITMAP source = MakeScreenBitmap({"ggg", "grg", "ggg"});
   for (const Fault& fault : faults) {

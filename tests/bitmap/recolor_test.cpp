@@ -97,8 +97,10 @@ struct Fault {
 // exactly as it was, never half done, and whatever was obtained is released.
 TEST_F(RecolorTest, change_failures_leave_the_image_and_release_everything) {
   const Fault faults[] = {
-      {STANDIN_FAULT_GETDC, 0, "screen"},       {STANDIN_FAULT_CREATEDC, 0, "image context"},
-      {STANDIN_FAULT_CREATEDC, 1, "mask context"}, {STANDIN_FAULT_GDIOBJECT, 0, "mask"},
+      {STANDIN_FAULT_GETDC, 0, "screen"},
+      {STANDIN_FAULT_CREATEDC, 0, "image context"},
+      {STANDIN_FAULT_CREATEDC, 1, "mask context"},
+      {STANDIN_FAULT_GDIOBJECT, 0, "mask"},
       {STANDIN_FAULT_GDIOBJECT, 1, "brush"},
   };
   HBITMAP image = MakeScreenBitmap({"rgbpF", "Fpbgr"});

@@ -45,8 +45,8 @@ class ButtonTest : public hvtest::DesktopTest {
 
   // Input as a user gives it, each followed by a pump.
   void MoveTo(int screenX, int screenY);
-  void MoveOnto(HWND button);      // the button's centre
-  void MoveOff();                  // a point of the parent beside the button
+  void MoveOnto(HWND button);  // the button's centre
+  void MoveOff();              // a point of the parent beside the button
   void Press();
   void Release();
   void Key(BYTE vk, bool up);

@@ -17,7 +17,11 @@ class ButtonPaint : public ButtonTest {
       case 2: SendMessageA(button, WM_KEYDOWN, VK_SPACE, 0); break;
       case 3: SendMessageA(button, BBM_SETENABLED, 0, 0); break;
       case 4: SendMessageA(button, BBM_SETLATCH, 1, 0); break;
-      case 5: MoveOnto(button); SendMessageA(button, BBM_SETLATCH, 1, 0); Press(); break;
+      case 5:
+        MoveOnto(button);
+        SendMessageA(button, BBM_SETLATCH, 1, 0);
+        Press();
+        break;
     }
     StandinPump();
     ASSERT_EQ(State(button), state);
@@ -35,6 +39,8 @@ const hvtest::Picture kFacePicture = {
 };
 
 TEST_F(ButtonPaint, each_state_draws_its_edge_and_image) {
+  // The pictures keep one map row a line.
+  // clang-format off
   struct Case {
     const char* name;
     LONG state;
@@ -85,6 +91,7 @@ TEST_F(ButtonPaint, each_state_draws_its_edge_and_image) {
         "FSrrrrrH",
         "FSHHHHHH"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HWND button = MakeButton(8, 6, c.bitmap);
@@ -102,10 +109,20 @@ TEST_F(ButtonPaint, each_state_draws_its_edge_and_image) {
 // remains.
 TEST_F(ButtonPaint, focus_rectangle_two_pixels_inside_the_picture) {
   const hvtest::Picture raised = {
-      "HHHHHHHS", "HrFrrrrS", "HrpprrrS", "HrrrrHrS", "HrrrrrrS", "HSSSSSSS",
+      "HHHHHHHS",
+      "HrFrrrrS",
+      "HrpprrrS",
+      "HrrrrHrS",
+      "HrrrrrrS",
+      "HSSSSSSS",
   };
   const hvtest::Picture pressed = {
-      "FFFFFFFF", "FSSSSSSH", "FSrFprrH", "FSrrrHrH", "FSrrrrrH", "FSHHHHHH",
+      "FFFFFFFF",
+      "FSSSSSSH",
+      "FSrFprrH",
+      "FSrrrHrH",
+      "FSrrrrrH",
+      "FSHHHHHH",
   };
   struct Case {
     const char* name;

@@ -120,7 +120,9 @@ hvtest::Picture CalendarHost::GridMap(HWND calendar) const {
           hasGrey |= c == grey;
           hasText |= c == text;
         }
-      line += hasSelected ? 'S' : hasGrey ? 'g' : hasText ? 'd' : '.';
+      line += hasSelected ? 'S' : hasGrey ? 'g'
+                              : hasText   ? 'd'
+                                          : '.';
     }
     rows.push_back(line);
   }

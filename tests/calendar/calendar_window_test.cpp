@@ -197,7 +197,10 @@ TEST_F(CalendarWindow, ClickSelectsADayAndPostsTheDate) {
 
 TEST_F(CalendarWindow, ClicksOnGreyCellsHeadsAndMarginsDoNothing) {
   HWND calendar = CreateCalendar();
-  struct { int x, y; const char* where; } misses[] = {
+  struct {
+    int x, y;
+    const char* where;
+  } misses[] = {
       {4 + 14, 20 + 20 + 10, "leading grey cell"},
       {4 + 6 * 28 + 14, 20 + 6 * 20 + 10, "trailing grey cell"},
       {4 + 3 * 28 + 14, 20 + 10, "head row"},

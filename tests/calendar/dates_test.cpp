@@ -8,8 +8,19 @@
 namespace {
 
 TEST(CalendarDates, LeapYears) {
-  struct { int year; int leap; } cases[] = {
-      {2000, 1}, {1900, 0}, {1996, 1}, {1997, 0}, {2100, 0}, {2400, 1}, {4, 1}, {0, 1}, {-4, 1},
+  struct {
+    int year;
+    int leap;
+  } cases[] = {
+      {2000, 1},
+      {1900, 0},
+      {1996, 1},
+      {1997, 0},
+      {2100, 0},
+      {2400, 1},
+      {4, 1},
+      {0, 1},
+      {-4, 1},
   };
   for (auto c : cases) EXPECT_EQ(IsLeapYear(c.year), c.leap) << c.year;
 }
@@ -31,9 +42,17 @@ TEST(CalendarDates, MonthLengths) {
 }
 
 TEST(CalendarDates, WeekdaysAndStartCells) {
-  struct { int d, n, y, weekday; } days[] = {
-      {1, 1, 2000, 6},  {1, 12, 1997, 1}, {1, 2, 1998, 0}, {29, 2, 2000, 2},
-      {31, 12, 1999, 5}, {1, 3, 1900, 4}, {1, 1, 1, 1},    {22, 12, 2026, 2},
+  struct {
+    int d, n, y, weekday;
+  } days[] = {
+      {1, 1, 2000, 6},
+      {1, 12, 1997, 1},
+      {1, 2, 1998, 0},
+      {29, 2, 2000, 2},
+      {31, 12, 1999, 5},
+      {1, 3, 1900, 4},
+      {1, 1, 1, 1},
+      {22, 12, 2026, 2},
   };
   for (auto c : days) EXPECT_EQ(DayOfWeek(c.d, c.n, c.y), c.weekday) << c.d << "." << c.n << "." << c.y;
 

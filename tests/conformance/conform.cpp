@@ -144,23 +144,38 @@ static const struct {
     UINT msg;
     const char *name;
 } g_messageNames[] = {
-    { WM_CREATE, "CREATE" },         { WM_DESTROY, "DESTROY" },
-    { WM_MOVE, "MOVE" },             { WM_SIZE, "SIZE" },
-    { WM_ACTIVATE, "ACTIVATE" },     { WM_SETFOCUS, "SETFOCUS" },
-    { WM_KILLFOCUS, "KILLFOCUS" },   { WM_ENABLE, "ENABLE" },
-    { WM_PAINT, "PAINT" },           { WM_CLOSE, "CLOSE" },
-    { WM_ERASEBKGND, "ERASEBKGND" }, { WM_SHOWWINDOW, "SHOWWINDOW" },
-    { WM_ACTIVATEAPP, "ACTIVATEAPP" }, { WM_SETCURSOR, "SETCURSOR" },
-    { WM_MOUSEACTIVATE, "MOUSEACTIVATE" }, { WM_CHILDACTIVATE, "CHILDACTIVATE" },
-    { WM_GETMINMAXINFO, "GETMINMAXINFO" }, { WM_WINDOWPOSCHANGING, "POSCHANGING" },
-    { WM_WINDOWPOSCHANGED, "POSCHANGED" }, { WM_NCCREATE, "NCCREATE" },
-    { WM_NCDESTROY, "NCDESTROY" },   { WM_NCCALCSIZE, "NCCALCSIZE" },
+    { WM_CREATE, "CREATE" },
+    { WM_DESTROY, "DESTROY" },
+    { WM_MOVE, "MOVE" },
+    { WM_SIZE, "SIZE" },
+    { WM_ACTIVATE, "ACTIVATE" },
+    { WM_SETFOCUS, "SETFOCUS" },
+    { WM_KILLFOCUS, "KILLFOCUS" },
+    { WM_ENABLE, "ENABLE" },
+    { WM_PAINT, "PAINT" },
+    { WM_CLOSE, "CLOSE" },
+    { WM_ERASEBKGND, "ERASEBKGND" },
+    { WM_SHOWWINDOW, "SHOWWINDOW" },
+    { WM_ACTIVATEAPP, "ACTIVATEAPP" },
+    { WM_SETCURSOR, "SETCURSOR" },
+    { WM_MOUSEACTIVATE, "MOUSEACTIVATE" },
+    { WM_CHILDACTIVATE, "CHILDACTIVATE" },
+    { WM_GETMINMAXINFO, "GETMINMAXINFO" },
+    { WM_WINDOWPOSCHANGING, "POSCHANGING" },
+    { WM_WINDOWPOSCHANGED, "POSCHANGED" },
+    { WM_NCCREATE, "NCCREATE" },
+    { WM_NCDESTROY, "NCDESTROY" },
+    { WM_NCCALCSIZE, "NCCALCSIZE" },
     { WM_NCPAINT, "NCPAINT" },
-    { WM_NCACTIVATE, "NCACTIVATE" }, { WM_NCLBUTTONDOWN, "NCLBUTTONDOWN" },
+    { WM_NCACTIVATE, "NCACTIVATE" },
+    { WM_NCLBUTTONDOWN, "NCLBUTTONDOWN" },
     { WM_LBUTTONDOWN, "LBUTTONDOWN" },
-    { WM_LBUTTONUP, "LBUTTONUP" },   { WM_LBUTTONDBLCLK, "LBUTTONDBLCLK" },
-    { WM_RBUTTONDOWN, "RBUTTONDOWN" }, { WM_RBUTTONUP, "RBUTTONUP" },
-    { WM_PARENTNOTIFY, "PARENTNOTIFY" }, { WM_CAPTURECHANGED, "CAPTURECHANGED" },
+    { WM_LBUTTONUP, "LBUTTONUP" },
+    { WM_LBUTTONDBLCLK, "LBUTTONDBLCLK" },
+    { WM_RBUTTONDOWN, "RBUTTONDOWN" },
+    { WM_RBUTTONUP, "RBUTTONUP" },
+    { WM_PARENTNOTIFY, "PARENTNOTIFY" },
+    { WM_CAPTURECHANGED, "CAPTURECHANGED" },
     { WM_COMMAND, "COMMAND" },
 };
 
@@ -226,10 +241,14 @@ static void LogMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         snprintf(item, sizeof item, "%s:%s(%u,%s)", name, TagOf(hwnd), (unsigned)LOWORD(wParam),
                  TagOf((HWND)lParam));
         break;
-    case WM_NCACTIVATE: case WM_SHOWWINDOW: case WM_ACTIVATEAPP: case WM_ENABLE:
+    case WM_NCACTIVATE:
+    case WM_SHOWWINDOW:
+    case WM_ACTIVATEAPP:
+    case WM_ENABLE:
         snprintf(item, sizeof item, "%s:%s(%u)", name, TagOf(hwnd), wParam ? 1u : 0u);
         break;
-    case WM_SETFOCUS: case WM_KILLFOCUS:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
         snprintf(item, sizeof item, "%s:%s(%s)", name, TagOf(hwnd), TagOf((HWND)wParam));
         break;
     case WM_SETCURSOR:
@@ -243,8 +262,11 @@ static void LogMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_PARENTNOTIFY:
         snprintf(item, sizeof item, "%s:%s(%04x)", name, TagOf(hwnd), (unsigned)LOWORD(wParam));
         break;
-    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN: case WM_RBUTTONUP:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
         snprintf(item, sizeof item, "%s:%s(%d,%d)", name, TagOf(hwnd), (int)(short)LOWORD(lParam),
                  (int)(short)HIWORD(lParam));
         break;

@@ -11,8 +11,8 @@
 #include "conform.h"
 
 #define BUTTON_PARENT_CLASS "HVConformButtonParent"
-#define BUTTON_GLASS_CLASS "HVConformGlass"
-#define BUTTON_ID 42
+#define BUTTON_GLASS_CLASS  "HVConformGlass"
+#define BUTTON_ID           42
 
 static char g_buttonMap[2048];
 static char g_buttonNotes[256];
@@ -51,8 +51,8 @@ static BOOL ButtonRegisterClasses(void)
 
 static HWND ButtonChild(LPCSTR cls, DWORD style, int x, int y, int cx, int cy, HWND parent, int id)
 {
-    return CreateWindowExA(0, cls, "", WS_CHILD | style, x, y, cx, cy, parent,
-                           (HMENU)(UINT_PTR)id, GetModuleHandleA(NULL), NULL);
+    return CreateWindowExA(0, cls, "", WS_CHILD | style, x, y, cx, cy, parent, (HMENU)(UINT_PTR)id,
+                           GetModuleHandleA(NULL), NULL);
 }
 
 static const char *ButtonWindowName(HWND hwnd, HWND *windows, const char *const *names, int count)
@@ -68,24 +68,28 @@ static void ProbeButtonPlatform(void)
     HWND top = CreateWindowExA(0, BUTTON_PARENT_CLASS, "", WS_POPUP | WS_VISIBLE, 100, 100, 200,
                                120, NULL, NULL, GetModuleHandleA(NULL), NULL);
     HWND normal = ButtonChild(BUTTON_PARENT_CLASS, WS_VISIBLE, 10, 10, 30, 30, top, 1);
-    HWND disabled = ButtonChild(BUTTON_PARENT_CLASS, WS_VISIBLE | WS_DISABLED, 50, 10, 40, 40, top, 2);
+    HWND disabled =
+        ButtonChild(BUTTON_PARENT_CLASS, WS_VISIBLE | WS_DISABLED, 50, 10, 40, 40, top, 2);
     HWND inner = ButtonChild(BUTTON_PARENT_CLASS, WS_VISIBLE, 5, 5, 20, 20, disabled, 3);
     HWND hidden = ButtonChild(BUTTON_PARENT_CLASS, 0, 100, 10, 30, 30, top, 4);
     HWND glass = ButtonChild(BUTTON_GLASS_CLASS, WS_VISIBLE, 140, 10, 30, 30, top, 5);
-    HWND off = CreateWindowExA(0, BUTTON_PARENT_CLASS, "", WS_POPUP | WS_VISIBLE | WS_DISABLED,
-                               400, 100, 100, 100, NULL, NULL, GetModuleHandleA(NULL), NULL);
+    HWND off = CreateWindowExA(0, BUTTON_PARENT_CLASS, "", WS_POPUP | WS_VISIBLE | WS_DISABLED, 400,
+                               100, 100, 100, NULL, NULL, GetModuleHandleA(NULL), NULL);
     HWND offChild = ButtonChild(BUTTON_PARENT_CLASS, WS_VISIBLE, 10, 10, 40, 40, off, 6);
     SetForegroundWindow(top);
     Pump();
 
     HWND windows[] = { top, normal, disabled, inner, hidden, glass, off, offChild };
-    const char *const names[] = { "top", "normal", "disabled", "inner", "hidden", "glass", "off",
-                                  "offChild" };
-    static const struct { const char *where; POINT pt; } points[] = {
-        { "normal", { 115, 115 } },        { "disabled", { 185, 145 } },
-        { "inner", { 160, 120 } },         { "hidden", { 210, 120 } },
-        { "glass", { 250, 120 } },         { "bare", { 150, 200 } },
-        { "disabled-top", { 480, 180 } },  { "child-of-disabled-top", { 420, 120 } },
+    const char *const names[] = { "top",    "normal", "disabled", "inner",
+                                  "hidden", "glass",  "off",      "offChild" };
+    static const struct {
+        const char *where;
+        POINT pt;
+    } points[] = {
+        { "normal", { 115, 115 } },       { "disabled", { 185, 145 } },
+        { "inner", { 160, 120 } },        { "hidden", { 210, 120 } },
+        { "glass", { 250, 120 } },        { "bare", { 150, 200 } },
+        { "disabled-top", { 480, 180 } }, { "child-of-disabled-top", { 420, 120 } },
     };
     char line[512] = "";
     for (size_t i = 0; i < sizeof points / sizeof points[0]; i++)
@@ -235,7 +239,8 @@ static void ProbeButtonInDialog(HINSTANCE library)
     *w++ = 0;  // no title
     *w++ = 0;  // no creation data
     // The item's class was registered for the library's module: the dialog is made with it.
-    HWND dlg = CreateDialogIndirectParamA(library, (LPCDLGTEMPLATEA)tmpl, NULL, ButtonDialogProc, 0);
+    HWND dlg =
+        CreateDialogIndirectParamA(library, (LPCDLGTEMPLATEA)tmpl, NULL, ButtonDialogProc, 0);
     HWND button = dlg ? GetDlgItem(dlg, BUTTON_ID) : NULL;
     if (button == NULL) {
         Probe("lib.button.dialog", "no dialog");

@@ -9,8 +9,8 @@
 
 #include "conform.h"
 
-#define ID_LABEL 10
-#define ID_CHECK 11
+#define ID_LABEL  10
+#define ID_CHECK  11
 #define ID_RADIO1 12
 #define ID_RADIO2 13
 #define ID_RADIO3 14
@@ -20,8 +20,14 @@ static int g_words;
 static char g_text[1024];
 static char g_map[4096];
 
-static WORD *Words(void) { return (WORD *)g_store; }
-static void PutWord(WORD w) { Words()[g_words++] = w; }
+static WORD *Words(void)
+{
+    return (WORD *)g_store;
+}
+static void PutWord(WORD w)
+{
+    Words()[g_words++] = w;
+}
 static void PutDword(DWORD d)
 {
     PutWord(LOWORD(d));
@@ -52,8 +58,8 @@ static void BeginTemplate(DWORD style, int count, short x, short y, short cx, sh
     PutText("Arial");
 }
 
-static void AddItem(WORD classOrdinal, const char *text, WORD id, DWORD style, short x, short y, short cx,
-                    short cy)
+static void AddItem(WORD classOrdinal, const char *text, WORD id, DWORD style, short x, short y,
+                    short cx, short cy)
 {
     if (g_words & 1)
         PutWord(0);
@@ -103,9 +109,15 @@ static INT_PTR CALLBACK ProbeDialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPAR
     return FALSE;
 }
 
-static int IdOf(HWND hwnd) { return hwnd ? GetDlgCtrlID(hwnd) : -1; }
+static int IdOf(HWND hwnd)
+{
+    return hwnd ? GetDlgCtrlID(hwnd) : -1;
+}
 
-static int TypeOf(HWND dlg, int id) { return (int)(GetWindowLongA(GetDlgItem(dlg, id), GWL_STYLE) & BS_TYPEMASK); }
+static int TypeOf(HWND dlg, int id)
+{
+    return (int)(GetWindowLongA(GetDlgItem(dlg, id), GWL_STYLE) & BS_TYPEMASK);
+}
 
 static void Key(HWND dlg, WPARAM vk)
 {
@@ -145,8 +157,8 @@ static void ProbeCreation(HWND dlg)
     int shared = 1;
     for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
         shared &= (HFONT)SendMessageA(c, WM_GETFONT, 0, 0) == font;
-    Probe("user.dialog.font", "height=%ld weight=%ld face=%s controls-share=%d", lf.lfHeight, lf.lfWeight,
-          lf.lfFaceName, shared);
+    Probe("user.dialog.font", "height=%ld weight=%ld face=%s controls-share=%d", lf.lfHeight,
+          lf.lfWeight, lf.lfFaceName, shared);
 
     HDC hdc = GetDC(NULL);
     HGDIOBJ old = SelectObject(hdc, font);
@@ -169,7 +181,8 @@ static void ProbeCreation(HWND dlg)
     Probe("user.dialog.units", "measured=%d client=%d control=%d origin=%d",
           units.right == ux && units.bottom == uy,
           client.right == MulDiv(160, ux, 4) && client.bottom == MulDiv(100, uy, 8),
-          check.left == MulDiv(4, ux, 4) && check.top == MulDiv(16, uy, 8) && check.right == MulDiv(64, ux, 4),
+          check.left == MulDiv(4, ux, 4) && check.top == MulDiv(16, uy, 8) &&
+              check.right == MulDiv(64, ux, 4),
           origin.x == MulDiv(20, ux, 4) && origin.y == MulDiv(20, uy, 8));
 }
 
@@ -188,9 +201,11 @@ static void ProbeNavigation(HWND dlg)
     LRESULT def = SendMessageA(dlg, DM_GETDEFID, 0, 0);
     Probe("user.dialog.defid", "%d %x", LOWORD(def), HIWORD(def));
     SendMessageA(dlg, WM_NEXTDLGCTL, (WPARAM)GetDlgItem(dlg, IDCANCEL), TRUE);
-    Probe("user.dialog.defbutton.on-cancel", "ok=%d cancel=%d", TypeOf(dlg, IDOK), TypeOf(dlg, IDCANCEL));
+    Probe("user.dialog.defbutton.on-cancel", "ok=%d cancel=%d", TypeOf(dlg, IDOK),
+          TypeOf(dlg, IDCANCEL));
     SendMessageA(dlg, WM_NEXTDLGCTL, (WPARAM)GetDlgItem(dlg, ID_CHECK), TRUE);
-    Probe("user.dialog.defbutton.on-check", "ok=%d cancel=%d", TypeOf(dlg, IDOK), TypeOf(dlg, IDCANCEL));
+    Probe("user.dialog.defbutton.on-check", "ok=%d cancel=%d", TypeOf(dlg, IDOK),
+          TypeOf(dlg, IDCANCEL));
 
     g_commands[0] = '\0';
     Key(dlg, VK_RETURN);
@@ -200,7 +215,8 @@ static void ProbeNavigation(HWND dlg)
     SendMessageA(dlg, WM_NEXTDLGCTL, (WPARAM)GetDlgItem(dlg, ID_CHECK), TRUE);
     SendMessageA(dlg, DM_SETDEFID, IDCANCEL, 0);
     Key(dlg, VK_RETURN);
-    Probe("user.dialog.keys", "%s ok=%d cancel=%d", g_commands, TypeOf(dlg, IDOK), TypeOf(dlg, IDCANCEL));
+    Probe("user.dialog.keys", "%s ok=%d cancel=%d", g_commands, TypeOf(dlg, IDOK),
+          TypeOf(dlg, IDCANCEL));
 
     SendMessageA(dlg, WM_NEXTDLGCTL, (WPARAM)GetDlgItem(dlg, ID_RADIO1), TRUE);
     g_text[0] = '\0';
@@ -211,7 +227,8 @@ static void ProbeNavigation(HWND dlg)
                    IsDlgButtonChecked(dlg, ID_RADIO3));
     }
     Probe("user.dialog.arrows", "%s", g_text);
-    Probe("user.dialog.groupitem", "%d %d", IdOf(GetNextDlgGroupItem(dlg, GetDlgItem(dlg, ID_CHECK), FALSE)),
+    Probe("user.dialog.groupitem", "%d %d",
+          IdOf(GetNextDlgGroupItem(dlg, GetDlgItem(dlg, ID_CHECK), FALSE)),
           IdOf(GetNextDlgGroupItem(dlg, GetDlgItem(dlg, IDOK), FALSE)));
 
     RECT r;
@@ -229,21 +246,25 @@ static HWND Button(HWND parent, const char *text, DWORD style, int x, int y, int
 static void ProbeButtons(void)
 {
     // A bare dialog-class window at the screen's corner paints the background in the face colour.
-    HWND parent = CreateWindowExA(0, "#32770", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, NULL, NULL,
-                                  GetModuleHandleA(NULL), NULL);
+    HWND parent = CreateWindowExA(0, "#32770", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, NULL,
+                                  NULL, GetModuleHandleA(NULL), NULL);
     HWND two = Button(parent, "", BS_CHECKBOX, 100, 0, 20, 20, 1);
     HWND three = Button(parent, "", BS_3STATE, 100, 20, 20, 20, 2);
     HWND autoCheck = Button(parent, "", BS_AUTOCHECKBOX, 100, 40, 20, 20, 3);
     SendMessageA(two, BM_SETCHECK, BST_INDETERMINATE, 0);
     SendMessageA(three, BM_SETCHECK, BST_INDETERMINATE, 0);
     SendMessageA(autoCheck, BM_CLICK, 0, 0);
-    Probe("user.button.checks", "two=%ld three=%ld auto=%ld focus-state=%lx", (long)SendMessageA(two, BM_GETCHECK, 0, 0),
-          (long)SendMessageA(three, BM_GETCHECK, 0, 0), (long)SendMessageA(autoCheck, BM_GETCHECK, 0, 0),
+    Probe("user.button.checks", "two=%ld three=%ld auto=%ld focus-state=%lx",
+          (long)SendMessageA(two, BM_GETCHECK, 0, 0), (long)SendMessageA(three, BM_GETCHECK, 0, 0),
+          (long)SendMessageA(autoCheck, BM_GETCHECK, 0, 0),
           (long)SendMessageA(autoCheck, BM_GETSTATE, 0, 0));
     Probe("user.button.dlgcodes", "%lx %lx %lx %lx", (long)SendMessageA(two, WM_GETDLGCODE, 0, 0),
-          (long)SendMessageA(Button(parent, "", BS_PUSHBUTTON, 150, 0, 10, 10, 4), WM_GETDLGCODE, 0, 0),
-          (long)SendMessageA(Button(parent, "", BS_DEFPUSHBUTTON, 150, 10, 10, 10, 5), WM_GETDLGCODE, 0, 0),
-          (long)SendMessageA(Button(parent, "", BS_AUTORADIOBUTTON, 150, 20, 10, 10, 6), WM_GETDLGCODE, 0, 0));
+          (long)SendMessageA(Button(parent, "", BS_PUSHBUTTON, 150, 0, 10, 10, 4), WM_GETDLGCODE, 0,
+                             0),
+          (long)SendMessageA(Button(parent, "", BS_DEFPUSHBUTTON, 150, 10, 10, 10, 5),
+                             WM_GETDLGCODE, 0, 0),
+          (long)SendMessageA(Button(parent, "", BS_AUTORADIOBUTTON, 150, 20, 10, 10, 6),
+                             WM_GETDLGCODE, 0, 0));
     DestroyWindow(parent);
 
     parent = CreateWindowExA(0, "#32770", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, NULL, NULL,
@@ -276,17 +297,18 @@ static void ProbePopupChild(void)
     HWND top = MakeWindow("T", WS_POPUP | WS_VISIBLE, 300, 300, 200, 100, NULL);
     HWND inner = MakeWindow("i", WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, top);
     // No menu: a pop-up's menu parameter is a menu, not an identifier.
-    HWND popup = CreateWindowExA(0, CONFORM_LOG_CLASS, "P", WS_POPUP | WS_CHILD, 5, 6, 30, 20, inner, NULL,
-                                 GetModuleHandleA(NULL), NULL);
+    HWND popup = CreateWindowExA(0, CONFORM_LOG_CLASS, "P", WS_POPUP | WS_CHILD, 5, 6, 30, 20,
+                                 inner, NULL, GetModuleHandleA(NULL), NULL);
     TagWindow(popup, "P");
     RECT r;
     GetWindowRect(popup, &r);
     Probe("user.window.popupchild", "owner=%s parent=%s ischild=%d rect=%ld,%ld,%ld,%ld",
-          TagOf(GetWindow(popup, GW_OWNER)), TagOf(GetParent(popup)), IsChild(top, popup) ? 1 : 0, r.left,
-          r.top, r.right, r.bottom);
+          TagOf(GetWindow(popup, GW_OWNER)), TagOf(GetParent(popup)), IsChild(top, popup) ? 1 : 0,
+          r.left, r.top, r.right, r.bottom);
     SetWindowPos(popup, HWND_TOPMOST, 50, 60, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     Probe("user.window.popupchild.topmost", "visible=%d topmost=%d first=%d active=%s",
-          IsWindowVisible(popup) ? 1 : 0, (GetWindowLongA(popup, GWL_EXSTYLE) & WS_EX_TOPMOST) ? 1 : 0,
+          IsWindowVisible(popup) ? 1 : 0,
+          (GetWindowLongA(popup, GWL_EXSTYLE) & WS_EX_TOPMOST) ? 1 : 0,
           GetWindow(GetDesktopWindow(), GW_CHILD) == popup, TagOf(GetActiveWindow()));
     DestroyWindow(top);
     Probe("user.window.popupchild.destroyed", "%d", IsWindow(popup) ? 1 : 0);
@@ -296,8 +318,8 @@ static void ProbeTips(HINSTANCE library, HWND dlg)
 {
     HWND ok = GetDlgItem(dlg, IDOK);
     LONG own = GetWindowLongA(ok, GWL_WNDPROC);
-    Probe("lib.tips.create", "%d %d %d", CreateTip(library, dlg, IDOK, "Keeps it"), CreateTip(library, dlg, 99, "x"),
-          CreateTip(library, dlg, ID_CHECK, ""));
+    Probe("lib.tips.create", "%d %d %d", CreateTip(library, dlg, IDOK, "Keeps it"),
+          CreateTip(library, dlg, 99, "x"), CreateTip(library, dlg, ID_CHECK, ""));
     HWND tip = (HWND)GetPropA(ok, MAKEINTATOM(10003));
     HFONT font = CreateFontA(-8, 0, 0, 0, 0, FALSE, FALSE, FALSE, 0, 0, 0, 0, 0, "Helv");
     HDC hdc = GetDC(NULL);
@@ -309,9 +331,10 @@ static void ProbeTips(HINSTANCE library, HWND dlg)
     DeleteObject(font);
     RECT client;
     GetClientRect(tip, &client);
-    Probe("lib.tips.window", "owner=%d visible=%d pad=%ld,%ld hooked=%d hittest=%ld", GetWindow(tip, GW_OWNER) == dlg,
-          IsWindowVisible(tip) ? 1 : 0, client.right - extent.cx, client.bottom - extent.cy,
-          GetWindowLongA(ok, GWL_WNDPROC) != own, (long)SendMessageA(tip, WM_NCHITTEST, 0, 0));
+    Probe("lib.tips.window", "owner=%d visible=%d pad=%ld,%ld hooked=%d hittest=%ld",
+          GetWindow(tip, GW_OWNER) == dlg, IsWindowVisible(tip) ? 1 : 0, client.right - extent.cx,
+          client.bottom - extent.cy, GetWindowLongA(ok, GWL_WNDPROC) != own,
+          (long)SendMessageA(tip, WM_NCHITTEST, 0, 0));
 
     int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
     SetWindowPos(tip, NULL, 0, 0, 60, 20, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -321,7 +344,8 @@ static void ProbeTips(HINSTANCE library, HWND dlg)
         SendMessageA(tip, TIP_SHOW, 1, MAKELPARAM(at[i].x, at[i].y));
         RECT r;
         GetWindowRect(tip, &r);
-        TextAppend(g_text, sizeof g_text, "%s%ld,%ld", i ? " " : "", r.left - at[i].x, r.top - at[i].y);
+        TextAppend(g_text, sizeof g_text, "%s%ld,%ld", i ? " " : "", r.left - at[i].x,
+                   r.top - at[i].y);
     }
     Probe("lib.tips.placement", "%s visible=%d topmost=%d", g_text, IsWindowVisible(tip) ? 1 : 0,
           (GetWindowLongA(tip, GWL_EXSTYLE) & WS_EX_TOPMOST) ? 1 : 0);
@@ -343,10 +367,11 @@ static void ProbeTips(HINSTANCE library, HWND dlg)
     POINT cursor;
     GetCursorPos(&cursor);
     SendMessageA(ok, WM_TIMER, 1, 0);
-    Probe("lib.tips.delay-end", "cursor-inside=%d visible=%d capture=%d", PtInRect(&r, cursor) ? 1 : 0,
-          IsWindowVisible(tip) ? 1 : 0, GetCapture() == ok);
+    Probe("lib.tips.delay-end", "cursor-inside=%d visible=%d capture=%d",
+          PtInRect(&r, cursor) ? 1 : 0, IsWindowVisible(tip) ? 1 : 0, GetCapture() == ok);
     SendMessageA(ok, WM_KEYDOWN, 'A', 0);
-    Probe("lib.tips.key", "visible=%d capture=%d", IsWindowVisible(tip) ? 1 : 0, GetCapture() == ok);
+    Probe("lib.tips.key", "visible=%d capture=%d", IsWindowVisible(tip) ? 1 : 0,
+          GetCapture() == ok);
 
     // A control whose tip window is gone is hooked again and still answers.
     DestroyWindow(tip);
@@ -367,8 +392,8 @@ static char g_modal[256];
 static INT_PTR CALLBACK ModalProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == WM_INITDIALOG) {
-        TextAppend(g_modal, sizeof g_modal, "init:owner-enabled=%d,visible=%d ", IsWindowEnabled(g_owner) ? 1 : 0,
-                   IsWindowVisible(hwnd) ? 1 : 0);
+        TextAppend(g_modal, sizeof g_modal, "init:owner-enabled=%d,visible=%d ",
+                   IsWindowEnabled(g_owner) ? 1 : 0, IsWindowVisible(hwnd) ? 1 : 0);
         if (lParam == 1)
             EndDialog(hwnd, 3);
         else
@@ -377,10 +402,11 @@ static INT_PTR CALLBACK ModalProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     }
     if (msg == WM_COMMAND && LOWORD(wParam) == IDOK) {
         TextAppend(g_modal, sizeof g_modal, "command:owner-enabled=%d,visible=%d,active=%d ",
-                   IsWindowEnabled(g_owner) ? 1 : 0, IsWindowVisible(hwnd) ? 1 : 0, GetActiveWindow() == hwnd);
+                   IsWindowEnabled(g_owner) ? 1 : 0, IsWindowVisible(hwnd) ? 1 : 0,
+                   GetActiveWindow() == hwnd);
         EndDialog(hwnd, 5);
-        TextAppend(g_modal, sizeof g_modal, "ended:owner-enabled=%d,visible=%d ", IsWindowEnabled(g_owner) ? 1 : 0,
-                   IsWindowVisible(hwnd) ? 1 : 0);
+        TextAppend(g_modal, sizeof g_modal, "ended:owner-enabled=%d,visible=%d ",
+                   IsWindowEnabled(g_owner) ? 1 : 0, IsWindowVisible(hwnd) ? 1 : 0);
         return TRUE;
     }
     return FALSE;
@@ -394,11 +420,11 @@ static void ProbeModal(void)
     AddItem(0x80, "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 10, 40, 14);
     for (LPARAM how = 1; how <= 2; how++) {
         g_modal[0] = '\0';
-        INT_PTR result = DialogBoxIndirectParamA(GetModuleHandleA(NULL), (LPCDLGTEMPLATEA)g_store, g_owner,
-                                                 ModalProc, how);
+        INT_PTR result = DialogBoxIndirectParamA(GetModuleHandleA(NULL), (LPCDLGTEMPLATEA)g_store,
+                                                 g_owner, ModalProc, how);
         Probe(how == 1 ? "user.dialog.modal.ended-in-init" : "user.dialog.modal.ended-by-command",
-              "%sresult=%d owner-enabled=%d active=%s", g_modal, (int)result, IsWindowEnabled(g_owner) ? 1 : 0,
-              TagOf(GetActiveWindow()));
+              "%sresult=%d owner-enabled=%d active=%s", g_modal, (int)result,
+              IsWindowEnabled(g_owner) ? 1 : 0, TagOf(GetActiveWindow()));
     }
     DestroyWindow(g_owner);
     Pump();

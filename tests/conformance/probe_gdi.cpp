@@ -60,7 +60,8 @@ static HBITMAP ColorBitmap(int w, int h)
 {
     Canvas c;
     CanvasOpen(&c, w, h);
-    static const COLORREF colors[] = { RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(0, 0, 0) };
+    static const COLORREF colors[] = { RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255),
+                                       RGB(0, 0, 0) };
     for (int x = 0; x < w; x++)
         for (int y = 0; y < h; y++)
             SetPixel(c.hdc, x, y, y % 2 ? colors[(x + 1) % 4] : colors[x % 4]);
@@ -72,7 +73,10 @@ static HBITMAP ColorBitmap(int w, int h)
 static void ProbeBlits(void)
 {
     Canvas c, src;
-    HBITMAP mono = MonoBitmap(4, 3, "#..#" ".##." "#.#.");
+    HBITMAP mono = MonoBitmap(4, 3,
+                              "#..#"
+                              ".##."
+                              "#.#.");
     HBITMAP color = ColorBitmap(4, 3);
     CanvasOpen(&src, 4, 3);
     SelectObject(src.hdc, mono);
@@ -102,8 +106,10 @@ static void ProbeBlits(void)
         const char *id;
         DWORD rop;
     } rops[] = {
-        { "gdi.bitblt.srcand", SRCAND }, { "gdi.bitblt.srcinvert", SRCINVERT },
-        { "gdi.bitblt.notsrccopy", NOTSRCCOPY }, { "gdi.bitblt.mergepaint", MERGEPAINT },
+        { "gdi.bitblt.srcand", SRCAND },
+        { "gdi.bitblt.srcinvert", SRCINVERT },
+        { "gdi.bitblt.notsrccopy", NOTSRCCOPY },
+        { "gdi.bitblt.mergepaint", MERGEPAINT },
     };
     for (size_t i = 0; i < sizeof rops / sizeof rops[0]; i++) {
         CanvasOpen(&c, 4, 3);
@@ -203,8 +209,8 @@ static void ProbeShapes(void)
             const char *name;
             int left, top, right, bottom;
         } boxes[] = {
-            { "3x3", 1, 1, 4, 4 },   { "4x4", 1, 1, 5, 5 },  { "5x5", 1, 1, 6, 6 },
-            { "6x4", 1, 1, 7, 5 },   { "9x7", 1, 1, 10, 8 }, { "inverted", 8, 6, 1, 1 },
+            { "3x3", 1, 1, 4, 4 }, { "4x4", 1, 1, 5, 5 },  { "5x5", 1, 1, 6, 6 },
+            { "6x4", 1, 1, 7, 5 }, { "9x7", 1, 1, 10, 8 }, { "inverted", 8, 6, 1, 1 },
         };
         for (size_t i = 0; i < sizeof boxes / sizeof boxes[0]; i++) {
             Canvas c;

@@ -31,7 +31,8 @@ static void ProbeBitmaps(void)
     HBITMAP bitmap = CreateCompatibleBitmap(screen, 4, 2);
     ReleaseDC(NULL, screen);
     HGDIOBJ old = SelectObject(hdc, bitmap);
-    static const COLORREF pixels[] = { RGB(255, 0, 0), RGB(0, 0, 255), RGB(128, 0, 128), RGB(0, 0, 0) };
+    static const COLORREF pixels[] = { RGB(255, 0, 0), RGB(0, 0, 255), RGB(128, 0, 128),
+                                       RGB(0, 0, 0) };
     for (int i = 0; i < 8; i++)
         SetPixel(hdc, i % 4, i / 4, pixels[(i + i / 4) % 4]);
     SelectObject(hdc, old);
@@ -123,7 +124,8 @@ static void ProbeGauge(HWND host, HINSTANCE library)
     LRESULT delta = SendMessageA(gauge, GGM_DELTAPOS, 0, -60);
     LRESULT command = SendMessageA(gauge, WM_COMMAND, MAKEWPARAM(GGC_SETPOS, 1), 50);
     SendMessageA(tiny, GGM_SETPOS, 0, 100);
-    Probe("lib.gauge.extra", "range=%lu pos=%lu width=%u height=%u flags=%lu unused=%u "
+    Probe("lib.gauge.extra",
+          "range=%lu pos=%lu width=%u height=%u flags=%lu unused=%u "
           "results=%ld,%ld,%ld dlgcode=%ld",
           (unsigned long)GetWindowLongA(gauge, GGW_RANGE),
           (unsigned long)GetWindowLongA(gauge, GGW_POSITION), GetWindowWord(gauge, GGW_WIDTH),
@@ -144,8 +146,8 @@ static void ProbeGauge(HWND host, HINSTANCE library)
 // The time display's corners (its texts depend on the clock and the faces), and its answers.
 static void ProbeTimeDisplay(HWND host, HINSTANCE library)
 {
-    HWND display = CreateWindowExA(0, HV_TIMEDISPLAY_CLASS, "", WS_CHILD | WS_VISIBLE, 10, 175,
-                                   300, 40, host, (HMENU)6, library, NULL);
+    HWND display = CreateWindowExA(0, HV_TIMEDISPLAY_CLASS, "", WS_CHILD | WS_VISIBLE, 10, 175, 300,
+                                   40, host, (HMENU)6, library, NULL);
     Pump();
     ProbeWindowArea("lib.timedisplay.top-left", display, 0, 0, 3, 3);
     ProbeWindowArea("lib.timedisplay.top-right", display, 297, 0, 3, 3);
@@ -160,8 +162,8 @@ static void ProbeTimeDisplay(HWND host, HINSTANCE library)
 static void ProbeControls(HINSTANCE library)
 {
     HWND host = MakeHost();
-    HWND bumps = CreateWindowExA(0, HV_BUMPS_CLASS, "", WS_CHILD | WS_VISIBLE, 10, 10, 30, 12,
-                                 host, (HMENU)1, library, NULL);
+    HWND bumps = CreateWindowExA(0, HV_BUMPS_CLASS, "", WS_CHILD | WS_VISIBLE, 10, 10, 30, 12, host,
+                                 (HMENU)1, library, NULL);
     HWND dips = CreateWindowExA(0, HV_DIPS_CLASS, "", WS_CHILD | WS_VISIBLE, 10, 30, 20, 8, host,
                                 (HMENU)2, library, NULL);
     Pump();
@@ -227,12 +229,12 @@ static void ProbeStatusFormatting(HINSTANCE library)
         "0123456789012345678901234567890123456789012345678901234567890123456789"
         "0123456789012345678901234567890123456789012345678901234567890123456789"
         "0123456789";
-#define STATUS_FORMAT_PROBE(id, ...)                                   \
-    do {                                                               \
-        statusUpdateStatus(bar, __VA_ARGS__);                          \
-        text[0] = '\0';                                                \
-        GetWindowTextA(field, text, sizeof text);                      \
-        Probe("lib.status.format." id, "%d \"%s\"", lstrlenA(text), text); \
+#define STATUS_FORMAT_PROBE(id, ...)                                                               \
+    do {                                                                                           \
+        statusUpdateStatus(bar, __VA_ARGS__);                                                      \
+        text[0] = '\0';                                                                            \
+        GetWindowTextA(field, text, sizeof text);                                                  \
+        Probe("lib.status.format." id, "%d \"%s\"", lstrlenA(text), text);                         \
     } while (0)
     STATUS_FORMAT_PROBE("integers", "%d %+d % d %05d %-5d| %u %x %X %#o %#x", -42, 7, 7, -42, 42,
                         4000000000u, 0xbeefu, 0xbeefu, 8u, 255u);
@@ -240,8 +242,8 @@ static void ProbeStatusFormatting(HINSTANCE library)
                         18446744073709551615ULL, (size_t)12);
     STATUS_FORMAT_PROBE("floats", "%f %.2f %e %E %g %G %10.3f|%-10.1e|", 3.5, -0.125, 123456.0,
                         0.000125, 1e-5, 1e20, 2.0 / 3.0, 6.02e23);
-    STATUS_FORMAT_PROBE("texts", "%s|%10s|%-10s|%.3s|%c%c|%%", "abc", "right", "left",
-                        "truncated", 'o', 'k');
+    STATUS_FORMAT_PROBE("texts", "%s|%10s|%-10s|%.3s|%c%c|%%", "abc", "right", "left", "truncated",
+                        'o', 'k');
     STATUS_FORMAT_PROBE("long", "%s", kLong);
 #undef STATUS_FORMAT_PROBE
     DestroyWindow(host);

@@ -6,13 +6,19 @@
 #include "conform.h"
 
 #define POINTER_CROSS_CLASS "HVConformCross"
-#define POINTER_BARE_CLASS "HVConformBare"
+#define POINTER_BARE_CLASS  "HVConformBare"
 
 // The predefined shape a cursor handle is, by name.
 static const char *CursorName(HCURSOR cursor)
 {
-    static const struct { LPCSTR id; const char *name; } shapes[] = {
-        { IDC_ARROW, "arrow" }, { IDC_CROSS, "cross" }, { IDC_WAIT, "wait" }, { IDC_IBEAM, "ibeam" },
+    static const struct {
+        LPCSTR id;
+        const char *name;
+    } shapes[] = {
+        { IDC_ARROW, "arrow" },
+        { IDC_CROSS, "cross" },
+        { IDC_WAIT, "wait" },
+        { IDC_IBEAM, "ibeam" },
     };
     if (cursor == NULL)
         return "none";
@@ -52,7 +58,8 @@ static void ProbeClipCursor(void)
     ClipCursor(NULL);
     GetClipCursor(&got);
     Probe("user.cursor.clip.freed", "%d",
-          got.left == 0 && got.top == 0 && got.right == GetSystemMetrics(SM_CXSCREEN) && got.bottom == cy);
+          got.left == 0 && got.top == 0 && got.right == GetSystemMetrics(SM_CXSCREEN) &&
+              got.bottom == cy);
     DestroyWindow(owner);
     Pump();
 }

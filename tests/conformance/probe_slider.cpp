@@ -16,8 +16,10 @@ static char g_notes[512];
 
 static LRESULT CALLBACK SliderNotifyProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    const char *name = msg == SLN_BEGINDRAG ? "BEGINDRAG" : msg == SLN_DRAGUPDATE ? "DRAGUPDATE"
-                     : msg == SLN_COLUMNCLICK ? "COLUMNCLICK" : NULL;
+    const char *name = msg == SLN_BEGINDRAG     ? "BEGINDRAG"
+                       : msg == SLN_DRAGUPDATE  ? "DRAGUPDATE"
+                       : msg == SLN_COLUMNCLICK ? "COLUMNCLICK"
+                                                : NULL;
     if (name == NULL)
         return DefWindowProcA(hwnd, msg, wParam, lParam);
     if (msg == SLN_COLUMNCLICK)
@@ -59,15 +61,16 @@ static BOOL SliderClipped(void)
 {
     RECT rc;
     GetClipCursor(&rc);
-    return rc.left != 0 || rc.top != 0 || rc.right != GetSystemMetrics(SM_CXSCREEN)
-        || rc.bottom != GetSystemMetrics(SM_CYSCREEN);
+    return rc.left != 0 || rc.top != 0 || rc.right != GetSystemMetrics(SM_CXSCREEN) ||
+           rc.bottom != GetSystemMetrics(SM_CYSCREEN);
 }
 
 // Created so that it ends at (10, y) with a client of cx x cy.
-static HWND MakeHeader(HWND host, HINSTANCE library, int y, int cx, int cy, int count, const char *text)
+static HWND MakeHeader(HWND host, HINSTANCE library, int y, int cx, int cy, int count,
+                       const char *text)
 {
-    HWND header = CreateWindowExA(0, HV_SLIDER_CLASS, NULL, WS_CHILD | WS_VISIBLE, 10, y + 2, cx - 1,
-                                  cy - 2, host, NULL, library, NULL);
+    HWND header = CreateWindowExA(0, HV_SLIDER_CLASS, NULL, WS_CHILD | WS_VISIBLE, 10, y + 2,
+                                  cx - 1, cy - 2, host, NULL, library, NULL);
     SendMessageA(header, SLM_SETCOLUMNCOUNT, count, 0);
     for (int i = 0; text != NULL && i < count; i++)
         SendMessageA(header, SLM_SETCOLUMNTEXT, i, (LPARAM)text);
@@ -85,7 +88,8 @@ static void ProbeSliderFrames(HWND host, HINSTANCE library)
     SliderPicture("lib.slider.frames.pressed", header);
     SendMessageA(header, WM_LBUTTONUP, 0, MAKELPARAM(3, 4));
     Pump();
-    Probe("lib.slider.frames.class-brush", "%lu", (unsigned long)GetClassLongA(header, GCL_HBRBACKGROUND));
+    Probe("lib.slider.frames.class-brush", "%lu",
+          (unsigned long)GetClassLongA(header, GCL_HBRBACKGROUND));
     DestroyWindow(header);
 }
 
@@ -104,7 +108,8 @@ static void ProbeSliderDrag(HWND host, HINSTANCE library, HWND notify)
     HCURSOR moving = LoadCursorA(library, "MOVING");
     Probe("lib.slider.cursor.divider", "%s", GetCursor() == moving && moving ? "moving" : "other");
     SendMessageA(header, WM_MOUSEMOVE, 0, MAKELPARAM(101, 5));
-    Probe("lib.slider.cursor.beside", "%s", GetCursor() == LoadCursorA(NULL, IDC_ARROW) ? "arrow" : "other");
+    Probe("lib.slider.cursor.beside", "%s",
+          GetCursor() == LoadCursorA(NULL, IDC_ARROW) ? "arrow" : "other");
 
     // The pointer where the press is, so that confining it does not move it.
     POINT at = { 98, 5 };
@@ -180,8 +185,8 @@ void ProbeSlider(HINSTANCE library)
     RegisterClassA(&wc);
     HWND notify = CreateWindowExA(0, SLIDER_NOTIFY_CLASS, "", WS_POPUP, 0, 0, 10, 10, NULL, NULL,
                                   GetModuleHandleA(NULL), NULL);
-    HWND host = CreateWindowExA(0, CONFORM_LOG_CLASS, "slider host", WS_POPUP | WS_VISIBLE, 50, 50, 420,
-                                100, NULL, NULL, GetModuleHandleA(NULL), NULL);
+    HWND host = CreateWindowExA(0, CONFORM_LOG_CLASS, "slider host", WS_POPUP | WS_VISIBLE, 50, 50,
+                                420, 100, NULL, NULL, GetModuleHandleA(NULL), NULL);
     TagWindow(host, "S");
     Pump();
     ProbeSliderFrames(host, library);

@@ -7,27 +7,76 @@
 
 #include "conform.h"
 
-#define METRIC(name) { name, #name }
+#define METRIC(name)                                                                               \
+    {                                                                                              \
+        name, #name                                                                                \
+    }
 static const struct {
     int index;
     const char *name;
 } g_metrics[] = {
-    METRIC(SM_CXSCREEN), METRIC(SM_CYSCREEN), METRIC(SM_CXVSCROLL), METRIC(SM_CYHSCROLL),
-    METRIC(SM_CYCAPTION), METRIC(SM_CXBORDER), METRIC(SM_CYBORDER), METRIC(SM_CXDLGFRAME),
-    METRIC(SM_CYDLGFRAME), METRIC(SM_CYVTHUMB), METRIC(SM_CXHTHUMB), METRIC(SM_CXICON),
-    METRIC(SM_CYICON), METRIC(SM_CXCURSOR), METRIC(SM_CYCURSOR), METRIC(SM_CYMENU),
-    METRIC(SM_CXFULLSCREEN), METRIC(SM_CYFULLSCREEN), METRIC(SM_CYVSCROLL), METRIC(SM_CXHSCROLL),
-    METRIC(SM_MOUSEPRESENT), METRIC(SM_SWAPBUTTON), METRIC(SM_CXMIN), METRIC(SM_CYMIN),
-    METRIC(SM_CXSIZE), METRIC(SM_CYSIZE), METRIC(SM_CXFRAME), METRIC(SM_CYFRAME),
-    METRIC(SM_CXMINTRACK), METRIC(SM_CYMINTRACK), METRIC(SM_CXDOUBLECLK), METRIC(SM_CYDOUBLECLK),
-    METRIC(SM_CXICONSPACING), METRIC(SM_CYICONSPACING), METRIC(SM_MENUDROPALIGNMENT),
-    METRIC(SM_CMOUSEBUTTONS), METRIC(SM_CXEDGE), METRIC(SM_CYEDGE), METRIC(SM_CXMINSPACING),
-    METRIC(SM_CYMINSPACING), METRIC(SM_CXSMICON), METRIC(SM_CYSMICON), METRIC(SM_CYSMCAPTION),
-    METRIC(SM_CXSMSIZE), METRIC(SM_CYSMSIZE), METRIC(SM_CXMENUSIZE), METRIC(SM_CYMENUSIZE),
-    METRIC(SM_ARRANGE), METRIC(SM_CXMINIMIZED), METRIC(SM_CYMINIMIZED), METRIC(SM_CXMAXTRACK),
-    METRIC(SM_CYMAXTRACK), METRIC(SM_CXMAXIMIZED), METRIC(SM_CYMAXIMIZED), METRIC(SM_CXDRAG),
-    METRIC(SM_CYDRAG), METRIC(SM_CXMENUCHECK), METRIC(SM_CYMENUCHECK), METRIC(SM_MOUSEWHEELPRESENT),
-    METRIC(SM_CXVIRTUALSCREEN), METRIC(SM_CYVIRTUALSCREEN), METRIC(SM_CMONITORS),
+    METRIC(SM_CXSCREEN),
+    METRIC(SM_CYSCREEN),
+    METRIC(SM_CXVSCROLL),
+    METRIC(SM_CYHSCROLL),
+    METRIC(SM_CYCAPTION),
+    METRIC(SM_CXBORDER),
+    METRIC(SM_CYBORDER),
+    METRIC(SM_CXDLGFRAME),
+    METRIC(SM_CYDLGFRAME),
+    METRIC(SM_CYVTHUMB),
+    METRIC(SM_CXHTHUMB),
+    METRIC(SM_CXICON),
+    METRIC(SM_CYICON),
+    METRIC(SM_CXCURSOR),
+    METRIC(SM_CYCURSOR),
+    METRIC(SM_CYMENU),
+    METRIC(SM_CXFULLSCREEN),
+    METRIC(SM_CYFULLSCREEN),
+    METRIC(SM_CYVSCROLL),
+    METRIC(SM_CXHSCROLL),
+    METRIC(SM_MOUSEPRESENT),
+    METRIC(SM_SWAPBUTTON),
+    METRIC(SM_CXMIN),
+    METRIC(SM_CYMIN),
+    METRIC(SM_CXSIZE),
+    METRIC(SM_CYSIZE),
+    METRIC(SM_CXFRAME),
+    METRIC(SM_CYFRAME),
+    METRIC(SM_CXMINTRACK),
+    METRIC(SM_CYMINTRACK),
+    METRIC(SM_CXDOUBLECLK),
+    METRIC(SM_CYDOUBLECLK),
+    METRIC(SM_CXICONSPACING),
+    METRIC(SM_CYICONSPACING),
+    METRIC(SM_MENUDROPALIGNMENT),
+    METRIC(SM_CMOUSEBUTTONS),
+    METRIC(SM_CXEDGE),
+    METRIC(SM_CYEDGE),
+    METRIC(SM_CXMINSPACING),
+    METRIC(SM_CYMINSPACING),
+    METRIC(SM_CXSMICON),
+    METRIC(SM_CYSMICON),
+    METRIC(SM_CYSMCAPTION),
+    METRIC(SM_CXSMSIZE),
+    METRIC(SM_CYSMSIZE),
+    METRIC(SM_CXMENUSIZE),
+    METRIC(SM_CYMENUSIZE),
+    METRIC(SM_ARRANGE),
+    METRIC(SM_CXMINIMIZED),
+    METRIC(SM_CYMINIMIZED),
+    METRIC(SM_CXMAXTRACK),
+    METRIC(SM_CYMAXTRACK),
+    METRIC(SM_CXMAXIMIZED),
+    METRIC(SM_CYMAXIMIZED),
+    METRIC(SM_CXDRAG),
+    METRIC(SM_CYDRAG),
+    METRIC(SM_CXMENUCHECK),
+    METRIC(SM_CYMENUCHECK),
+    METRIC(SM_MOUSEWHEELPRESENT),
+    METRIC(SM_CXVIRTUALSCREEN),
+    METRIC(SM_CYVIRTUALSCREEN),
+    METRIC(SM_CMONITORS),
     METRIC(SM_SAMEDISPLAYFORMAT),
 };
 
@@ -49,9 +98,9 @@ void ProbeSystem(void)
         int index;
         const char *name;
     } caps[] = {
-        { HORZRES, "HORZRES" }, { VERTRES, "VERTRES" }, { BITSPIXEL, "BITSPIXEL" },
-        { PLANES, "PLANES" }, { LOGPIXELSX, "LOGPIXELSX" }, { LOGPIXELSY, "LOGPIXELSY" },
-        { RASTERCAPS, "RASTERCAPS" }, { NUMCOLORS, "NUMCOLORS" }, { SIZEPALETTE, "SIZEPALETTE" },
+        { HORZRES, "HORZRES" },       { VERTRES, "VERTRES" },       { BITSPIXEL, "BITSPIXEL" },
+        { PLANES, "PLANES" },         { LOGPIXELSX, "LOGPIXELSX" }, { LOGPIXELSY, "LOGPIXELSY" },
+        { RASTERCAPS, "RASTERCAPS" }, { NUMCOLORS, "NUMCOLORS" },   { SIZEPALETTE, "SIZEPALETTE" },
     };
     for (size_t i = 0; i < sizeof caps / sizeof caps[0]; i++) {
         snprintf(id, sizeof id, "sys.caps.%s", caps[i].name);
@@ -158,10 +207,18 @@ void ProbeFormat(void)
         memset(out, 0, sizeof out);
         int n = 0;
         switch (g_formats[i].kind) {
-        case ARG_NONE: n = wsprintfA(out, g_formats[i].format); break;
-        case ARG_INT: n = wsprintfA(out, g_formats[i].format, (int)g_formats[i].value, 3); break;
-        case ARG_CHAR: n = wsprintfA(out, g_formats[i].format, (int)g_formats[i].value); break;
-        case ARG_STR: n = wsprintfA(out, g_formats[i].format, g_formats[i].text); break;
+        case ARG_NONE:
+            n = wsprintfA(out, g_formats[i].format);
+            break;
+        case ARG_INT:
+            n = wsprintfA(out, g_formats[i].format, (int)g_formats[i].value, 3);
+            break;
+        case ARG_CHAR:
+            n = wsprintfA(out, g_formats[i].format, (int)g_formats[i].value);
+            break;
+        case ARG_STR:
+            n = wsprintfA(out, g_formats[i].format, g_formats[i].text);
+            break;
         }
         snprintf(id, sizeof id, "kernel.wsprintf.%s", g_formats[i].name);
         Probe(id, "%d \"%s\"", n, out);
@@ -182,14 +239,16 @@ void ProbeFormat(void)
         while (written < (int)sizeof out && out[written] != 0x55)
             written++;
         snprintf(id, sizeof id, "kernel.wsprintf.limit-%d", lengths[i]);
-        Probe(id, "returned=%d length=%d bytes-touched=%d", n, (int)strnlen(out, sizeof out), written);
+        Probe(id, "returned=%d length=%d bytes-touched=%d", n, (int)strnlen(out, sizeof out),
+              written);
         longText[lengths[i]] = 'a';
     }
     memset(out, 0x55, sizeof out);
     memset(longText, 'b', 1030);
     longText[1030] = '\0';
     n = wsprintfA(out, longText);
-    Probe("kernel.wsprintf.limit-format-only", "returned=%d length=%d", n, (int)strnlen(out, sizeof out));
+    Probe("kernel.wsprintf.limit-format-only", "returned=%d length=%d", n,
+          (int)strnlen(out, sizeof out));
     memset(out, 0x55, sizeof out);
     longText[1020] = '\0';
     n = wsprintfA(out, "%s%d", longText, 123456);

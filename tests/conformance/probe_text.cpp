@@ -15,8 +15,9 @@ static void ProbeLogFont(const char *id, HFONT font)
     LOGFONTA lf;
     memset(&lf, 0, sizeof lf);
     int size = GetObjectA(font, sizeof lf, &lf);
-    Probe(id, "size=%d height=%ld width=%ld esc=%ld weight=%ld italic=%d charset=%d out=%d "
-              "clip=%d quality=%d pitch-family=%02x face=\"%.32s\"",
+    Probe(id,
+          "size=%d height=%ld width=%ld esc=%ld weight=%ld italic=%d charset=%d out=%d "
+          "clip=%d quality=%d pitch-family=%02x face=\"%.32s\"",
           size, lf.lfHeight, lf.lfWidth, lf.lfEscapement, lf.lfWeight, lf.lfItalic, lf.lfCharSet,
           lf.lfOutPrecision, lf.lfClipPrecision, lf.lfQuality, lf.lfPitchAndFamily, lf.lfFaceName);
 }
@@ -29,9 +30,10 @@ static void ProbeFontInUse(const char *group, HDC hdc, HFONT font)
     TEXTMETRICA tm;
     GetTextMetricsA(hdc, &tm);
     snprintf(id, sizeof id, "%s.metrics", group);
-    Probe(id, "height=%ld ascent=%ld descent=%ld internal=%ld external=%ld ave=%ld max=%ld "
-              "weight=%ld overhang=%ld italic=%d first=%d last=%d default=%d break=%d "
-              "pitch-family=%02x charset=%d",
+    Probe(id,
+          "height=%ld ascent=%ld descent=%ld internal=%ld external=%ld ave=%ld max=%ld "
+          "weight=%ld overhang=%ld italic=%d first=%d last=%d default=%d break=%d "
+          "pitch-family=%02x charset=%d",
           tm.tmHeight, tm.tmAscent, tm.tmDescent, tm.tmInternalLeading, tm.tmExternalLeading,
           tm.tmAveCharWidth, tm.tmMaxCharWidth, tm.tmWeight, tm.tmOverhang, tm.tmItalic,
           tm.tmFirstChar, tm.tmLastChar, tm.tmDefaultChar, tm.tmBreakChar, tm.tmPitchAndFamily,
@@ -64,10 +66,14 @@ static RECT BoundsOf(HDC canvas, int cx, int cy, COLORREF color)
     for (int y = 0; y < cy; y++)
         for (int x = 0; x < cx; x++)
             if (GetPixel(canvas, x, y) == color) {
-                if (x < r.left) r.left = x;
-                if (y < r.top) r.top = y;
-                if (x + 1 > r.right) r.right = x + 1;
-                if (y + 1 > r.bottom) r.bottom = y + 1;
+                if (x < r.left)
+                    r.left = x;
+                if (y < r.top)
+                    r.top = y;
+                if (x + 1 > r.right)
+                    r.right = x + 1;
+                if (y + 1 > r.bottom)
+                    r.bottom = y + 1;
             }
     if (r.right == 0)
         SetRect(&r, 0, 0, 0, 0);
@@ -141,7 +147,8 @@ static void ProbePlacement(HDC canvas)
     for (int width = 2; width <= 16; width += 1) {
         PatBlt(canvas, 0, 0, 64, 32, WHITENESS);
         RECT box = { 24, 4, 24 + width, 28 };
-        DrawTextA(canvas, "7%", -1, &box, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
+        DrawTextA(canvas, "7%", -1, &box,
+                  DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
         RECT got = BoundsOf(canvas, 64, 32, RGB(255, 0, 0));
         snprintf(id, sizeof id, "text.drawtext.hcenter.%d", width);
         Probe(id, "d=%d left=%ld", width - (int)sevenPercent.cx, got.left - box.left);
@@ -176,9 +183,9 @@ void ProbeText(void)
         int index;
         const char *name;
     } stock[] = {
-        { SYSTEM_FONT, "SYSTEM_FONT" }, { SYSTEM_FIXED_FONT, "SYSTEM_FIXED_FONT" },
-        { ANSI_VAR_FONT, "ANSI_VAR_FONT" }, { ANSI_FIXED_FONT, "ANSI_FIXED_FONT" },
-        { OEM_FIXED_FONT, "OEM_FIXED_FONT" }, { DEVICE_DEFAULT_FONT, "DEVICE_DEFAULT_FONT" },
+        { SYSTEM_FONT, "SYSTEM_FONT" },           { SYSTEM_FIXED_FONT, "SYSTEM_FIXED_FONT" },
+        { ANSI_VAR_FONT, "ANSI_VAR_FONT" },       { ANSI_FIXED_FONT, "ANSI_FIXED_FONT" },
+        { OEM_FIXED_FONT, "OEM_FIXED_FONT" },     { DEVICE_DEFAULT_FONT, "DEVICE_DEFAULT_FONT" },
         { DEFAULT_GUI_FONT, "DEFAULT_GUI_FONT" },
     };
     for (size_t i = 0; i < sizeof stock / sizeof stock[0]; i++) {

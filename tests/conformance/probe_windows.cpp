@@ -6,17 +6,17 @@
 
 #include "conform.h"
 
-#define TOP_STYLE (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
+#define TOP_STYLE   (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
 #define CHILD_STYLE (WS_CHILD | WS_VISIBLE)
 
 // The log of one call, pumped or not, under one probe id.
-#define LOGGED(id, pump, call)                                                                  \
-    do {                                                                                        \
-        LogStart();                                                                             \
-        call;                                                                                   \
-        if (pump)                                                                               \
-            Pump();                                                                             \
-        Probe(id, "%s", LogStop());                                                             \
+#define LOGGED(id, pump, call)                                                                     \
+    do {                                                                                           \
+        LogStart();                                                                                \
+        call;                                                                                      \
+        if (pump)                                                                                  \
+            Pump();                                                                                \
+        Probe(id, "%s", LogStop());                                                                \
     } while (0)
 
 static void ProbeState(const char *id)
@@ -42,8 +42,8 @@ static void ProbeRects(const char *id, HWND hwnd)
     GetClientRect(hwnd, &c);
     POINT origin = { 0, 0 };
     ClientToScreen(hwnd, &origin);
-    Probe(id, "window=%ld,%ld,%ld,%ld client=%ldx%ld at %ld,%ld visible=%d", w.left, w.top,
-          w.right, w.bottom, c.right, c.bottom, origin.x, origin.y, IsWindowVisible(hwnd) ? 1 : 0);
+    Probe(id, "window=%ld,%ld,%ld,%ld client=%ldx%ld at %ld,%ld visible=%d", w.left, w.top, w.right,
+          w.bottom, c.right, c.bottom, origin.x, origin.y, IsWindowVisible(hwnd) ? 1 : 0);
 }
 
 void ProbeWindows(void)
@@ -73,9 +73,10 @@ void ProbeWindows(void)
            SetWindowPos(b, NULL, 420, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
     LOGGED("user.window.setpos.size-only", TRUE,
            SetWindowPos(b, NULL, 0, 0, 230, 170, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE));
-    LOGGED("user.window.setpos.frame-changed", TRUE,
-           SetWindowPos(b, NULL, 0, 0, 0, 0,
-                        SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED));
+    LOGGED(
+        "user.window.setpos.frame-changed", TRUE,
+        SetWindowPos(b, NULL, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED));
     LOGGED("user.window.move.child", TRUE, MoveWindow(c2, 90, 20, 60, 40, TRUE));
     LOGGED("user.window.size.child", TRUE, MoveWindow(c2, 90, 20, 70, 50, TRUE));
     ProbeRects("user.window.size.child.rects", c2);
@@ -123,7 +124,8 @@ void ProbeInput(void)
     ClientToScreen(k, &child);
     ClientToScreen(p, &client);
     ClientToScreen(n, &quiet);
-    LOGGED("user.click.child-of-inactive.down", TRUE, MouseAt(child.x, child.y, MOUSEEVENTF_LEFTDOWN));
+    LOGGED("user.click.child-of-inactive.down", TRUE,
+           MouseAt(child.x, child.y, MOUSEEVENTF_LEFTDOWN));
     ProbeState("user.click.child-of-inactive.state");
     LOGGED("user.click.child-of-inactive.up", TRUE, MouseAt(child.x, child.y, MOUSEEVENTF_LEFTUP));
     LOGGED("user.click.child-of-active", TRUE, ClickAt(child.x, child.y, FALSE));
@@ -172,7 +174,8 @@ void ProbePainting(void)
            RedrawWindow(w, NULL, NULL, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW));
     Pump();
     LOGGED("user.paint.redraw-allchildren", FALSE,
-           RedrawWindow(clip, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW));
+           RedrawWindow(clip, NULL, NULL,
+                        RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW));
     Pump();
     LOGGED("user.paint.setpos-move", TRUE,
            SetWindowPos(w, NULL, 110, 110, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
@@ -181,9 +184,11 @@ void ProbePainting(void)
     LOGGED("user.paint.setpos-child-move", TRUE,
            SetWindowPos(k, NULL, 30, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
     LOGGED("user.paint.setpos-nocopybits", TRUE,
-           SetWindowPos(k, NULL, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS));
+           SetWindowPos(k, NULL, 40, 40, 0, 0,
+                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS));
     LOGGED("user.paint.setpos-noredraw", TRUE,
-           SetWindowPos(k, NULL, 50, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW));
+           SetWindowPos(k, NULL, 50, 50, 0, 0,
+                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW));
     LOGGED("user.paint.hide-child", TRUE, ShowWindow(k, SW_HIDE));
     LOGGED("user.paint.show-child", TRUE, ShowWindow(k, SW_SHOW));
 
@@ -234,7 +239,8 @@ void ProbeWindowData(void)
           setPast, (unsigned long)setPastError);
     LRESULT font = SendMessageA(w, WM_GETFONT, 0, 0);
     SendMessageA(w, WM_SETFONT, (WPARAM)GetStockObject(ANSI_VAR_FONT), FALSE);
-    Probe("user.data.default-getfont", "%ld %ld", (long)font, (long)SendMessageA(w, WM_GETFONT, 0, 0));
+    Probe("user.data.default-getfont", "%ld %ld", (long)font,
+          (long)SendMessageA(w, WM_GETFONT, 0, 0));
     DestroyWindow(w);
     UnregisterClassA("HVConformData", GetModuleHandleA(NULL));
 }

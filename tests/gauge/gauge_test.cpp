@@ -175,11 +175,21 @@ TEST_F(GaugeTest, values_are_limited_never_refused) {
 // Every change but the flags asks for a paint.
 TEST_F(GaugeTest, changes_ask_for_a_paint_except_the_flags) {
   HWND gauge = Gauge();
-  struct { UINT message; WORD code; bool repaints; } changes[] = {
-      {GGM_SETPOS, 0, true}, {GGM_SETRANGE, 0, true}, {GGM_DELTAPOS, 0, true},
-      {GGM_ADDRANGE, 0, true}, {GGM_NOP, 0, false}, {WM_COMMAND, GGC_SETBARCOLOR, true},
-      {WM_COMMAND, GGC_SETBKCOLOR, true}, {WM_COMMAND, GGC_SETRANGE, true},
-      {WM_COMMAND, GGC_SETPOS, true}, {WM_COMMAND, GGC_SETFLAGS, false},
+  struct {
+    UINT message;
+    WORD code;
+    bool repaints;
+  } changes[] = {
+      {GGM_SETPOS, 0, true},
+      {GGM_SETRANGE, 0, true},
+      {GGM_DELTAPOS, 0, true},
+      {GGM_ADDRANGE, 0, true},
+      {GGM_NOP, 0, false},
+      {WM_COMMAND, GGC_SETBARCOLOR, true},
+      {WM_COMMAND, GGC_SETBKCOLOR, true},
+      {WM_COMMAND, GGC_SETRANGE, true},
+      {WM_COMMAND, GGC_SETPOS, true},
+      {WM_COMMAND, GGC_SETFLAGS, false},
   };
   for (const auto& change : changes) {
     SCOPED_TRACE(change.message == WM_COMMAND ? change.code : change.message);
@@ -238,7 +248,10 @@ TEST_F(GaugeTest, full_gauge_cuts_the_last_block) {
 // The percentage is drawn in the parent's font at three quarters of the height, or, as here
 // with a parent without one, in a light sans-serif face; the percentage never wraps.
 TEST_F(GaugeTest, percentage_texts) {
-  struct { DWORD range, position; const char* text; } cases[] = {
+  struct {
+    DWORD range, position;
+    const char* text;
+  } cases[] = {
       {100, 0, "0%"},
       {100, 50, "50%"},
       {150, 80, "53%"},
@@ -397,7 +410,10 @@ TEST_F(GaugeTest, without_a_parent_the_text_is_in_the_system_font) {
 // Below six pixels of height a block would be at most 0 wide and none is drawn; at heights 0
 // and 1 the block step would not even advance. The outline is drawn as its lines fall.
 TEST_F(GaugeTest, tiny_heights_draw_the_outline_and_no_block) {
-  struct { int height; hvtest::Picture left, right; } cases[] = {
+  struct {
+    int height;
+    hvtest::Picture left, right;
+  } cases[] = {
       {1, {"HHHH"}, {"HHHSFF"}},
       {2, {"SSSS", "HHHH"}, {"SSSSFF", "HHHHFF"}},
       {3, {"SSSS", "SFFF", "HHHH"}, {"SSSSFF", "FFFHFF", "HHHHFF"}},
@@ -426,7 +442,10 @@ TEST_F(GaugeTest, tiny_heights_draw_the_outline_and_no_block) {
 // The outline's pens are made highlight, face, shadow at each painting. One that cannot be
 // made loses its own sides; the rest is drawn and nothing is left behind.
 TEST_F(GaugeTest, outline_with_a_refused_pen) {
-  struct { int refused; hvtest::Picture left, right; } cases[] = {
+  struct {
+    int refused;
+    hvtest::Picture left, right;
+  } cases[] = {
       {0, {"SSSS", "SFFF", "SFFF", "SFFF"}, {"SSSSFF", "FFFFFF", "FFFFFF", "FFFFFF"}},
       {2, {"FFFF", "FFFF", "FFFF", "HHHH"}, {"FFFFFF", "FFFHFF", "FFFHFF", "HHHHFF"}},
   };

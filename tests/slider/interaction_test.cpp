@@ -60,8 +60,7 @@ TEST_F(SliderInteraction, pointer_shape_across_the_divider_zones) {
   struct Case {
     int x;
     bool moving;
-  } cases[] = {{0, false}, {1, false}, {95, false}, {96, true}, {98, true}, {100, true}, {101, false},
-               {150, false}, {194, false}, {195, true}, {199, true}, {200, false}, {299, false}};
+  } cases[] = {{0, false}, {1, false}, {95, false}, {96, true}, {98, true}, {100, true}, {101, false}, {150, false}, {194, false}, {195, true}, {199, true}, {200, false}, {299, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "x " << c.x);
     PointAt(header, c.x, 10);

@@ -32,11 +32,15 @@ TEST_F(SliderLayout, pixel_places_truncate_toward_zero_and_keep_16_bits) {
     LONG position;
     int pixel;
   } cases[] = {
-      {300, 0, 0},      {300, 33, 99},     {300, 66, 198},   {300, 100, 300},
-      {1000, 9029, 24754},                 // 90290 reduced to 16 bits
-      {300, -10, 65506},                   // -30: a negative place lands high
-      {50000, 50000, 7192},                // the product wraps negative; the quotient truncates
-      {7, 50, 3},       {0, 50, 0},
+      {300, 0, 0},
+      {300, 33, 99},
+      {300, 66, 198},
+      {300, 100, 300},
+      {1000, 9029, 24754},   // 90290 reduced to 16 bits
+      {300, -10, 65506},     // -30: a negative place lands high
+      {50000, 50000, 7192},  // the product wraps negative; the quotient truncates
+      {7, 50, 3},
+      {0, 50, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.position);
@@ -48,9 +52,8 @@ TEST_F(SliderLayout, pointer_positions_count_x_plus_one_and_keep_16_bits) {
   struct Case {
     int width, pointerX, position;
   } cases[] = {
-      {300, 150, 50}, {300, 1, 0}, {300, 300, 100}, {7, 4, 57},
-      {3, 65536, 21845},  // 2184533 reduced to 16 bits
-      {0, 10, 0},         // no width: nothing to point at
+      {300, 150, 50}, {300, 1, 0}, {300, 300, 100}, {7, 4, 57}, {3, 65536, 21845},  // 2184533 reduced to 16 bits
+      {0, 10, 0},                                                                   // no width: nothing to point at
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " at " << c.pointerX);
@@ -64,8 +67,7 @@ TEST_F(SliderLayout, divider_zones_are_five_pixels_wide) {
   std::vector<HeaderColumn> columns = Columns({0, 33, 66});
   struct Case {
     int x, divider;
-  } cases[] = {{0, 0}, {1, 0}, {95, 0}, {96, 1}, {98, 1}, {100, 1}, {101, 0},
-               {194, 0}, {195, 2}, {199, 2}, {200, 0}, {299, 0}};
+  } cases[] = {{0, 0}, {1, 0}, {95, 0}, {96, 1}, {98, 1}, {100, 1}, {101, 0}, {194, 0}, {195, 2}, {199, 2}, {200, 0}, {299, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "x " << c.x);
     EXPECT_EQ(HeaderDividerAt(columns.data(), 3, 300, c.x + 1, HEADER_FROM_LEFT), c.divider);
@@ -82,8 +84,7 @@ TEST_F(SliderLayout, column_spans_widen_by_two_and_the_right_one_wins) {
   std::vector<HeaderColumn> columns = Columns({0, 33, 66});
   struct Case {
     int pointerX, column;
-  } cases[] = {{-2, 1}, {-3, 0}, {1, 1}, {96, 1}, {97, 2}, {101, 2}, {150, 2},
-               {196, 3}, {200, 3}, {302, 3}, {303, 0}};
+  } cases[] = {{-2, 1}, {-3, 0}, {1, 1}, {96, 1}, {97, 2}, {101, 2}, {150, 2}, {196, 3}, {200, 3}, {302, 3}, {303, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "X " << c.pointerX);
     EXPECT_EQ(HeaderColumnAt(columns.data(), 3, 300, c.pointerX), c.column);
@@ -139,9 +140,14 @@ TEST_F(SliderLayout, text_offsets_by_alignment_never_go_negative) {
     WORD textWidth, alignment;
     int offset;
   } cases[] = {
-      {50, 20, SLA_LEFT, 4},   {50, 20, SLA_RIGHT, 26}, {50, 20, SLA_CENTER, 14},
-      {51, 20, SLA_CENTER, 14}, {50, 20, 7, 4},        // an unknown alignment is left
-      {30, 40, SLA_RIGHT, 0},  {30, 40, SLA_CENTER, 0}, {30, 40, SLA_LEFT, 4},
+      {50, 20, SLA_LEFT, 4},
+      {50, 20, SLA_RIGHT, 26},
+      {50, 20, SLA_CENTER, 14},
+      {51, 20, SLA_CENTER, 14},
+      {50, 20, 7, 4},  // an unknown alignment is left
+      {30, 40, SLA_RIGHT, 0},
+      {30, 40, SLA_CENTER, 0},
+      {30, 40, SLA_LEFT, 4},
       {0, 0, SLA_CENTER, 0},
   };
   for (const Case& c : cases) {

@@ -57,9 +57,30 @@ std::string Clock(int hour, int minute) {
 // Every hour of the day at minute 5, and the minutes around midnight and noon.
 TEST(StatusLayout, clock_reads_twelve_hours_with_am_and_pm) {
   const char* const byHour[24] = {
-      "12:05AM", " 1:05AM", " 2:05AM", " 3:05AM", " 4:05AM", " 5:05AM", " 6:05AM", " 7:05AM",
-      " 8:05AM", " 9:05AM", "10:05AM", "11:05AM", "12:05PM", " 1:05PM", " 2:05PM", " 3:05PM",
-      " 4:05PM", " 5:05PM", " 6:05PM", " 7:05PM", " 8:05PM", " 9:05PM", "10:05PM", "11:05PM",
+      "12:05AM",
+      " 1:05AM",
+      " 2:05AM",
+      " 3:05AM",
+      " 4:05AM",
+      " 5:05AM",
+      " 6:05AM",
+      " 7:05AM",
+      " 8:05AM",
+      " 9:05AM",
+      "10:05AM",
+      "11:05AM",
+      "12:05PM",
+      " 1:05PM",
+      " 2:05PM",
+      " 3:05PM",
+      " 4:05PM",
+      " 5:05PM",
+      " 6:05PM",
+      " 7:05PM",
+      " 8:05PM",
+      " 9:05PM",
+      "10:05PM",
+      "11:05PM",
   };
   for (int hour = 0; hour < 24; ++hour) EXPECT_EQ(Clock(hour, 5), byHour[hour]) << "hour " << hour;
   EXPECT_EQ(Clock(0, 0), "12:00AM");

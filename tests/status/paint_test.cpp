@@ -209,8 +209,7 @@ TEST_F(StatusPaint, clock_follows_the_local_time) {
   struct Case {
     WORD hour, minute;
     const char* clock;
-  } cases[] = {{0, 0, "12:00AM"},  {9, 5, " 9:05AM"},  {11, 59, "11:59AM"}, {12, 0, "12:00PM"},
-               {12, 59, "12:59PM"}, {13, 0, " 1:00PM"}, {22, 5, "10:05PM"}, {23, 5, "11:05PM"}};
+  } cases[] = {{0, 0, "12:00AM"}, {9, 5, " 9:05AM"}, {11, 59, "11:59AM"}, {12, 0, "12:00PM"}, {12, 59, "12:59PM"}, {13, 0, " 1:00PM"}, {22, 5, "10:05PM"}, {23, 5, "11:05PM"}};
   HWND bar = CreateBar(400);
   std::set<hvtest::Picture> seen;
   for (const Case& c : cases) {

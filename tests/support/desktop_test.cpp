@@ -38,7 +38,8 @@ void DesktopTest::SetUp() { StandinReset(); }
 
 void DesktopTest::TearDown() {
   std::string problems = DescribeLeaksAndMisuse(expectedMisuse);
-  EXPECT_TRUE(problems.empty()) << "the desktop is not clean after the test:\n" << problems;
+  EXPECT_TRUE(problems.empty()) << "the desktop is not clean after the test:\n"
+                                << problems;
   StandinReset();
 }
 

@@ -85,7 +85,9 @@ Picture ReadPicture(HDC hdc, int x, int y, int width, int height, const Legend& 
   message << "picture at (" << x << ", " << y << ") differs; first at (" << firstX << ", "
           << firstY << ")\n  expected:\n";
   for (const auto& row : expected) message << "    " << row << "\n";
-  message << "  actual:\n" << actualMap.str() << "  diff:\n" << diffMap.str();
+  message << "  actual:\n"
+          << actualMap.str() << "  diff:\n"
+          << diffMap.str();
   if (!unknownColors.empty()) {
     message << "  '#' colours:";
     for (COLORREF c : unknownColors) message << " " << Hex(c);

@@ -19,11 +19,21 @@ void UseDistinctScheme() {
 
 Legend SchemeLegend() {
   return Legend{
-      {'H', SchemeColor(20)}, {'S', SchemeColor(16)}, {'F', SchemeColor(15)},
-      {'D', SchemeColor(21)}, {'L', SchemeColor(22)}, {'W', SchemeColor(5)},
-      {'w', SchemeColor(8)},  {'T', SchemeColor(18)}, {'G', SchemeColor(17)},
-      {'I', SchemeColor(13)}, {'i', SchemeColor(14)}, {'N', SchemeColor(24)},
-      {'n', SchemeColor(23)}, {'K', RGB(0, 0, 0)},    {'X', RGB(255, 255, 255)},
+      {'H', SchemeColor(20)},
+      {'S', SchemeColor(16)},
+      {'F', SchemeColor(15)},
+      {'D', SchemeColor(21)},
+      {'L', SchemeColor(22)},
+      {'W', SchemeColor(5)},
+      {'w', SchemeColor(8)},
+      {'T', SchemeColor(18)},
+      {'G', SchemeColor(17)},
+      {'I', SchemeColor(13)},
+      {'i', SchemeColor(14)},
+      {'N', SchemeColor(24)},
+      {'n', SchemeColor(23)},
+      {'K', RGB(0, 0, 0)},
+      {'X', RGB(255, 255, 255)},
   };
 }
 

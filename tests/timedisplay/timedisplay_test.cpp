@@ -164,7 +164,11 @@ SYSTEMTIME Moment(WORD year, WORD month, WORD day, WORD hour, WORD minute) {
 }
 
 TEST_F(TimeDisplayTest, texts_of_the_hours_and_months) {
-  struct { SYSTEMTIME moment; const char* time; const char* date; } cases[] = {
+  struct {
+    SYSTEMTIME moment;
+    const char* time;
+    const char* date;
+  } cases[] = {
       {Moment(1998, 1, 4, 0, 7), "12:07am", "Sunday 4 January 1998"},
       {Moment(1998, 3, 17, 9, 41), " 9:41am", "Tuesday 17 March 1998"},
       {Moment(2004, 6, 30, 11, 59), "11:59am", "Wednesday 30 June 2004"},

@@ -69,7 +69,7 @@ TEST_F(TipWindowTest, placement_steps_back_by_8_to_stay_on_the_screen) {
   } cases[] = {
       {60, 20, 100, 100, 112, 120},
       {60, 20, 630, 470, 578, 458},
-      {700, 20, 100, 100, 0, 120},  // wider than the screen: between 0 and 7, here 0
+      {700, 20, 100, 100, 0, 120},   // wider than the screen: between 0 and 7, here 0
       {60, 500, 100, 100, 112, 24},  // taller: the same rule upward, ending 4 below the top, then 20 down
   };
   for (const Case& c : cases) {

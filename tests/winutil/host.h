@@ -20,8 +20,8 @@ struct Seen {
 // Everything the host procedure and the message box hook saw, in order. A box is recorded
 // with msg 0 and its text.
 extern std::vector<Seen> g_seen;
-extern HFONT g_dialogFont;   // what WM_GETFONT answers
-extern UINT g_statusMessage; // the registered "KQRLibraryStatus" number, when known
+extern HFONT g_dialogFont;    // what WM_GETFONT answers
+extern UINT g_statusMessage;  // the registered "KQRLibraryStatus" number, when known
 
 constexpr const char* kHostClass = "WinUtilHost";
 

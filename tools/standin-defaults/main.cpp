@@ -17,14 +17,37 @@ namespace {
 
 // The names under HKEY_CURRENT_USER\Control Panel\Colors, by system colour index.
 constexpr std::array<const char*, 31> kColorNames = {
-    "Scrollbar",         "Background",          "ActiveTitle",          "InactiveTitle",
-    "Menu",              "Window",              "WindowFrame",          "MenuText",
-    "WindowText",        "TitleText",           "ActiveBorder",         "InactiveBorder",
-    "AppWorkspace",      "Hilight",             "HilightText",          "ButtonFace",
-    "ButtonShadow",      "GrayText",            "ButtonText",           "InactiveTitleText",
-    "ButtonHilight",     "ButtonDkShadow",      "ButtonLight",          "InfoText",
-    "InfoWindow",        "ButtonAlternateFace", "HotTrackingColor",     "GradientActiveTitle",
-    "GradientInactiveTitle", "MenuHilight",     "MenuBar",
+    "Scrollbar",
+    "Background",
+    "ActiveTitle",
+    "InactiveTitle",
+    "Menu",
+    "Window",
+    "WindowFrame",
+    "MenuText",
+    "WindowText",
+    "TitleText",
+    "ActiveBorder",
+    "InactiveBorder",
+    "AppWorkspace",
+    "Hilight",
+    "HilightText",
+    "ButtonFace",
+    "ButtonShadow",
+    "GrayText",
+    "ButtonText",
+    "InactiveTitleText",
+    "ButtonHilight",
+    "ButtonDkShadow",
+    "ButtonLight",
+    "InfoText",
+    "InfoWindow",
+    "ButtonAlternateFace",
+    "HotTrackingColor",
+    "GradientActiveTitle",
+    "GradientInactiveTitle",
+    "MenuHilight",
+    "MenuBar",
 };
 
 std::string Quoted(const char* text) {
@@ -55,22 +78,27 @@ void PrintRegistry(const Screen& s) {
     std::printf("\"%s\"=\"%u %u %u\"\n", kColorNames[i], GetRValue(c), GetGValue(c), GetBValue(c));
   }
   // A theme would paint frames and colours of its own over the system colours.
-  std::printf("\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager]\n"
-              "\"ThemeActive\"=\"0\"\n");
+  std::printf(
+      "\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager]\n"
+      "\"ThemeActive\"=\"0\"\n");
   // The stand-in draws glyphs in one colour, without smoothing, and captions in one colour
   // (the preferences mask is the system's usual one less its gradient captions, 0x10).
-  std::printf("\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n\"FontSmoothing\"=\"0\"\n"
-              "\"LogPixels\"=dword:%08x\n"
-              "\"UserPreferencesMask\"=hex:20,00,02,80,12,00,00,00\n", s.dpi);
+  std::printf(
+      "\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n\"FontSmoothing\"=\"0\"\n"
+      "\"LogPixels\"=dword:%08x\n"
+      "\"UserPreferencesMask\"=hex:20,00,02,80,12,00,00,00\n",
+      s.dpi);
   std::printf("\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n");
   char windows[LF_FACESIZE], installed[LF_FACESIZE];
-  for (int i = 0; StandinGetFaceSubstitute(i, windows, sizeof windows, installed, sizeof installed); ++i)
+  for (int i = 0; StandinGetFaceSubstitute(i, windows, sizeof windows, installed, sizeof installed);
+       ++i)
     std::printf("%s=%s\n", Quoted(windows).c_str(), Quoted(installed).c_str());
   // One desktop window of the screen's size holds every window, as the stand-in's screen does,
   // so no window manager of the display takes part.
-  std::printf("\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer]\n\"Desktop\"=\"Default\"\n"
-              "\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\n\"Default\"=\"%dx%d\"\n",
-              s.cx, s.cy);
+  std::printf(
+      "\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer]\n\"Desktop\"=\"Default\"\n"
+      "\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\n\"Default\"=\"%dx%d\"\n",
+      s.cx, s.cy);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ WINBASEAPI void StandinSetVersion(BYTE major, BYTE minor);
    count keeps running from where it was. Under virtual time local and system time are the
    same (no time-zone bias), time stands still until StandinAdvanceTime or Sleep moves it,
    and Sleep returns at once. A null `start` returns to the real clock. StandinReset does too. */
-WINBASEAPI void StandinUseVirtualTime(const SYSTEMTIME *start);
+WINBASEAPI void StandinUseVirtualTime(const SYSTEMTIME* start);
 /* Moves virtual time forward: the tick count and the local time together. */
 WINBASEAPI void StandinAdvanceTime(DWORD milliseconds);
 /* TRUE while the clock is virtual. */
@@ -27,7 +27,7 @@ WINBASEAPI HINSTANCE StandinCreateModule(LPCSTR name);
 WINBASEAPI BOOL StandinDestroyModule(HINSTANCE module);
 /* Adds a copy of `data` as resource `name` of `type` (strings, compared without regard to
    case, or MAKEINTRESOURCE ids) to any module, language neutral. Replaces an existing one. */
-WINBASEAPI BOOL StandinAddResource(HINSTANCE module, LPCSTR type, LPCSTR name, const void *data,
+WINBASEAPI BOOL StandinAddResource(HINSTANCE module, LPCSTR type, LPCSTR name, const void* data,
                                    DWORD size);
 
 STANDIN_END_DECLS

@@ -9,14 +9,14 @@ STANDIN_BEGIN_DECLS
 /* Writes the screen framebuffer, or the part of it inside `area` (screen coordinates; null for
    the whole screen), to a 24-bit PNG file. FALSE when the area is empty or the file cannot be
    written. */
-WINBASEAPI BOOL StandinSaveScreenPng(LPCSTR path, const RECT *area);
+WINBASEAPI BOOL StandinSaveScreenPng(LPCSTR path, const RECT* area);
 /* The same for the screen rectangle of one window (its GetWindowRect). */
 WINBASEAPI BOOL StandinSaveWindowPng(HWND hwnd, LPCSTR path);
 
 /* Tells `hook` of every run of text that TextOutA, ExtTextOutA and DrawTextA paint: the DC
    and the rectangle of the run's character cells, in the DC's logical coordinates. For hosts
    that want to know where text lies on the screen. Null removes it; so does StandinReset. */
-typedef void (*StandinTextHook)(HDC hdc, const RECT *cells);
+typedef void (*StandinTextHook)(HDC hdc, const RECT* cells);
 WINBASEAPI void StandinSetTextHook(StandinTextHook hook);
 
 /* The font mapper's substitutes, for setting up another system to map faces the same way:

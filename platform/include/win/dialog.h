@@ -42,21 +42,22 @@ typedef struct {
 #pragma pack(pop)
 
 #ifdef __cplusplus
-static_assert(sizeof(DLGTEMPLATE) == 18 && sizeof(DLGITEMTEMPLATE) == 18, "dialog template records");
+static_assert(sizeof(DLGTEMPLATE) == 18 && sizeof(DLGITEMTEMPLATE) == 18,
+              "dialog template records");
 #endif
 
 /* Dialog styles. */
-#define DS_ABSALIGN 0x0001L      /* the template's position is in screen coordinates */
-#define DS_SYSMODAL 0x0002L      /* topmost */
-#define DS_3DLOOK 0x0004L        /* a DIALOG template's font is not bold on versions before 4.0 */
-#define DS_NOFAILCREATE 0x0010L  /* the dialog is created even when a control cannot be */
+#define DS_ABSALIGN 0x0001L     /* the template's position is in screen coordinates */
+#define DS_SYSMODAL 0x0002L     /* topmost */
+#define DS_3DLOOK 0x0004L       /* a DIALOG template's font is not bold on versions before 4.0 */
+#define DS_NOFAILCREATE 0x0010L /* the dialog is created even when a control cannot be */
 #define DS_SETFONT 0x0040L
-#define DS_MODALFRAME 0x0080L    /* adds WS_EX_DLGMODALFRAME */
-#define DS_NOIDLEMSG 0x0100L     /* the modal loop sends no WM_ENTERIDLE */
+#define DS_MODALFRAME 0x0080L /* adds WS_EX_DLGMODALFRAME */
+#define DS_NOIDLEMSG 0x0100L  /* the modal loop sends no WM_ENTERIDLE */
 #define DS_SETFOREGROUND 0x0200L
-#define DS_CENTER 0x0800L        /* centred on the screen */
-#define DS_CENTERMOUSE 0x1000L   /* centred on the cursor */
-#define DS_CONTEXTHELP 0x2000L   /* adds WS_EX_CONTEXTHELP */
+#define DS_CENTER 0x0800L      /* centred on the screen */
+#define DS_CENTERMOUSE 0x1000L /* centred on the cursor */
+#define DS_CONTEXTHELP 0x2000L /* adds WS_EX_CONTEXTHELP */
 
 /* The dialog class, its extra bytes (DWL_MSGRESULT, DWL_DLGPROC and DWL_USER at 0, 4 and 8;
    the rest belongs to the dialog manager) and its messages. */
@@ -79,7 +80,7 @@ static_assert(sizeof(DLGTEMPLATE) == 18 && sizeof(DLGITEMTEMPLATE) == 18, "dialo
 #define BS_GROUPBOX 0x00000007L
 #define BS_AUTORADIOBUTTON 0x00000009L
 #define BS_TYPEMASK 0x0000000FL
-#define BS_LEFTTEXT 0x00000020L  /* check boxes and radio buttons: the box on the right */
+#define BS_LEFTTEXT 0x00000020L /* check boxes and radio buttons: the box on the right */
 #define BS_RIGHTBUTTON BS_LEFTTEXT
 
 #define BM_GETCHECK 0x00F0
@@ -99,26 +100,30 @@ static_assert(sizeof(DLGTEMPLATE) == 18 && sizeof(DLGITEMTEMPLATE) == 18, "dialo
 
 /* ---- Static ------------------------------------------------------------------------------ */
 
-#define SS_LEFT 0x00000000L            /* word-wrapped, left-aligned */
+#define SS_LEFT 0x00000000L /* word-wrapped, left-aligned */
 #define SS_CENTER 0x00000001L
 #define SS_RIGHT 0x00000002L
-#define SS_SIMPLE 0x0000000BL          /* one line, left-aligned, not clipped to the words */
-#define SS_LEFTNOWORDWRAP 0x0000000CL  /* one line, left-aligned, tabs expanded */
+#define SS_SIMPLE 0x0000000BL         /* one line, left-aligned, not clipped to the words */
+#define SS_LEFTNOWORDWRAP 0x0000000CL /* one line, left-aligned, tabs expanded */
 #define SS_TYPEMASK 0x0000001FL
-#define SS_NOPREFIX 0x00000080L        /* '&' is drawn, not taken as a mnemonic prefix */
+#define SS_NOPREFIX 0x00000080L /* '&' is drawn, not taken as a mnemonic prefix */
 
 STANDIN_BEGIN_DECLS
 
 /* ---- Creating and ending dialogs ----------------------------------------------------------- */
 
 WINUSERAPI HWND WINAPI CreateDialogIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA lpTemplate,
-                                                  HWND hWndParent, DLGPROC lpDialogFunc, LPARAM dwInitParam);
-WINUSERAPI HWND WINAPI CreateDialogParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent,
-                                          DLGPROC lpDialogFunc, LPARAM dwInitParam);
-WINUSERAPI INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA hDialogTemplate,
-                                                  HWND hWndParent, DLGPROC lpDialogFunc, LPARAM dwInitParam);
-WINUSERAPI INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent,
-                                          DLGPROC lpDialogFunc, LPARAM dwInitParam);
+                                                  HWND hWndParent, DLGPROC lpDialogFunc,
+                                                  LPARAM dwInitParam);
+WINUSERAPI HWND WINAPI CreateDialogParamA(HINSTANCE hInstance, LPCSTR lpTemplateName,
+                                          HWND hWndParent, DLGPROC lpDialogFunc,
+                                          LPARAM dwInitParam);
+WINUSERAPI INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE hInstance,
+                                                  LPCDLGTEMPLATEA hDialogTemplate, HWND hWndParent,
+                                                  DLGPROC lpDialogFunc, LPARAM dwInitParam);
+WINUSERAPI INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName,
+                                          HWND hWndParent, DLGPROC lpDialogFunc,
+                                          LPARAM dwInitParam);
 WINUSERAPI BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult);
 WINUSERAPI LRESULT WINAPI DefDlgProcA(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam);
 
@@ -143,7 +148,8 @@ WINUSERAPI LONG WINAPI GetDialogBaseUnits(void);
 
 WINUSERAPI BOOL WINAPI CheckDlgButton(HWND hDlg, int nIDButton, UINT uCheck);
 WINUSERAPI UINT WINAPI IsDlgButtonChecked(HWND hDlg, int nIDButton);
-WINUSERAPI BOOL WINAPI CheckRadioButton(HWND hDlg, int nIDFirstButton, int nIDLastButton, int nIDCheckButton);
+WINUSERAPI BOOL WINAPI CheckRadioButton(HWND hDlg, int nIDFirstButton, int nIDLastButton,
+                                        int nIDCheckButton);
 
 #define CreateDialog CreateDialogA
 #define CreateDialogIndirect CreateDialogIndirectA

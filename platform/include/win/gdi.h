@@ -373,7 +373,8 @@ WINUSERAPI HDC WINAPI GetWindowDC(HWND hWnd);
 WINUSERAPI int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
 WINUSERAPI HWND WINAPI WindowFromDC(HDC hDC);
 WINGDIAPI HDC WINAPI CreateCompatibleDC(HDC hdc);
-WINGDIAPI HDC WINAPI CreateDCA(LPCSTR pwszDriver, LPCSTR pwszDevice, LPCSTR pszPort, const DEVMODEA *pdm);
+WINGDIAPI HDC WINAPI CreateDCA(LPCSTR pwszDriver, LPCSTR pwszDevice, LPCSTR pszPort,
+                               const DEVMODEA* pdm);
 WINGDIAPI BOOL WINAPI DeleteDC(HDC hdc);
 WINGDIAPI int WINAPI SaveDC(HDC hdc);
 WINGDIAPI BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC);
@@ -395,20 +396,21 @@ WINGDIAPI BOOL WINAPI DPtoLP(HDC hdc, LPPOINT lppt, int c);
 
 /* Objects. */
 WINGDIAPI HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color);
-WINGDIAPI HPEN WINAPI CreatePenIndirect(const LOGPEN *plpen);
+WINGDIAPI HPEN WINAPI CreatePenIndirect(const LOGPEN* plpen);
 WINGDIAPI HBRUSH WINAPI CreateSolidBrush(COLORREF color);
 WINGDIAPI HBRUSH WINAPI CreateHatchBrush(int iHatch, COLORREF color);
 WINGDIAPI HBRUSH WINAPI CreatePatternBrush(HBITMAP hbm);
-WINGDIAPI HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH *plbrush);
-WINGDIAPI HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCount, const VOID *lpBits);
-WINGDIAPI HBITMAP WINAPI CreateBitmapIndirect(const BITMAP *pbm);
+WINGDIAPI HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush);
+WINGDIAPI HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCount,
+                                      const VOID* lpBits);
+WINGDIAPI HBITMAP WINAPI CreateBitmapIndirect(const BITMAP* pbm);
 WINGDIAPI HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy);
 WINGDIAPI HBITMAP WINAPI CreateDiscardableBitmap(HDC hdc, int cx, int cy);
-WINGDIAPI HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight,
-                                   DWORD bItalic, DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet,
-                                   DWORD iOutPrecision, DWORD iClipPrecision, DWORD iQuality,
-                                   DWORD iPitchAndFamily, LPCSTR pszFaceName);
-WINGDIAPI HFONT WINAPI CreateFontIndirectA(const LOGFONTA *lplf);
+WINGDIAPI HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation,
+                                   int cWeight, DWORD bItalic, DWORD bUnderline, DWORD bStrikeOut,
+                                   DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
+                                   DWORD iQuality, DWORD iPitchAndFamily, LPCSTR pszFaceName);
+WINGDIAPI HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf);
 WINGDIAPI HGDIOBJ WINAPI GetStockObject(int i);
 WINGDIAPI int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv);
 WINGDIAPI DWORD WINAPI GetObjectType(HGDIOBJ h);
@@ -444,51 +446,53 @@ WINGDIAPI BOOL WINAPI GetCurrentPositionEx(HDC hdc, LPPOINT lppt);
 
 /* Lines and shapes. Lines paint their start point and not their end point. */
 WINGDIAPI BOOL WINAPI LineTo(HDC hdc, int x, int y);
-WINGDIAPI BOOL WINAPI Polyline(HDC hdc, const POINT *apt, int cpt);
-WINGDIAPI BOOL WINAPI PolylineTo(HDC hdc, const POINT *apt, DWORD cpt);
+WINGDIAPI BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt);
+WINGDIAPI BOOL WINAPI PolylineTo(HDC hdc, const POINT* apt, DWORD cpt);
 WINGDIAPI BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom);
 WINGDIAPI BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom);
-WINGDIAPI BOOL WINAPI Polygon(HDC hdc, const POINT *apt, int cpt);
-WINGDIAPI BOOL WINAPI PolyPolygon(HDC hdc, const POINT *apt, const INT *asz, int csz);
-WINUSERAPI int WINAPI FillRect(HDC hDC, const RECT *lprc, HBRUSH hbr);
-WINUSERAPI int WINAPI FrameRect(HDC hDC, const RECT *lprc, HBRUSH hbr);
-WINUSERAPI BOOL WINAPI InvertRect(HDC hDC, const RECT *lprc);
-WINUSERAPI BOOL WINAPI DrawFocusRect(HDC hDC, const RECT *lprc);
+WINGDIAPI BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt);
+WINGDIAPI BOOL WINAPI PolyPolygon(HDC hdc, const POINT* apt, const INT* asz, int csz);
+WINUSERAPI int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
+WINUSERAPI int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
+WINUSERAPI BOOL WINAPI InvertRect(HDC hDC, const RECT* lprc);
+WINUSERAPI BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc);
 
 /* Pixels and block transfers. */
 WINGDIAPI COLORREF WINAPI GetPixel(HDC hdc, int x, int y);
 WINGDIAPI COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color);
 WINGDIAPI BOOL WINAPI SetPixelV(HDC hdc, int x, int y, COLORREF color);
 WINGDIAPI BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop);
-WINGDIAPI BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop);
-WINGDIAPI BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc,
-                                 int ySrc, int wSrc, int hSrc, DWORD rop);
+WINGDIAPI BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1,
+                             DWORD rop);
+WINGDIAPI BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest,
+                                 HDC hdcSrc, int xSrc, int ySrc, int wSrc, int hSrc, DWORD rop);
 
 /* Bitmap bits. */
 WINGDIAPI LONG WINAPI GetBitmapBits(HBITMAP hbit, LONG cb, LPVOID lpvBits);
-WINGDIAPI LONG WINAPI SetBitmapBits(HBITMAP hbm, DWORD cb, const VOID *pvBits);
-WINGDIAPI int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBits, LPBITMAPINFO lpbmi,
-                               UINT usage);
-WINGDIAPI int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const VOID *lpBits,
-                               const BITMAPINFO *lpbmi, UINT ColorUse);
-WINGDIAPI HBITMAP WINAPI CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER *pbmih, DWORD flInit, const VOID *pjBits,
-                                        const BITMAPINFO *pbmi, UINT iUsage);
-WINGDIAPI int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc,
-                                   int SrcWidth, int SrcHeight, const VOID *lpBits, const BITMAPINFO *lpbmi,
-                                   UINT iUsage, DWORD rop);
-WINGDIAPI int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc, int ySrc,
-                                       UINT StartScan, UINT cLines, const VOID *lpvBits, const BITMAPINFO *lpbmi,
-                                       UINT ColorUse);
+WINGDIAPI LONG WINAPI SetBitmapBits(HBITMAP hbm, DWORD cb, const VOID* pvBits);
+WINGDIAPI int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBits,
+                               LPBITMAPINFO lpbmi, UINT usage);
+WINGDIAPI int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const VOID* lpBits,
+                               const BITMAPINFO* lpbmi, UINT ColorUse);
+WINGDIAPI HBITMAP WINAPI CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* pbmih, DWORD flInit,
+                                        const VOID* pjBits, const BITMAPINFO* pbmi, UINT iUsage);
+WINGDIAPI int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight,
+                                   int xSrc, int ySrc, int SrcWidth, int SrcHeight,
+                                   const VOID* lpBits, const BITMAPINFO* lpbmi, UINT iUsage,
+                                   DWORD rop);
+WINGDIAPI int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc,
+                                       int ySrc, UINT StartScan, UINT cLines, const VOID* lpvBits,
+                                       const BITMAPINFO* lpbmi, UINT ColorUse);
 WINUSERAPI HBITMAP WINAPI LoadBitmapA(HINSTANCE hInstance, LPCSTR lpBitmapName);
 
 /* Regions and clipping. */
 WINGDIAPI HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2);
-WINGDIAPI HRGN WINAPI CreateRectRgnIndirect(const RECT *lprect);
-WINGDIAPI HRGN WINAPI CreatePolygonRgn(const POINT *pptl, int cPoint, int iMode);
+WINGDIAPI HRGN WINAPI CreateRectRgnIndirect(const RECT* lprect);
+WINGDIAPI HRGN WINAPI CreatePolygonRgn(const POINT* pptl, int cPoint, int iMode);
 WINGDIAPI int WINAPI CombineRgn(HRGN hrgnDst, HRGN hrgnSrc1, HRGN hrgnSrc2, int iMode);
 WINGDIAPI int WINAPI OffsetRgn(HRGN hrgn, int x, int y);
 WINGDIAPI BOOL WINAPI PtInRegion(HRGN hrgn, int x, int y);
-WINGDIAPI BOOL WINAPI RectInRegion(HRGN hrgn, const RECT *lprect);
+WINGDIAPI BOOL WINAPI RectInRegion(HRGN hrgn, const RECT* lprect);
 WINGDIAPI BOOL WINAPI EqualRgn(HRGN hrgn1, HRGN hrgn2);
 WINGDIAPI int WINAPI GetRgnBox(HRGN hrgn, LPRECT lprc);
 WINGDIAPI BOOL WINAPI SetRectRgn(HRGN hrgn, int left, int top, int right, int bottom);
@@ -503,18 +507,21 @@ WINGDIAPI int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int 
 WINGDIAPI int WINAPI OffsetClipRgn(HDC hdc, int x, int y);
 WINGDIAPI int WINAPI GetClipBox(HDC hdc, LPRECT lprect);
 WINGDIAPI int WINAPI GetClipRgn(HDC hdc, HRGN hrgn);
-WINGDIAPI BOOL WINAPI RectVisible(HDC hdc, const RECT *lprect);
+WINGDIAPI BOOL WINAPI RectVisible(HDC hdc, const RECT* lprect);
 WINGDIAPI BOOL WINAPI PtVisible(HDC hdc, int x, int y);
 
 /* Palettes. The screen is true colour: selecting and realising change no pixel. */
-WINGDIAPI HPALETTE WINAPI CreatePalette(const LOGPALETTE *plpal);
+WINGDIAPI HPALETTE WINAPI CreatePalette(const LOGPALETTE* plpal);
 WINGDIAPI HPALETTE WINAPI SelectPalette(HDC hdc, HPALETTE hPal, BOOL bForceBkgd);
 WINGDIAPI UINT WINAPI RealizePalette(HDC hdc);
 WINGDIAPI COLORREF WINAPI GetNearestColor(HDC hdc, COLORREF color);
 WINGDIAPI UINT WINAPI GetNearestPaletteIndex(HPALETTE h, COLORREF color);
-WINGDIAPI UINT WINAPI GetPaletteEntries(HPALETTE hpal, UINT iStart, UINT cEntries, LPPALETTEENTRY pPalEntries);
-WINGDIAPI UINT WINAPI SetPaletteEntries(HPALETTE hpal, UINT iStart, UINT cEntries, const PALETTEENTRY *pPalEntries);
-WINGDIAPI UINT WINAPI GetSystemPaletteEntries(HDC hdc, UINT iStart, UINT cEntries, LPPALETTEENTRY pPalEntries);
+WINGDIAPI UINT WINAPI GetPaletteEntries(HPALETTE hpal, UINT iStart, UINT cEntries,
+                                        LPPALETTEENTRY pPalEntries);
+WINGDIAPI UINT WINAPI SetPaletteEntries(HPALETTE hpal, UINT iStart, UINT cEntries,
+                                        const PALETTEENTRY* pPalEntries);
+WINGDIAPI UINT WINAPI GetSystemPaletteEntries(HDC hdc, UINT iStart, UINT cEntries,
+                                              LPPALETTEENTRY pPalEntries);
 
 #define CreateDC CreateDCA
 #define CreateFont CreateFontA

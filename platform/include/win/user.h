@@ -8,11 +8,11 @@
 
 /* ---- Callback types -------------------------------------------------------------------- */
 
-typedef LRESULT (CALLBACK *WNDPROC)(HWND, UINT, WPARAM, LPARAM);
-typedef void (CALLBACK *TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
-typedef BOOL (CALLBACK *WNDENUMPROC)(HWND, LPARAM);
-typedef INT_PTR (CALLBACK *DLGPROC)(HWND, UINT, WPARAM, LPARAM);
-typedef BOOL (CALLBACK *PROPENUMPROCA)(HWND, LPCSTR, HANDLE);
+typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
+typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
+typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef BOOL(CALLBACK* PROPENUMPROCA)(HWND, LPCSTR, HANDLE);
 
 /* ---- Records ----------------------------------------------------------------------------- */
 
@@ -152,7 +152,8 @@ typedef struct tagSTYLESTRUCT {
 static_assert(sizeof(WNDCLASSA) == 40 && sizeof(WNDCLASSEXA) == 48, "class records");
 static_assert(sizeof(CREATESTRUCTA) == 48 && sizeof(MSG) == 28, "CREATESTRUCT and MSG");
 static_assert(sizeof(PAINTSTRUCT) == 64 && sizeof(WINDOWPOS) == 28, "PAINTSTRUCT and WINDOWPOS");
-static_assert(sizeof(NCCALCSIZE_PARAMS) == 52 && sizeof(MINMAXINFO) == 40, "NCCALCSIZE and MINMAXINFO");
+static_assert(sizeof(NCCALCSIZE_PARAMS) == 52 && sizeof(MINMAXINFO) == 40,
+              "NCCALCSIZE and MINMAXINFO");
 static_assert(sizeof(MOUSEINPUT) == 24 && sizeof(KEYBDINPUT) == 16 && sizeof(INPUT) == 28, "INPUT");
 #endif
 
@@ -904,22 +905,23 @@ STANDIN_BEGIN_DECLS
 
 WINUSERAPI BOOL WINAPI SetRect(LPRECT lprc, int xLeft, int yTop, int xRight, int yBottom);
 WINUSERAPI BOOL WINAPI SetRectEmpty(LPRECT lprc);
-WINUSERAPI BOOL WINAPI CopyRect(LPRECT lprcDst, const RECT *lprcSrc);
+WINUSERAPI BOOL WINAPI CopyRect(LPRECT lprcDst, const RECT* lprcSrc);
 WINUSERAPI BOOL WINAPI InflateRect(LPRECT lprc, int dx, int dy);
 WINUSERAPI BOOL WINAPI OffsetRect(LPRECT lprc, int dx, int dy);
-WINUSERAPI BOOL WINAPI IntersectRect(LPRECT lprcDst, const RECT *lprcSrc1, const RECT *lprcSrc2);
-WINUSERAPI BOOL WINAPI UnionRect(LPRECT lprcDst, const RECT *lprcSrc1, const RECT *lprcSrc2);
-WINUSERAPI BOOL WINAPI SubtractRect(LPRECT lprcDst, const RECT *lprcSrc1, const RECT *lprcSrc2);
-WINUSERAPI BOOL WINAPI PtInRect(const RECT *lprc, POINT pt);
-WINUSERAPI BOOL WINAPI IsRectEmpty(const RECT *lprc);
-WINUSERAPI BOOL WINAPI EqualRect(const RECT *lprc1, const RECT *lprc2);
+WINUSERAPI BOOL WINAPI IntersectRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2);
+WINUSERAPI BOOL WINAPI UnionRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2);
+WINUSERAPI BOOL WINAPI SubtractRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2);
+WINUSERAPI BOOL WINAPI PtInRect(const RECT* lprc, POINT pt);
+WINUSERAPI BOOL WINAPI IsRectEmpty(const RECT* lprc);
+WINUSERAPI BOOL WINAPI EqualRect(const RECT* lprc1, const RECT* lprc2);
 
 /* ---- Classes ------------------------------------------------------------------------------- */
 
-WINUSERAPI ATOM WINAPI RegisterClassA(const WNDCLASSA *lpWndClass);
-WINUSERAPI ATOM WINAPI RegisterClassExA(const WNDCLASSEXA *lpWndClassEx);
+WINUSERAPI ATOM WINAPI RegisterClassA(const WNDCLASSA* lpWndClass);
+WINUSERAPI ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpWndClassEx);
 WINUSERAPI BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance);
-WINUSERAPI BOOL WINAPI GetClassInfoA(HINSTANCE hInstance, LPCSTR lpClassName, LPWNDCLASSA lpWndClass);
+WINUSERAPI BOOL WINAPI GetClassInfoA(HINSTANCE hInstance, LPCSTR lpClassName,
+                                     LPWNDCLASSA lpWndClass);
 WINUSERAPI BOOL WINAPI GetClassInfoExA(HINSTANCE hInstance, LPCSTR lpszClass, LPWNDCLASSEXA lpwcx);
 WINUSERAPI DWORD WINAPI GetClassLongA(HWND hWnd, int nIndex);
 WINUSERAPI DWORD WINAPI SetClassLongA(HWND hWnd, int nIndex, LONG dwNewLong);
@@ -929,13 +931,14 @@ WINUSERAPI int WINAPI GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount)
 
 /* ---- Windows ------------------------------------------------------------------------------- */
 
-WINUSERAPI HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle,
-                                       int X, int Y, int nWidth, int nHeight, HWND hWndParent, HMENU hMenu,
-                                       HINSTANCE hInstance, LPVOID lpParam);
-#define CreateWindowA(lpClassName, lpWindowName, dwStyle, x, y, nWidth, nHeight, hWndParent, hMenu, hInstance, \
-                      lpParam)                                                                               \
-  CreateWindowExA(0L, lpClassName, lpWindowName, dwStyle, x, y, nWidth, nHeight, hWndParent, hMenu, hInstance,  \
-                  lpParam)
+WINUSERAPI HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName,
+                                       DWORD dwStyle, int X, int Y, int nWidth, int nHeight,
+                                       HWND hWndParent, HMENU hMenu, HINSTANCE hInstance,
+                                       LPVOID lpParam);
+#define CreateWindowA(lpClassName, lpWindowName, dwStyle, x, y, nWidth, nHeight, hWndParent, \
+                      hMenu, hInstance, lpParam)                                             \
+  CreateWindowExA(0L, lpClassName, lpWindowName, dwStyle, x, y, nWidth, nHeight, hWndParent, \
+                  hMenu, hInstance, lpParam)
 WINUSERAPI BOOL WINAPI DestroyWindow(HWND hWnd);
 WINUSERAPI BOOL WINAPI IsWindow(HWND hWnd);
 WINUSERAPI LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex);
@@ -944,7 +947,8 @@ WINUSERAPI LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong);
 #define SetWindowLongPtrA SetWindowLongA
 WINUSERAPI WORD WINAPI GetWindowWord(HWND hWnd, int nIndex);
 WINUSERAPI WORD WINAPI SetWindowWord(HWND hWnd, int nIndex, WORD wNewWord);
-WINUSERAPI LRESULT WINAPI CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
+WINUSERAPI LRESULT WINAPI CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam,
+                                          LPARAM lParam);
 WINUSERAPI LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 WINUSERAPI BOOL WINAPI SetWindowTextA(HWND hWnd, LPCSTR lpString);
 WINUSERAPI int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount);
@@ -953,7 +957,8 @@ WINUSERAPI int WINAPI GetWindowTextLengthA(HWND hWnd);
 /* ---- Geometry and hierarchy --------------------------------------------------------------- */
 
 WINUSERAPI BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint);
-WINUSERAPI BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags);
+WINUSERAPI BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
+                                    UINT uFlags);
 WINUSERAPI BOOL WINAPI BringWindowToTop(HWND hWnd);
 WINUSERAPI BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect);
 WINUSERAPI BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect);
@@ -961,7 +966,8 @@ WINUSERAPI BOOL WINAPI ClientToScreen(HWND hWnd, LPPOINT lpPoint);
 WINUSERAPI BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint);
 WINUSERAPI int WINAPI MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cPoints);
 WINUSERAPI BOOL WINAPI AdjustWindowRect(LPRECT lpRect, DWORD dwStyle, BOOL bMenu);
-WINUSERAPI BOOL WINAPI AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL bMenu, DWORD dwExStyle);
+WINUSERAPI BOOL WINAPI AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL bMenu,
+                                          DWORD dwExStyle);
 WINUSERAPI HWND WINAPI WindowFromPoint(POINT Point);
 WINUSERAPI HWND WINAPI ChildWindowFromPoint(HWND hWndParent, POINT Point);
 WINUSERAPI HWND WINAPI ChildWindowFromPointEx(HWND hwnd, POINT pt, UINT flags);
@@ -976,7 +982,8 @@ WINUSERAPI BOOL WINAPI EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam);
 WINUSERAPI HWND WINAPI FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName);
 WINUSERAPI HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem);
 WINUSERAPI int WINAPI GetDlgCtrlID(HWND hWnd);
-WINUSERAPI LRESULT WINAPI SendDlgItemMessageA(HWND hDlg, int nIDDlgItem, UINT Msg, WPARAM wParam, LPARAM lParam);
+WINUSERAPI LRESULT WINAPI SendDlgItemMessageA(HWND hDlg, int nIDDlgItem, UINT Msg, WPARAM wParam,
+                                              LPARAM lParam);
 WINUSERAPI BOOL WINAPI SetDlgItemTextA(HWND hDlg, int nIDDlgItem, LPCSTR lpString);
 WINUSERAPI UINT WINAPI GetDlgItemTextA(HWND hDlg, int nIDDlgItem, LPSTR lpString, int cchMax);
 WINUSERAPI HMENU WINAPI GetMenu(HWND hWnd);
@@ -1009,9 +1016,10 @@ WINUSERAPI LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARA
 WINUSERAPI BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 WINUSERAPI void WINAPI PostQuitMessage(int nExitCode);
 WINUSERAPI BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax);
-WINUSERAPI BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
-WINUSERAPI BOOL WINAPI TranslateMessage(const MSG *lpMsg);
-WINUSERAPI LRESULT WINAPI DispatchMessageA(const MSG *lpMsg);
+WINUSERAPI BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax,
+                                    UINT wRemoveMsg);
+WINUSERAPI BOOL WINAPI TranslateMessage(const MSG* lpMsg);
+WINUSERAPI LRESULT WINAPI DispatchMessageA(const MSG* lpMsg);
 WINUSERAPI UINT WINAPI RegisterWindowMessageA(LPCSTR lpString);
 WINUSERAPI LONG WINAPI GetMessageTime(void);
 WINUSERAPI DWORD WINAPI GetMessagePos(void);
@@ -1036,32 +1044,34 @@ WINUSERAPI BOOL WINAPI WaitMessage(void);
 /* ---- Painting ------------------------------------------------------------------------------ */
 
 WINUSERAPI HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint);
-WINUSERAPI BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT *lpPaint);
-WINUSERAPI BOOL WINAPI InvalidateRect(HWND hWnd, const RECT *lpRect, BOOL bErase);
+WINUSERAPI BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
+WINUSERAPI BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase);
 WINUSERAPI BOOL WINAPI InvalidateRgn(HWND hWnd, HRGN hRgn, BOOL bErase);
-WINUSERAPI BOOL WINAPI ValidateRect(HWND hWnd, const RECT *lpRect);
+WINUSERAPI BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect);
 WINUSERAPI BOOL WINAPI ValidateRgn(HWND hWnd, HRGN hRgn);
-WINUSERAPI BOOL WINAPI RedrawWindow(HWND hWnd, const RECT *lprcUpdate, HRGN hrgnUpdate, UINT flags);
+WINUSERAPI BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT flags);
 WINUSERAPI BOOL WINAPI UpdateWindow(HWND hWnd);
 WINUSERAPI BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase);
 WINUSERAPI int WINAPI GetUpdateRgn(HWND hWnd, HRGN hRgn, BOOL bErase);
 
 /* ---- Timers -------------------------------------------------------------------------------- */
 
-WINUSERAPI UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc);
+WINUSERAPI UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse,
+                                    TIMERPROC lpTimerFunc);
 WINUSERAPI BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 
 /* ---- Input --------------------------------------------------------------------------------- */
 
 WINUSERAPI BOOL WINAPI SetCursorPos(int X, int Y);
 WINUSERAPI BOOL WINAPI GetCursorPos(LPPOINT lpPoint);
-WINUSERAPI void WINAPI mouse_event(DWORD dwFlags, DWORD dx, DWORD dy, DWORD dwData, ULONG_PTR dwExtraInfo);
+WINUSERAPI void WINAPI mouse_event(DWORD dwFlags, DWORD dx, DWORD dy, DWORD dwData,
+                                   ULONG_PTR dwExtraInfo);
 WINUSERAPI void WINAPI keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, ULONG_PTR dwExtraInfo);
 WINUSERAPI UINT WINAPI SendInput(UINT cInputs, LPINPUT pInputs, int cbSize);
 WINUSERAPI HWND WINAPI SetCapture(HWND hWnd);
 WINUSERAPI BOOL WINAPI ReleaseCapture(void);
 WINUSERAPI HWND WINAPI GetCapture(void);
-WINUSERAPI BOOL WINAPI ClipCursor(const RECT *lpRect);
+WINUSERAPI BOOL WINAPI ClipCursor(const RECT* lpRect);
 WINUSERAPI BOOL WINAPI GetClipCursor(LPRECT lpRect);
 WINUSERAPI UINT WINAPI GetDoubleClickTime(void);
 WINUSERAPI BOOL WINAPI SetDoubleClickTime(UINT uInterval);
@@ -1072,8 +1082,8 @@ WINUSERAPI BOOL WINAPI GetKeyboardState(PBYTE lpKeyState);
 WINUSERAPI HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName);
 WINUSERAPI HCURSOR WINAPI SetCursor(HCURSOR hCursor);
 WINUSERAPI HCURSOR WINAPI GetCursor(void);
-WINUSERAPI HCURSOR WINAPI CreateCursor(HINSTANCE hInst, int xHotSpot, int yHotSpot, int nWidth, int nHeight,
-                                      const VOID *pvANDPlane, const VOID *pvXORPlane);
+WINUSERAPI HCURSOR WINAPI CreateCursor(HINSTANCE hInst, int xHotSpot, int yHotSpot, int nWidth,
+                                       int nHeight, const VOID* pvANDPlane, const VOID* pvXORPlane);
 WINUSERAPI BOOL WINAPI DestroyCursor(HCURSOR hCursor);
 WINUSERAPI int WINAPI ShowCursor(BOOL bShow);
 WINUSERAPI BOOL WINAPI GetIconInfo(HICON hIcon, PICONINFO piconinfo);
@@ -1081,7 +1091,8 @@ WINUSERAPI BOOL WINAPI GetIconInfo(HICON hIcon, PICONINFO piconinfo);
 /* ---- System -------------------------------------------------------------------------------- */
 
 WINUSERAPI DWORD WINAPI GetSysColor(int nIndex);
-WINUSERAPI BOOL WINAPI SetSysColors(int cElements, const INT *lpaElements, const COLORREF *lpaRgbValues);
+WINUSERAPI BOOL WINAPI SetSysColors(int cElements, const INT* lpaElements,
+                                    const COLORREF* lpaRgbValues);
 WINUSERAPI HBRUSH WINAPI GetSysColorBrush(int nIndex);
 WINUSERAPI int WINAPI GetSystemMetrics(int nIndex);
 WINUSERAPI int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);

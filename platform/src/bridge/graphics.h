@@ -26,7 +26,7 @@ void CopyScreenPixels(const pixman_region32_t* target, int dx, int dy);
 
 // DC attributes that text output reads.
 struct TextState {
-  LOGFONTA font;        // of the selected font object
+  LOGFONTA font;  // of the selected font object
   COLORREF textColor;
   COLORREF bkColor;
   int bkMode;

@@ -10,9 +10,9 @@
 namespace standin::bridge {
 
 struct WindowSurface {
-  POINT origin;        // screen position of the DC's (0, 0): client or window corner
-  RECT bounds;         // screen rectangle of the client area or of the whole window
-  UINT classStyle;     // CS_OWNDC, CS_CLASSDC, CS_PARENTDC are read from here
+  POINT origin;     // screen position of the DC's (0, 0): client or window corner
+  RECT bounds;      // screen rectangle of the client area or of the whole window
+  UINT classStyle;  // CS_OWNDC, CS_CLASSDC, CS_PARENTDC are read from here
 };
 
 // The screen geometry of `hwnd` for a client DC or, with `wholeWindow`, a window DC.

@@ -26,14 +26,17 @@ constexpr bool Fits32(long long v) { return v >= INT_MIN && v <= INT_MAX; }
 constexpr RECT OffsetClamped(RECT r, long long dx, long long dy) {
   if (Fits32(dx) && Fits32(dy)) {
     const LONG x = static_cast<LONG>(dx), y = static_cast<LONG>(dy);
-    return RECT{AddClamped32(r.left, x), AddClamped32(r.top, y), AddClamped32(r.right, x), AddClamped32(r.bottom, y)};
+    return RECT{AddClamped32(r.left, x), AddClamped32(r.top, y), AddClamped32(r.right, x),
+                AddClamped32(r.bottom, y)};
   }
-  return RECT{AddClamped(r.left, dx), AddClamped(r.top, dy), AddClamped(r.right, dx), AddClamped(r.bottom, dy)};
+  return RECT{AddClamped(r.left, dx), AddClamped(r.top, dy), AddClamped(r.right, dx),
+              AddClamped(r.bottom, dy)};
 }
 
 constexpr POINT OffsetClamped(POINT p, long long dx, long long dy) {
   if (Fits32(dx) && Fits32(dy))
-    return POINT{AddClamped32(p.x, static_cast<LONG>(dx)), AddClamped32(p.y, static_cast<LONG>(dy))};
+    return POINT{AddClamped32(p.x, static_cast<LONG>(dx)),
+                 AddClamped32(p.y, static_cast<LONG>(dy))};
   return POINT{AddClamped(p.x, dx), AddClamped(p.y, dy)};
 }
 

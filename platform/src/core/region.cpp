@@ -40,7 +40,8 @@ void Region::setRect(const RECT& r) {
   if (RectEmpty(r))
     pixman_region32_init(&data_);
   else
-    pixman_region32_init_rect(&data_, r.left, r.top, Extent(r.left, r.right), Extent(r.top, r.bottom));
+    pixman_region32_init_rect(&data_, r.left, r.top, Extent(r.left, r.right),
+                              Extent(r.top, r.bottom));
 }
 
 void Region::intersect(const Region& other) {

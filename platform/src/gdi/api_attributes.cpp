@@ -22,7 +22,8 @@ T Read(HDC hdc, const char* api, T DcState::*field, T failure) {
   return dc ? dc->state.*field : failure;
 }
 
-BOOL MovePoint(HDC hdc, const char* api, POINT DcState::*field, int x, int y, LPPOINT old, bool relative) {
+BOOL MovePoint(HDC hdc, const char* api, POINT DcState::*field, int x, int y, LPPOINT old,
+               bool relative) {
   Dc* dc = FindDc(hdc, api);
   if (!dc) return FALSE;
   POINT& p = dc->state.*field;
@@ -45,11 +46,15 @@ extern "C" {
 COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
   return Exchange(hdc, "SetBkColor", &DcState::bkColor, color, CLR_INVALID);
 }
-COLORREF WINAPI GetBkColor(HDC hdc) { return Read(hdc, "GetBkColor", &DcState::bkColor, CLR_INVALID); }
+COLORREF WINAPI GetBkColor(HDC hdc) {
+  return Read(hdc, "GetBkColor", &DcState::bkColor, CLR_INVALID);
+}
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {
   return Exchange(hdc, "SetTextColor", &DcState::textColor, color, CLR_INVALID);
 }
-COLORREF WINAPI GetTextColor(HDC hdc) { return Read(hdc, "GetTextColor", &DcState::textColor, CLR_INVALID); }
+COLORREF WINAPI GetTextColor(HDC hdc) {
+  return Read(hdc, "GetTextColor", &DcState::textColor, CLR_INVALID);
+}
 COLORREF WINAPI SetDCBrushColor(HDC hdc, COLORREF color) {
   return Exchange(hdc, "SetDCBrushColor", &DcState::dcBrushColor, color, CLR_INVALID);
 }
@@ -59,7 +64,9 @@ COLORREF WINAPI GetDCBrushColor(HDC hdc) {
 COLORREF WINAPI SetDCPenColor(HDC hdc, COLORREF color) {
   return Exchange(hdc, "SetDCPenColor", &DcState::dcPenColor, color, CLR_INVALID);
 }
-COLORREF WINAPI GetDCPenColor(HDC hdc) { return Read(hdc, "GetDCPenColor", &DcState::dcPenColor, CLR_INVALID); }
+COLORREF WINAPI GetDCPenColor(HDC hdc) {
+  return Read(hdc, "GetDCPenColor", &DcState::dcPenColor, CLR_INVALID);
+}
 
 int WINAPI SetBkMode(HDC hdc, int mode) {
   if (mode != TRANSPARENT && mode != OPAQUE) return 0;
@@ -84,13 +91,17 @@ int WINAPI SetStretchBltMode(HDC hdc, int mode) {
   if (mode < BLACKONWHITE || mode > MAXSTRETCHBLTMODE) return 0;
   return Exchange(hdc, "SetStretchBltMode", &DcState::stretchMode, mode, 0);
 }
-int WINAPI GetStretchBltMode(HDC hdc) { return Read(hdc, "GetStretchBltMode", &DcState::stretchMode, 0); }
+int WINAPI GetStretchBltMode(HDC hdc) {
+  return Read(hdc, "GetStretchBltMode", &DcState::stretchMode, 0);
+}
 
 int WINAPI SetPolyFillMode(HDC hdc, int mode) {
   if (mode != ALTERNATE && mode != WINDING) return 0;
   return Exchange(hdc, "SetPolyFillMode", &DcState::polyFillMode, mode, 0);
 }
-int WINAPI GetPolyFillMode(HDC hdc) { return Read(hdc, "GetPolyFillMode", &DcState::polyFillMode, 0); }
+int WINAPI GetPolyFillMode(HDC hdc) {
+  return Read(hdc, "GetPolyFillMode", &DcState::polyFillMode, 0);
+}
 
 // The stand-in maps MM_TEXT only: one logical unit is one device pixel.
 int WINAPI SetMapMode(HDC hdc, int iMode) {
@@ -102,7 +113,9 @@ int WINAPI GetMapMode(HDC hdc) { return Read(hdc, "GetMapMode", &DcState::mapMod
 BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
   return MovePoint(hdc, "SetBrushOrgEx", &DcState::brushOrg, x, y, lppt, false);
 }
-BOOL WINAPI GetBrushOrgEx(HDC hdc, LPPOINT lppt) { return ReadPoint(hdc, "GetBrushOrgEx", &DcState::brushOrg, lppt); }
+BOOL WINAPI GetBrushOrgEx(HDC hdc, LPPOINT lppt) {
+  return ReadPoint(hdc, "GetBrushOrgEx", &DcState::brushOrg, lppt);
+}
 
 BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
   return MovePoint(hdc, "MoveToEx", &DcState::position, x, y, lppt, false);

@@ -36,7 +36,8 @@ HBITMAP NewBitmap(int width, int height, int depth) {
 
 extern "C" {
 
-HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCount, const VOID* lpBits) {
+HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCount,
+                            const VOID* lpBits) {
   int depth = NormalizedDepth(static_cast<long long>(nPlanes) * nBitCount);
   if (!depth) return nullptr;
   HBITMAP h = NewBitmap(nWidth, nHeight, depth);
@@ -59,18 +60,22 @@ HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
     if (!dc) return nullptr;
     // A memory DC makes bitmaps like the one selected into it: monochrome at first.
     if (dc->kind == DcKind::Memory)
-      if (const BitmapObject* b = Find<BitmapObject>(dc->state.bitmap)) depth = b->surface.nominalBits;
+      if (const BitmapObject* b = Find<BitmapObject>(dc->state.bitmap))
+        depth = b->surface.nominalBits;
   }
   return NewBitmap(cx, cy, depth);
 }
 
-HBITMAP WINAPI CreateDiscardableBitmap(HDC hdc, int cx, int cy) { return CreateCompatibleBitmap(hdc, cx, cy); }
+HBITMAP WINAPI CreateDiscardableBitmap(HDC hdc, int cx, int cy) {
+  return CreateCompatibleBitmap(hdc, cx, cy);
+}
 
 LONG WINAPI GetBitmapBits(HBITMAP hbit, LONG cb, LPVOID lpvBits) {
   const BitmapObject* b = Find<BitmapObject>(hbit);
   if (!b || cb < 0) return 0;
   if (!lpvBits) return static_cast<LONG>(DdbSize(b->surface));
-  return static_cast<LONG>(ReadDdb(b->surface, static_cast<std::uint8_t*>(lpvBits), static_cast<size_t>(cb)));
+  return static_cast<LONG>(
+      ReadDdb(b->surface, static_cast<std::uint8_t*>(lpvBits), static_cast<size_t>(cb)));
 }
 
 LONG WINAPI SetBitmapBits(HBITMAP hbm, DWORD cb, const VOID* pvBits) {

@@ -55,7 +55,8 @@ bool BlitBetween(Dc& dst, RECT dstLogical, Dc* src, POINT srcLogical, std::uint8
   Target st;
   if (!src || !ResolveTarget(*src, &st)) return false;
   RasterSource s = MakeRasterSource(*src, *st.surface, dst, *t.surface);
-  s.offset = OffsetClamped(st.toSurface(srcLogical), -static_cast<long long>(d.left), -static_cast<long long>(d.top));
+  s.offset = OffsetClamped(st.toSurface(srcLogical), -static_cast<long long>(d.left),
+                           -static_cast<long long>(d.top));
   RasterRect(t, d, &s, &p, rop);
   return true;
 }
@@ -88,7 +89,9 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
   return t.surface->mono() ? (v ? RGB(255, 255, 255) : RGB(0, 0, 0)) : ColorFromPixel(v);
 }
 
-BOOL WINAPI SetPixelV(HDC hdc, int x, int y, COLORREF color) { return SetPixel(hdc, x, y, color) != CLR_INVALID; }
+BOOL WINAPI SetPixelV(HDC hdc, int x, int y, COLORREF color) {
+  return SetPixel(hdc, x, y, color) != CLR_INVALID;
+}
 
 BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
   Dc* dc = FindDc(hdc, "PatBlt");
@@ -169,7 +172,8 @@ BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc) {
   dots.origin = POINT{org.x + dc->state.brushOrg.x, org.y + dc->state.brushOrg.y};
   std::uint8_t rop = RopIndex(PATINVERT);
   RasterRect(t, RECT{r.left, r.top, r.right, r.top + 1}, nullptr, &dots, rop);
-  if (r.bottom - r.top > 1) RasterRect(t, RECT{r.left, r.bottom - 1, r.right, r.bottom}, nullptr, &dots, rop);
+  if (r.bottom - r.top > 1)
+    RasterRect(t, RECT{r.left, r.bottom - 1, r.right, r.bottom}, nullptr, &dots, rop);
   if (r.bottom - r.top > 2) {
     RasterRect(t, RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1}, nullptr, &dots, rop);
     if (r.right - r.left > 1)

@@ -91,7 +91,8 @@ int WINAPI GetClipBox(HDC hdc, LPRECT lprect) {
   if (RectEmpty(box))
     *lprect = RECT{0, 0, 0, 0};
   else
-    *lprect = OffsetClamped(box, -static_cast<long long>(t.offset.x), -static_cast<long long>(t.offset.y));
+    *lprect = OffsetClamped(box, -static_cast<long long>(t.offset.x),
+                            -static_cast<long long>(t.offset.y));
   return t.clip->complexity();
 }
 

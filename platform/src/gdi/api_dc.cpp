@@ -37,8 +37,7 @@ extern "C" {
 HDC WINAPI GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags) {
   GdiState& s = Gdi();
   bridge::WindowSurface ws{};
-  if (hWnd && !bridge::QueryWindowSurface(hWnd, flags & DCX_WINDOW, &ws))
-    return nullptr;
+  if (hWnd && !bridge::QueryWindowSurface(hWnd, flags & DCX_WINDOW, &ws)) return nullptr;
   if (ShouldFail(STANDIN_FAULT_GETDC)) return nullptr;
   if (!hWnd) {
     Dc& dc = NewWindowDc(nullptr, 0);
@@ -76,7 +75,8 @@ int WINAPI ReleaseDC(HWND, HDC hDC) {
   Dc* dc = FindDc(hDC, "ReleaseDC");
   if (!dc) return 0;
   if (dc->kind != DcKind::Window) {
-    ReportMisuse("ReleaseDC: %p was not obtained with GetDC (use DeleteDC)", static_cast<void*>(hDC));
+    ReportMisuse("ReleaseDC: %p was not obtained with GetDC (use DeleteDC)",
+                 static_cast<void*>(hDC));
     return 0;
   }
   if (dc->own) {
@@ -142,7 +142,8 @@ BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC) {
   }
   dc->state = std::move(dc->saved.back());
   dc->saved.pop_back();
-  if (BitmapObject* b = Find<BitmapObject>(dc->state.bitmap); b && !FindObject(dc->state.bitmap)->stock)
+  if (BitmapObject* b = Find<BitmapObject>(dc->state.bitmap);
+      b && !FindObject(dc->state.bitmap)->stock)
     b->selectedInto = hdc;
   dc->clipValid = false;
   return TRUE;

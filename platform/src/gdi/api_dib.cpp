@@ -69,8 +69,8 @@ bool DibSource(const Surface& decoded, const Surface& target, Surface* out) {
 
 extern "C" {
 
-int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBits, LPBITMAPINFO lpbmi,
-                     UINT usage) {
+int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBits,
+                     LPBITMAPINFO lpbmi, UINT usage) {
   Dc* dc = FindDc(hdc, "GetDIBits");
   const BitmapObject* b = Find<BitmapObject>(hbm);
   if (!dc || !b || !lpbmi || lpbmi->bmiHeader.biSize < sizeof(BITMAPINFOHEADER)) return 0;
@@ -117,8 +117,8 @@ int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBi
   return static_cast<int>(copied);
 }
 
-int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const VOID* lpBits, const BITMAPINFO* lpbmi,
-                     UINT ColorUse) {
+int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const VOID* lpBits,
+                     const BITMAPINFO* lpbmi, UINT ColorUse) {
   Dc* dc = hdc ? FindDc(hdc, "SetDIBits") : nullptr;
   BitmapObject* b = Find<BitmapObject>(hbm);
   DibLayout d;
@@ -144,8 +144,8 @@ int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const VOID* 
   return lines;
 }
 
-HBITMAP WINAPI CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* pbmih, DWORD flInit, const VOID* pjBits,
-                              const BITMAPINFO* pbmi, UINT iUsage) {
+HBITMAP WINAPI CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* pbmih, DWORD flInit,
+                              const VOID* pjBits, const BITMAPINFO* pbmi, UINT iUsage) {
   if (!pbmih) return nullptr;
   int width = pbmih->biWidth, height = pbmih->biHeight < 0 ? -pbmih->biHeight : pbmih->biHeight;
   if (pbmih->biSize == sizeof(BITMAPCOREHEADER)) {
@@ -154,16 +154,17 @@ HBITMAP WINAPI CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* pbmih, DWORD flIn
     height = core->bcHeight;
   }
   HBITMAP h = CreateCompatibleBitmap(hdc, width, height);
-  if (h && (flInit & CBM_INIT) && pjBits && pbmi && SetDIBits(hdc, h, 0, static_cast<UINT>(height), pjBits, pbmi, iUsage) == 0) {
+  if (h && (flInit & CBM_INIT) && pjBits && pbmi &&
+      SetDIBits(hdc, h, 0, static_cast<UINT>(height), pjBits, pbmi, iUsage) == 0) {
     DeleteObject(h);
     return nullptr;
   }
   return h;
 }
 
-int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc,
-                         int SrcWidth, int SrcHeight, const VOID* lpBits, const BITMAPINFO* lpbmi, UINT iUsage,
-                         DWORD rop) {
+int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc,
+                         int ySrc, int SrcWidth, int SrcHeight, const VOID* lpBits,
+                         const BITMAPINFO* lpbmi, UINT iUsage, DWORD rop) {
   Dc* dc = FindDc(hdc, "StretchDIBits");
   DibLayout d;
   if (!dc || !ParseDib(lpbmi, iUsage, dc, &d)) return 0;
@@ -172,31 +173,35 @@ int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestH
   if (!target || !DecodeDib(d, lpBits, &decoded) || !DibSource(decoded, *target, &source)) return 0;
   // A bottom-up DIB measures ySrc from its bottom row.
   int sy = d.topDown ? ySrc : d.height - ySrc - SrcHeight;
-  if (!StretchFrom(*dc, xDest, yDest, DestWidth, DestHeight, source, *dc, xSrc, sy, SrcWidth, SrcHeight,
-                   RopIndex(rop)))
+  if (!StretchFrom(*dc, xDest, yDest, DestWidth, DestHeight, source, *dc, xSrc, sy, SrcWidth,
+                   SrcHeight, RopIndex(rop)))
     return 0;
   return SrcHeight < 0 ? -SrcHeight : SrcHeight;
 }
 
-int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc, int ySrc, UINT StartScan,
-                             UINT cLines, const VOID* lpvBits, const BITMAPINFO* lpbmi, UINT ColorUse) {
+int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc, int ySrc,
+                             UINT StartScan, UINT cLines, const VOID* lpvBits,
+                             const BITMAPINFO* lpbmi, UINT ColorUse) {
   Dc* dc = FindDc(hdc, "SetDIBitsToDevice");
   DibLayout d;
   if (!dc || !lpvBits || !ParseDib(lpbmi, ColorUse, dc, &d)) return 0;
   Surface decoded, source;
   Surface* target = DcSurface(*dc);
   if (!target || !MakeSurface(d.width, d.height, 32, &decoded)) return 0;
-  int lines = static_cast<int>(std::min<UINT>(cLines, static_cast<UINT>(std::max(0, d.height - static_cast<int>(StartScan)))));
-  DecodeDibRows(d, static_cast<const std::uint8_t*>(lpvBits), static_cast<int>(StartScan), lines, &decoded);
+  int lines = static_cast<int>(std::min<UINT>(
+      cLines, static_cast<UINT>(std::max(0, d.height - static_cast<int>(StartScan)))));
+  DecodeDibRows(d, static_cast<const std::uint8_t*>(lpvBits), static_cast<int>(StartScan), lines,
+                &decoded);
   DibSource(decoded, *target, &source);
   // Only the band of rows given is drawn: the source rectangle cut to it.
-  int bandTop = d.topDown ? static_cast<int>(StartScan) : d.height - static_cast<int>(StartScan) - lines;
+  int bandTop =
+      d.topDown ? static_cast<int>(StartScan) : d.height - static_cast<int>(StartScan) - lines;
   int bandBottom = bandTop + lines;
   int top = d.topDown ? ySrc : d.height - ySrc - static_cast<int>(h);
   int from = std::max(top, bandTop), to = std::min(top + static_cast<int>(h), bandBottom);
   if (to > from)
-    StretchFrom(*dc, xDest, yDest + (from - top), static_cast<int>(w), to - from, source, *dc, xSrc, from,
-                static_cast<int>(w), to - from, RopIndex(SRCCOPY));
+    StretchFrom(*dc, xDest, yDest + (from - top), static_cast<int>(w), to - from, source, *dc, xSrc,
+                from, static_cast<int>(w), to - from, RopIndex(SRCCOPY));
   return lines;
 }
 
@@ -206,13 +211,16 @@ HBITMAP WINAPI LoadBitmapA(HINSTANCE hInstance, LPCSTR lpBitmapName) {
   DWORD size = SizeofResource(hInstance, info);
   const void* data = LockResource(LoadResource(hInstance, info));
   DibLayout d;
-  if (!data || size < sizeof(BITMAPCOREHEADER) || !ParseDib(static_cast<const BITMAPINFO*>(data), DIB_RGB_COLORS, nullptr, &d))
+  if (!data || size < sizeof(BITMAPCOREHEADER) ||
+      !ParseDib(static_cast<const BITMAPINFO*>(data), DIB_RGB_COLORS, nullptr, &d))
     return nullptr;
   if (d.headerBytes + DibImageSize(d) > size) return nullptr;  // a truncated resource
   Surface decoded;
-  if (!DecodeDib(d, static_cast<const std::uint8_t*>(data) + d.headerBytes, &decoded)) return nullptr;
+  if (!DecodeDib(d, static_cast<const std::uint8_t*>(data) + d.headerBytes, &decoded))
+    return nullptr;
   HBITMAP h = NewBitmap(d.width, d.height, 32);
-  if (BitmapObject* b = Find<BitmapObject>(h); b && !FindObject(h)->stock) b->surface = std::move(decoded);
+  if (BitmapObject* b = Find<BitmapObject>(h); b && !FindObject(h)->stock)
+    b->surface = std::move(decoded);
   return h;
 }
 

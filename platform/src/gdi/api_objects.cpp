@@ -67,7 +67,8 @@ extern "C" {
 
 HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
   if (iStyle < PS_SOLID || iStyle > PS_INSIDEFRAME) return nullptr;
-  return Create<PenObject, HPEN>(PenObject{LOGPEN{static_cast<UINT>(iStyle), POINT{cWidth, 0}, color}});
+  return Create<PenObject, HPEN>(
+      PenObject{LOGPEN{static_cast<UINT>(iStyle), POINT{cWidth, 0}, color}});
 }
 
 HPEN WINAPI CreatePenIndirect(const LOGPEN* plpen) {
@@ -138,8 +139,10 @@ int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) {
   if (auto* brush = std::get_if<BrushObject>(&o->data)) return CopyOut(brush->log, c, pv);
   if (auto* bitmap = std::get_if<BitmapObject>(&o->data)) {
     const Surface& s = bitmap->surface;
-    BITMAP bm{0, s.width, s.height, DdbStride(s.width, s.nominalBits), 1,
-              static_cast<WORD>(s.nominalBits), nullptr};
+    BITMAP bm{0,        s.width,
+              s.height, DdbStride(s.width, s.nominalBits),
+              1,        static_cast<WORD>(s.nominalBits),
+              nullptr};
     return CopyOut(bm, c, pv);
   }
   if (auto* font = std::get_if<FontObject>(&o->data)) {
@@ -175,7 +178,8 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
     case OBJ_BITMAP:
       return SelectBitmap(*dc, static_cast<HBITMAP>(h), std::get<BitmapObject>(o->data), o->stock);
     case OBJ_REGION:
-      return reinterpret_cast<HGDIOBJ>(static_cast<INT_PTR>(SelectClipRgn(hdc, static_cast<HRGN>(h))));
+      return reinterpret_cast<HGDIOBJ>(
+          static_cast<INT_PTR>(SelectClipRgn(hdc, static_cast<HRGN>(h))));
     default: return nullptr;  // palettes go through SelectPalette
   }
 }

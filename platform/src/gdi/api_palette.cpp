@@ -56,13 +56,14 @@ COLORREF WINAPI GetNearestColor(HDC hdc, COLORREF color) {
 UINT WINAPI GetNearestPaletteIndex(HPALETTE h, COLORREF color) {
   const PaletteObject* p = Find<PaletteObject>(h);
   if (!p) return CLR_INVALID;
-  auto best = std::min_element(p->entries.begin(), p->entries.end(), [color](const auto& a, const auto& b) {
-    return Distance(color, a) < Distance(color, b);
-  });
+  auto best = std::min_element(
+      p->entries.begin(), p->entries.end(),
+      [color](const auto& a, const auto& b) { return Distance(color, a) < Distance(color, b); });
   return static_cast<UINT>(best - p->entries.begin());
 }
 
-UINT WINAPI GetPaletteEntries(HPALETTE hpal, UINT iStart, UINT cEntries, LPPALETTEENTRY pPalEntries) {
+UINT WINAPI GetPaletteEntries(HPALETTE hpal, UINT iStart, UINT cEntries,
+                              LPPALETTEENTRY pPalEntries) {
   const PaletteObject* p = Find<PaletteObject>(hpal);
   if (!p) return 0;
   UINT size = static_cast<UINT>(p->entries.size());
@@ -73,7 +74,8 @@ UINT WINAPI GetPaletteEntries(HPALETTE hpal, UINT iStart, UINT cEntries, LPPALET
   return n;
 }
 
-UINT WINAPI SetPaletteEntries(HPALETTE hpal, UINT iStart, UINT cEntries, const PALETTEENTRY* pPalEntries) {
+UINT WINAPI SetPaletteEntries(HPALETTE hpal, UINT iStart, UINT cEntries,
+                              const PALETTEENTRY* pPalEntries) {
   PaletteObject* p = Find<PaletteObject>(hpal);
   if (!p || !pPalEntries || FindObject(hpal)->stock) return 0;
   UINT size = static_cast<UINT>(p->entries.size());

@@ -35,7 +35,8 @@ void DrawPath(const Target& t, PenDraw& pen, const POINT* pts, size_t n, bool cl
     FillWithPen(t, pen, RegionFromBoxes(boxes));
     return;
   }
-  for (size_t i = 0; i < segments; ++i) DrawSegment(t, pen, ToSurface(t, pts[i]), ToSurface(t, pts[(i + 1) % n]));
+  for (size_t i = 0; i < segments; ++i)
+    DrawSegment(t, pen, ToSurface(t, pts[i]), ToSurface(t, pts[(i + 1) % n]));
 }
 
 bool Prepare(HDC hdc, const char* api, Dc** dc, Target* t) {
@@ -104,7 +105,8 @@ Region TracedEllipseRegion(int l, int t, int r, int b) {
   for (int row = 0; row < h; ++row) {
     const int half = row < rows ? row : h - 1 - row;
     const double e = extent[static_cast<size_t>(half)];
-    const int x0 = static_cast<int>(std::lround(cx - e)), x1 = static_cast<int>(std::lround(cx + e)) + 1;
+    const int x0 = static_cast<int>(std::lround(cx - e)),
+              x1 = static_cast<int>(std::lround(cx + e)) + 1;
     boxes.push_back(pixman_box32_t{x0, t + row, x1, t + row + 1});
   }
   return RegionFromBoxes(boxes);
@@ -184,7 +186,8 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     FillWithPen(t, pen, frame);
   } else {
     // The outline is four one-pixel lines, so dashed pens keep their rhythm around it.
-    POINT corners[4] = {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
+    POINT corners[4] = {
+        {r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
     if (r.right - r.left <= 1 || r.bottom - r.top <= 1) {
       FillWithPen(t, pen, Region(r));
     } else {
@@ -207,8 +210,9 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   }
   int w = pen.width;
   double grow = pen.style == PS_INSIDEFRAME || w == 1 ? 0 : w / 2.0 - 0.5;
-  Region outer = w == 1 ? TracedEllipseRegion(r.left, r.top, r.right, r.bottom)
-                        : EllipseRegion(r.left - grow, r.top - grow, r.right + grow, r.bottom + grow);
+  Region outer = w == 1
+                     ? TracedEllipseRegion(r.left, r.top, r.right, r.bottom)
+                     : EllipseRegion(r.left - grow, r.top - grow, r.right + grow, r.bottom + grow);
   Region interior;
   if (w == 1) {
     Region rim = Rim(outer);
@@ -218,7 +222,8 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     FillWithPen(t, pen, rim);
     return TRUE;
   }
-  interior = EllipseRegion(r.left - grow + w, r.top - grow + w, r.right + grow - w, r.bottom + grow - w);
+  interior =
+      EllipseRegion(r.left - grow + w, r.top - grow + w, r.right + grow - w, r.bottom + grow - w);
   FillInterior(*dc, t, interior);
   outer.subtract(interior);
   FillWithPen(t, pen, outer);

@@ -55,17 +55,19 @@ bool StretchFrom(Dc& dst, int xD, int yD, int wD, int hD, const Surface& src, Dc
 
 extern "C" {
 
-BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc,
-                       int ySrc, int wSrc, int hSrc, DWORD rop) {
+BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc,
+                       int xSrc, int ySrc, int wSrc, int hSrc, DWORD rop) {
   Dc* dst = FindDc(hdcDest, "StretchBlt");
   if (!dst) return FALSE;
   std::uint8_t r = RopIndex(rop);
   if (!RopUsesSource(r))
-    return BlitBetween(*dst, NormalizedRect(xDest, yDest, xDest + wDest, yDest + hDest), nullptr, POINT{0, 0}, r);
+    return BlitBetween(*dst, NormalizedRect(xDest, yDest, xDest + wDest, yDest + hDest), nullptr,
+                       POINT{0, 0}, r);
   Dc* src = FindDc(hdcSrc, "StretchBlt");
   if (!src || wSrc == 0 || hSrc == 0 || wDest == 0 || hDest == 0) return FALSE;
   if (wSrc == wDest && hSrc == hDest && wSrc > 0 && hSrc > 0)
-    return BlitBetween(*dst, RECT{xDest, yDest, xDest + wDest, yDest + hDest}, src, POINT{xSrc, ySrc}, r);
+    return BlitBetween(*dst, RECT{xDest, yDest, xDest + wDest, yDest + hDest}, src,
+                       POINT{xSrc, ySrc}, r);
   Target st;
   if (!ResolveTarget(*src, &st)) return FALSE;
   return StretchFrom(*dst, xDest, yDest, wDest, hDest, *st.surface, *src, xSrc + st.offset.x,

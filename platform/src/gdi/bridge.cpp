@@ -56,22 +56,27 @@ void CopyScreenPixels(const pixman_region32_t* target, int dx, int dy) {
   if (screen.mono() || (dx == 0 && dy == 0)) return;
   // Clip once: the target's box, and its source, inside the screen.
   const pixman_box32_t* extents = pixman_region32_extents(const_cast<pixman_region32_t*>(target));
-  const int left = std::max({extents->x1, 0, dx}), right = std::min({extents->x2, screen.width, screen.width + dx});
-  const int top = std::max({extents->y1, 0, dy}), bottom = std::min({extents->y2, screen.height, screen.height + dy});
+  const int left = std::max({extents->x1, 0, dx}),
+            right = std::min({extents->x2, screen.width, screen.width + dx});
+  const int top = std::max({extents->y1, 0, dy}),
+            bottom = std::min({extents->y2, screen.height, screen.height + dy});
   if (left >= right || top >= bottom) return;
   // The source rows as they were, since source and target may overlap.
   const int width = right - left;
   std::vector<std::uint32_t> before(static_cast<size_t>(width) * static_cast<size_t>(bottom - top));
   for (int y = top; y < bottom; ++y)
-    std::copy_n(screen.row32(y - dy) + (left - dx), width, &before[static_cast<size_t>(y - top) * width]);
+    std::copy_n(screen.row32(y - dy) + (left - dx), width,
+                &before[static_cast<size_t>(y - top) * width]);
   int count = 0;
-  const pixman_box32_t* boxes = pixman_region32_rectangles(const_cast<pixman_region32_t*>(target), &count);
+  const pixman_box32_t* boxes =
+      pixman_region32_rectangles(const_cast<pixman_region32_t*>(target), &count);
   for (int i = 0; i < count; ++i) {
     const int x1 = std::max(boxes[i].x1, left), x2 = std::min(boxes[i].x2, right);
     const int y1 = std::max(boxes[i].y1, top), y2 = std::min(boxes[i].y2, bottom);
     for (int y = y1; y < y2; ++y)
       if (x1 < x2)
-        std::copy_n(&before[static_cast<size_t>(y - top) * width + (x1 - left)], x2 - x1, screen.row32(y) + x1);
+        std::copy_n(&before[static_cast<size_t>(y - top) * width + (x1 - left)], x2 - x1,
+                    screen.row32(y) + x1);
   }
 }
 

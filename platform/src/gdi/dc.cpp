@@ -135,6 +135,8 @@ void RemoveDc(HDC hdc) {
 
 namespace standin::gdi {
 
-bool IsRetiredOwnDc(HDC hdc) { return Gdi().retiredOwnDcs.contains(reinterpret_cast<std::uintptr_t>(hdc)); }
+bool IsRetiredOwnDc(HDC hdc) {
+  return Gdi().retiredOwnDcs.contains(reinterpret_cast<std::uintptr_t>(hdc));
+}
 
 }  // namespace standin::gdi

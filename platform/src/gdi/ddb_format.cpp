@@ -18,7 +18,8 @@ constexpr COLORREF kVga[16] = {
 };
 
 int Distance(COLORREF a, COLORREF b) {
-  int dr = GetRValue(a) - GetRValue(b), dg = GetGValue(a) - GetGValue(b), db = GetBValue(a) - GetBValue(b);
+  int dr = GetRValue(a) - GetRValue(b), dg = GetGValue(a) - GetGValue(b),
+      db = GetBValue(a) - GetBValue(b);
   return dr * dr + dg * dg + db * db;
 }
 
@@ -41,7 +42,8 @@ void StorePixel(int bits, std::uint8_t* row, int x, std::uint32_t p) {
     case 4: {
       auto i = static_cast<std::uint8_t>(NearestIndex(4, ColorFromPixel(p)));
       std::uint8_t& b = row[x / 2];
-      b = x & 1 ? static_cast<std::uint8_t>((b & 0xF0) | i) : static_cast<std::uint8_t>((b & 0x0F) | (i << 4));
+      b = x & 1 ? static_cast<std::uint8_t>((b & 0xF0) | i)
+                : static_cast<std::uint8_t>((b & 0x0F) | (i << 4));
       break;
     }
     case 8: row[x] = static_cast<std::uint8_t>(NearestIndex(8, ColorFromPixel(p))); break;
@@ -104,7 +106,8 @@ size_t ReadDdb(const Surface& s, std::uint8_t* out, size_t count) {
   std::vector<std::uint8_t> row(stride);
   for (size_t done = 0, y = 0; done < count; ++y) {
     std::fill(row.begin(), row.end(), 0);
-    for (int x = 0; x < s.width; ++x) StorePixel(s.nominalBits, row.data(), x, s.row32(static_cast<int>(y))[x]);
+    for (int x = 0; x < s.width; ++x)
+      StorePixel(s.nominalBits, row.data(), x, s.row32(static_cast<int>(y))[x]);
     size_t n = std::min(stride, count - done);
     std::memcpy(out + done, row.data(), n);
     done += n;
@@ -123,9 +126,11 @@ size_t WriteDdb(Surface& s, const std::uint8_t* in, size_t count) {
   for (size_t done = 0, y = 0; done < count; ++y) {
     size_t n = std::min(stride, count - done);
     // A partial last row keeps the pixels it does not reach.
-    for (int x = 0; x < s.width; ++x) StorePixel(s.nominalBits, row.data(), x, s.row32(static_cast<int>(y))[x]);
+    for (int x = 0; x < s.width; ++x)
+      StorePixel(s.nominalBits, row.data(), x, s.row32(static_cast<int>(y))[x]);
     std::memcpy(row.data(), in + done, n);
-    for (int x = 0; x < s.width; ++x) s.row32(static_cast<int>(y))[x] = PixelOf(s.nominalBits, row.data(), x) & 0xFFFFFF;
+    for (int x = 0; x < s.width; ++x)
+      s.row32(static_cast<int>(y))[x] = PixelOf(s.nominalBits, row.data(), x) & 0xFFFFFF;
     done += n;
   }
   return count;

@@ -69,7 +69,8 @@ bool ParseDib(const BITMAPINFO* info, UINT usage, const Dc* dc, DibLayout* out) 
   bool known = d.bitsPixel == 1 || d.bitsPixel == 4 || d.bitsPixel == 8 || d.bitsPixel == 16 ||
                d.bitsPixel == 24 || d.bitsPixel == 32;
   if (!known || d.width < 0 || d.height < 0 || d.width > 65535 || d.height > 65535) return false;
-  if (compression != BI_RGB && !(compression == BI_BITFIELDS && (d.bitsPixel == 16 || d.bitsPixel == 32)))
+  if (compression != BI_RGB &&
+      !(compression == BI_BITFIELDS && (d.bitsPixel == 16 || d.bitsPixel == 32)))
     return false;
   d.stride = static_cast<int>((static_cast<long long>(d.width) * d.bitsPixel + 31) / 32 * 4);
   const std::uint8_t* table = reinterpret_cast<const std::uint8_t*>(info) + size;
@@ -107,9 +108,12 @@ bool ParseDib(const BITMAPINFO* info, UINT usage, const Dc* dc, DibLayout* out) 
   return true;
 }
 
-size_t DibImageSize(const DibLayout& d) { return static_cast<size_t>(d.stride) * static_cast<size_t>(d.height); }
+size_t DibImageSize(const DibLayout& d) {
+  return static_cast<size_t>(d.stride) * static_cast<size_t>(d.height);
+}
 
-void DecodeDibRows(const DibLayout& d, const std::uint8_t* bits, int first, int count, Surface* out) {
+void DecodeDibRows(const DibLayout& d, const std::uint8_t* bits, int first, int count,
+                   Surface* out) {
   for (int i = 0; i < count; ++i) {
     int dibRow = first + i;
     if (dibRow < 0 || dibRow >= d.height) continue;

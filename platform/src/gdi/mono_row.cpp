@@ -63,15 +63,18 @@ void UnpackMono(const std::uint8_t* row, int x, int n, std::uint32_t zero, std::
     __m128i v = _mm_set1_epi32(*in++);
     __m128i lo = _mm_cmpeq_epi32(_mm_and_si128(v, bitsLo), bitsLo);
     __m128i hi = _mm_cmpeq_epi32(_mm_and_si128(v, bitsHi), bitsHi);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_xor_si128(vzero, _mm_and_si128(lo, diff)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_xor_si128(vzero, _mm_and_si128(hi, diff)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     _mm_xor_si128(vzero, _mm_and_si128(lo, diff)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4),
+                     _mm_xor_si128(vzero, _mm_and_si128(hi, diff)));
   }
   for (; i < n; ++i) out[i] = bitAt(x + i) ? one : zero;
 }
 
 void PackMono(const std::uint32_t* in, int n, std::uint8_t* row, int x) {
   PackWith(
-      in, n, row, x, [](__m128i v) { return _mm_movemask_ps(_mm_castsi128_ps(_mm_slli_epi32(v, 31))); },
+      in, n, row, x,
+      [](__m128i v) { return _mm_movemask_ps(_mm_castsi128_ps(_mm_slli_epi32(v, 31))); },
       [](std::uint32_t v, std::uint32_t) { return (v & 1) != 0; }, 0);
 }
 

@@ -68,7 +68,8 @@ HGDIOBJ Insert(GdiState& s, GdiObject object) {
 }
 
 void CreateStockObjects(GdiState& s) {
-  for (const StockRow& row : kStockRows) s.stock[static_cast<size_t>(row.index)] = Insert(s, MakeStock(row));
+  for (const StockRow& row : kStockRows)
+    s.stock[static_cast<size_t>(row.index)] = Insert(s, MakeStock(row));
   GdiObject bitmap;
   bitmap.stock = true;
   BitmapObject b;
@@ -87,7 +88,8 @@ void ResetGraphics() {
   std::erase_if(s.objects, [](const auto& entry) { return !entry.second->stock; });
   for (auto& [value, object] : s.objects) object->references = 0;
   // Every memory DC starts on the shared 1 x 1 bitmap; whatever was drawn on it goes.
-  if (auto* b = std::get_if<BitmapObject>(&FindObject(s.defaultBitmap)->data)) b->surface.setPixel(0, 0, 0);
+  if (auto* b = std::get_if<BitmapObject>(&FindObject(s.defaultBitmap)->data))
+    b->surface.setPixel(0, 0, 0);
   MakeSurface(kDefaultScreenWidth, kDefaultScreenHeight, 32, &s.screen);
   s.logPixels = 96;
 }

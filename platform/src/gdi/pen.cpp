@@ -82,9 +82,11 @@ void DrawSegment(const Target& t, PenDraw& pen, POINT a, POINT b) {
     if (a.x == b.x && a.y == b.y) return;
     RECT r;
     if (a.y == b.y)
-      r = b.x > a.x ? RECT{a.x, a.y, b.x, AddClamped(a.y, 1)} : RECT{AddClamped(b.x, 1), a.y, AddClamped(a.x, 1), AddClamped(a.y, 1)};
+      r = b.x > a.x ? RECT{a.x, a.y, b.x, AddClamped(a.y, 1)}
+                    : RECT{AddClamped(b.x, 1), a.y, AddClamped(a.x, 1), AddClamped(a.y, 1)};
     else
-      r = b.y > a.y ? RECT{a.x, a.y, AddClamped(a.x, 1), b.y} : RECT{a.x, AddClamped(b.y, 1), AddClamped(a.x, 1), AddClamped(a.y, 1)};
+      r = b.y > a.y ? RECT{a.x, a.y, AddClamped(a.x, 1), b.y}
+                    : RECT{a.x, AddClamped(b.y, 1), AddClamped(a.x, 1), AddClamped(a.y, 1)};
     FillWithPen(t, pen, Region(r));
     pen.styleStep += static_cast<int>(std::max(r.right - r.left, r.bottom - r.top));
     return;

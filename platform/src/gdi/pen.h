@@ -19,7 +19,7 @@ struct PenDraw {
   bool opaqueGaps = false;  // dashed pens fill their gaps in the background colour when OPAQUE
   std::uint8_t rop = 0xF0;  // the DC's ROP2 as a ternary operation, pattern = pen colour
   RopTerms terms;
-  int styleStep = 0;        // position in the dash pattern, carried from segment to segment
+  int styleStep = 0;  // position in the dash pattern, carried from segment to segment
 };
 
 PenDraw RealizePen(Dc& dc, const Surface& target);

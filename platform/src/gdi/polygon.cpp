@@ -72,9 +72,9 @@ Region PolygonRegion(std::span<const POINT> points, std::span<const int> counts,
       winding += mode == WINDING ? crossings[i].dir : 1;
       bool inside = mode == WINDING ? winding != 0 : (winding & 1);
       if (inside && i + 1 < crossings.size() && crossings[i + 1].first > crossings[i].first)
-        boxes.push_back(pixman_box32_t{static_cast<int32_t>(crossings[i].first), static_cast<int32_t>(y),
-                                       static_cast<int32_t>(crossings[i + 1].first),
-                                       static_cast<int32_t>(y + 1)});
+        boxes.push_back(pixman_box32_t{
+            static_cast<int32_t>(crossings[i].first), static_cast<int32_t>(y),
+            static_cast<int32_t>(crossings[i + 1].first), static_cast<int32_t>(y + 1)});
     }
   }
   if (!boxes.empty()) {

@@ -53,7 +53,8 @@ constexpr long long kStreamFillPixels = 8LL << 20;
 struct RowBuffers {
   std::vector<std::uint32_t> s, p, d, keep;
   std::vector<std::uint8_t> m;
-  explicit RowBuffers(int n) : s(static_cast<size_t>(n)), p(static_cast<size_t>(n)), d(static_cast<size_t>(n)) {}
+  explicit RowBuffers(int n)
+      : s(static_cast<size_t>(n)), p(static_cast<size_t>(n)), d(static_cast<size_t>(n)) {}
 };
 
 // Source pixels of one destination row in the destination's expanded form.
@@ -81,7 +82,9 @@ struct Block {
 
 constexpr int kCachedCopyPixels = 512 * 512;
 
-bool WholeRows(const Surface& s, int x, int n) { return x == 0 && n == s.width && s.stride == n * 4; }
+bool WholeRows(const Surface& s, int x, int n) {
+  return x == 0 && n == s.width && s.stride == n * 4;
+}
 
 Block BlockOf(Surface& s, int x, int y, int n, int h, bool flat) {
   std::uint32_t* row = s.row32(y);
@@ -100,7 +103,8 @@ bool FastPath(Surface& dst, const RECT& r, const RasterSource* src, const Patter
       for (int y = r.top; y < r.bottom; ++y) FillMono(dst.row8(y), r.left, n, value & 1);
     } else {
       Block b = BlockOf(dst, r.left, r.top, n, r.bottom - r.top, WholeRows(dst, r.left, n));
-      auto fill = static_cast<long long>(b.width) * b.height >= kStreamFillPixels ? StreamRow : FillRow;
+      auto fill =
+          static_cast<long long>(b.width) * b.height >= kStreamFillPixels ? StreamRow : FillRow;
       for (int y = 0; y < b.height; ++y) fill(b.bits + y * b.strideWords + b.x, value, b.width);
     }
     return true;
@@ -141,8 +145,8 @@ void GenericRect(Surface& dst, const RECT& r, const RasterSource* src, const Pat
   if (useS && src->surface->mono() && !dst.mono() && !tiled && !masked) {
     // The transparent-mask idiom and every other monochrome-to-colour transfer.
     for (int y = r.top; y < r.bottom; ++y)
-      RopRowMonoSource(dst.row32(y) + r.left, src->surface->row8(y + src->offset.y), r.left + src->offset.x, n,
-                       src->zero, src->one, solid);
+      RopRowMonoSource(dst.row32(y) + r.left, src->surface->row8(y + src->offset.y),
+                       r.left + src->offset.x, n, src->zero, src->one, solid);
     return;
   }
   RowBuffers buf(n);
@@ -151,7 +155,8 @@ void GenericRect(Surface& dst, const RECT& r, const RasterSource* src, const Pat
     buf.m.resize(static_cast<size_t>(n));
   }
   for (int y = r.top; y < r.bottom; ++y) {
-    const std::uint32_t* s = useS ? SourceRow(*src, dst.mono(), r.left, y, n, buf.s.data()) : nullptr;
+    const std::uint32_t* s =
+        useS ? SourceRow(*src, dst.mono(), r.left, y, n, buf.s.data()) : nullptr;
     if (tiled) pattern->fillRow(buf.p.data(), r.left, y, n);
     std::uint32_t* d = dst.mono() ? buf.d.data() : dst.row32(y) + r.left;
     if (dst.mono()) UnpackMono(dst.row8(y), r.left, n, 0, kWhitePixel, d);
@@ -190,7 +195,8 @@ bool CopyOverlappingSource(const Surface& dst, const RECT& area, const RasterSou
       UnpackMono(dst.row8(y), s.left, copy->width, 0, kWhitePixel, row.data());
       PackMono(row.data(), copy->width, copy->row8(y - s.top), 0);
     } else {
-      std::memcpy(copy->row32(y - s.top), dst.row32(y) + s.left, static_cast<size_t>(copy->width) * 4);
+      std::memcpy(copy->row32(y - s.top), dst.row32(y) + s.left,
+                  static_cast<size_t>(copy->width) * 4);
     }
   }
   *out = src;

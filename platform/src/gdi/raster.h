@@ -12,10 +12,10 @@ namespace standin::gdi {
 // The source of a transfer, already in the destination's terms.
 struct RasterSource {
   const Surface* surface = nullptr;
-  POINT offset{0, 0};           // source position = destination position + offset
-  std::uint32_t zero = 0;       // a 0 bit of a monochrome source becomes this
+  POINT offset{0, 0};            // source position = destination position + offset
+  std::uint32_t zero = 0;        // a 0 bit of a monochrome source becomes this
   std::uint32_t one = 0xFFFFFF;  // and a 1 bit this
-  std::uint32_t key = 0;        // a colour source on a monochrome target: this pixel becomes 1
+  std::uint32_t key = 0;         // a colour source on a monochrome target: this pixel becomes 1
 };
 
 // Applies `rop` to `rect` (surface coordinates) within the target's clip. `src` is needed

@@ -38,9 +38,12 @@ void RopRowMonoSource(std::uint32_t* d, const std::uint8_t* bits, int sx, int n,
   auto bitAt = [bits](int x) { return (bits[x >> 3] >> (7 - (x & 7))) & 1; };
   int i = 0;
   for (; i < n && ((sx + i) & 7); ++i) d[i] = bitAt(sx + i) ? a1 ^ (c1 & d[i]) : a0 ^ (c0 & d[i]);
-  const __m128i va0 = _mm_set1_epi32(static_cast<int>(a0)), vc0 = _mm_set1_epi32(static_cast<int>(c0));
-  const __m128i da = _mm_set1_epi32(static_cast<int>(a0 ^ a1)), dc = _mm_set1_epi32(static_cast<int>(c0 ^ c1));
-  const __m128i bitsLo = _mm_set_epi32(0x10, 0x20, 0x40, 0x80), bitsHi = _mm_set_epi32(0x01, 0x02, 0x04, 0x08);
+  const __m128i va0 = _mm_set1_epi32(static_cast<int>(a0)),
+                vc0 = _mm_set1_epi32(static_cast<int>(c0));
+  const __m128i da = _mm_set1_epi32(static_cast<int>(a0 ^ a1)),
+                dc = _mm_set1_epi32(static_cast<int>(c0 ^ c1));
+  const __m128i bitsLo = _mm_set_epi32(0x10, 0x20, 0x40, 0x80),
+                bitsHi = _mm_set_epi32(0x01, 0x02, 0x04, 0x08);
   const std::uint8_t* in = bits + ((sx + i) >> 3);
   for (; i + 8 <= n; i += 8) {
     __m128i v = _mm_set1_epi32(*in++);

@@ -41,14 +41,16 @@ constexpr RopTerms MakeRopTerms(std::uint8_t r) {
     for (int i = 0; i < 8; ++i)
       if (i & bit) f[static_cast<size_t>(i)] ^= f[static_cast<size_t>(i ^ bit)];
   RopTerms t;
-  for (int i = 0; i < 8; ++i) t.k[static_cast<size_t>(i)] = f[static_cast<size_t>(i)] ? 0xFFFFFFu : 0u;
+  for (int i = 0; i < 8; ++i)
+    t.k[static_cast<size_t>(i)] = f[static_cast<size_t>(i)] ? 0xFFFFFFu : 0u;
   return t;
 }
 
 // All 256, computed once at compile time.
 inline constexpr std::array<RopTerms, 256> kRopTerms = [] {
   std::array<RopTerms, 256> t{};
-  for (int r = 0; r < 256; ++r) t[static_cast<size_t>(r)] = MakeRopTerms(static_cast<std::uint8_t>(r));
+  for (int r = 0; r < 256; ++r)
+    t[static_cast<size_t>(r)] = MakeRopTerms(static_cast<std::uint8_t>(r));
   return t;
 }();
 inline const RopTerms& TermsOf(std::uint8_t rop) { return kRopTerms[rop]; }
@@ -63,7 +65,8 @@ constexpr SolidRop FixPattern(const RopTerms& t, std::uint32_t p) {
 }
 
 // One scalar evaluation, for single pixels and for checking the kernels.
-constexpr std::uint32_t ApplyRop(const RopTerms& t, std::uint32_t p, std::uint32_t s, std::uint32_t d) {
+constexpr std::uint32_t ApplyRop(const RopTerms& t, std::uint32_t p, std::uint32_t s,
+                                 std::uint32_t d) {
   return t.k[0] ^ (t.k[1] & d) ^ (t.k[2] & s) ^ (t.k[3] & s & d) ^ (t.k[4] & p) ^ (t.k[5] & p & d) ^
          (t.k[6] & p & s) ^ (t.k[7] & p & s & d);
 }

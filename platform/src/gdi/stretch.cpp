@@ -40,7 +40,8 @@ void StretchSurface(const StretchRequest& r, Surface* out) {
   const Surface& s = *r.src;
   MakeSurface(r.dw, r.dh, s.mono() ? 1 : 32, out);
   std::vector<Span> columns(static_cast<size_t>(r.dw));
-  for (int i = 0; i < r.dw; ++i) columns[static_cast<size_t>(i)] = SpanOf(r.dx0 + i, r.fullW, r.sw, r.mirrorX, false);
+  for (int i = 0; i < r.dw; ++i)
+    columns[static_cast<size_t>(i)] = SpanOf(r.dx0 + i, r.fullW, r.sw, r.mirrorX, false);
   auto clampX = [&](int v) { return std::clamp(r.sx + v, 0, s.width - 1); };
   auto clampY = [&](int v) { return std::clamp(r.sy + v, 0, s.height - 1); };
   if (s.width == 0 || s.height == 0) return;
@@ -64,9 +65,11 @@ void StretchSurface(const StretchRequest& r, Surface* out) {
             sum[2] += p & 0xFF;
             ++n;
           }
-        std::uint32_t avg = static_cast<std::uint32_t>(((sum[0] + n / 2) / n) << 16 |
-                                                       ((sum[1] + n / 2) / n) << 8 | ((sum[2] + n / 2) / n));
-        value = s.mono() ? ((((avg >> 16) & 0xFF) + ((avg >> 8) & 0xFF) + (avg & 0xFF)) >= 383 ? 1 : 0) : avg;
+        std::uint32_t avg = static_cast<std::uint32_t>(
+            ((sum[0] + n / 2) / n) << 16 | ((sum[1] + n / 2) / n) << 8 | ((sum[2] + n / 2) / n));
+        value = s.mono()
+                    ? ((((avg >> 16) & 0xFF) + ((avg >> 8) & 0xFF) + (avg & 0xFF)) >= 383 ? 1 : 0)
+                    : avg;
       } else {
         // BLACKONWHITE keeps dark pixels by and-ing, WHITEONBLACK keeps light ones by or-ing.
         bool andMode = r.mode == BLACKONWHITE;

@@ -13,11 +13,11 @@ namespace standin::gdi {
 // width `fullW` and height `fullH`. Mirrored axes read the source backwards.
 struct StretchRequest {
   const Surface* src;
-  int sx, sy, sw, sh;      // source rectangle (positive extents)
-  int fullW, fullH;        // destination rectangle size (positive)
-  int dx0, dy0, dw, dh;    // the part of the destination rectangle to produce
+  int sx, sy, sw, sh;    // source rectangle (positive extents)
+  int fullW, fullH;      // destination rectangle size (positive)
+  int dx0, dy0, dw, dh;  // the part of the destination rectangle to produce
   bool mirrorX, mirrorY;
-  int mode;                // BLACKONWHITE, WHITEONBLACK, COLORONCOLOR, HALFTONE
+  int mode;  // BLACKONWHITE, WHITEONBLACK, COLORONCOLOR, HALFTONE
 };
 
 void StretchSurface(const StretchRequest& r, Surface* out);

@@ -22,12 +22,16 @@ struct Surface {
   bool mono() const { return bitsPixel == 1; }
   std::uint8_t* bytes() { return reinterpret_cast<std::uint8_t*>(words.data()); }
   const std::uint8_t* bytes() const { return reinterpret_cast<const std::uint8_t*>(words.data()); }
-  std::uint8_t* row8(int y) { return bytes() + static_cast<size_t>(y) * static_cast<size_t>(stride); }
+  std::uint8_t* row8(int y) {
+    return bytes() + static_cast<size_t>(y) * static_cast<size_t>(stride);
+  }
   const std::uint8_t* row8(int y) const {
     return bytes() + static_cast<size_t>(y) * static_cast<size_t>(stride);
   }
   std::uint32_t* row32(int y) { return reinterpret_cast<std::uint32_t*>(row8(y)); }
-  const std::uint32_t* row32(int y) const { return reinterpret_cast<const std::uint32_t*>(row8(y)); }
+  const std::uint32_t* row32(int y) const {
+    return reinterpret_cast<const std::uint32_t*>(row8(y));
+  }
   RECT bounds() const { return RECT{0, 0, width, height}; }
   size_t byteSize() const { return static_cast<size_t>(stride) * static_cast<size_t>(height); }
 

@@ -31,7 +31,8 @@ BlockTable::BlockTable(BlockFamily family) : family_(family) {}
 
 const char* BlockTable::Call(const char* verb) const {
   static thread_local char name[32];
-  std::snprintf(name, sizeof name, "%s%s", family_ == BlockFamily::Global ? "Global" : "Local", verb);
+  std::snprintf(name, sizeof name, "%s%s", family_ == BlockFamily::Global ? "Global" : "Local",
+                verb);
   return name;
 }
 
@@ -192,7 +193,8 @@ HANDLE BlockTable::Free(HANDLE handle) {
   if (!block) return handle;
   // The block goes even so, as it does on Windows; but the lock shows a use still in progress.
   if (block->locks)
-    ReportMisuse("%s: block %p freed while locked (lock count %u)", Call("Free"), handle, block->locks);
+    ReportMisuse("%s: block %p freed while locked (lock count %u)", Call("Free"), handle,
+                 block->locks);
   Forget(handle, *block);
   return nullptr;
 }

@@ -57,9 +57,9 @@ class BlockTable {
 
   BlockFamily family_;
   const BlockTable* sibling_ = nullptr;
-  std::unordered_map<HANDLE, Block> blocks_;         // by handle (a fixed block's address)
+  std::unordered_map<HANDLE, Block> blocks_;           // by handle (a fixed block's address)
   std::unordered_map<const void*, HANDLE> byAddress_;  // data address -> handle, movable only
-  std::deque<HANDLE> recentlyFreed_;                 // to tell a double free from a stray handle
+  std::deque<HANDLE> recentlyFreed_;                   // to tell a double free from a stray handle
   std::unordered_set<HANDLE> recentlyFreedSet_;
 };
 

@@ -15,10 +15,12 @@ constexpr sys_days kEpoch = sys_days{year{1601} / January / 1};
 std::optional<std::int64_t> ToMilliseconds(const SYSTEMTIME& time) {
   if (time.wYear < 1601 || time.wYear > 30827) return std::nullopt;
   year_month_day date{year{time.wYear}, month{time.wMonth}, day{time.wDay}};
-  if (!date.ok() || time.wHour > 23 || time.wMinute > 59 || time.wSecond > 59 || time.wMilliseconds > 999)
+  if (!date.ok() || time.wHour > 23 || time.wMinute > 59 || time.wSecond > 59 ||
+      time.wMilliseconds > 999)
     return std::nullopt;
   std::int64_t days = (sys_days{date} - kEpoch).count();
-  return days * kMsPerDay + ((time.wHour * 60 + time.wMinute) * 60 + time.wSecond) * 1000LL + time.wMilliseconds;
+  return days * kMsPerDay + ((time.wHour * 60 + time.wMinute) * 60 + time.wSecond) * 1000LL +
+         time.wMilliseconds;
 }
 
 SYSTEMTIME FromMilliseconds(std::int64_t ms) {

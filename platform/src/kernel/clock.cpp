@@ -17,7 +17,7 @@ constexpr std::int64_t kUnixEpochMs = 11644473600000LL;
 
 struct Clock {
   bool isVirtual = false;
-  std::int64_t tickOffset = 0;   // added to the host's monotonic clock on the real clock
+  std::int64_t tickOffset = 0;  // added to the host's monotonic clock on the real clock
   std::uint64_t virtualTicks = 0;
   std::int64_t virtualWall = 0;  // local and system time alike under virtual time
   std::int64_t wallAdjust = 0;   // what SetLocalTime and SetSystemTime moved the real clock by
@@ -52,7 +52,8 @@ void UseRealClock() {
   Clock& clock = State();
   if (clock.isVirtual) {
     // Keep the tick count where virtual time left it, or ahead: it must not run backwards.
-    clock.tickOffset = std::max(clock.tickOffset, static_cast<std::int64_t>(clock.virtualTicks) - HostMonotonicMs());
+    clock.tickOffset = std::max(clock.tickOffset,
+                                static_cast<std::int64_t>(clock.virtualTicks) - HostMonotonicMs());
     clock.isVirtual = false;
   }
   clock.wallAdjust = 0;
@@ -69,7 +70,8 @@ const Registration registration([] { OnReset(ResetPhase::Kernel, UseRealClock); 
 
 std::uint64_t NowMs() {
   const Clock& clock = State();
-  return clock.isVirtual ? clock.virtualTicks : static_cast<std::uint64_t>(HostMonotonicMs() + clock.tickOffset);
+  return clock.isVirtual ? clock.virtualTicks
+                         : static_cast<std::uint64_t>(HostMonotonicMs() + clock.tickOffset);
 }
 
 bool IsVirtual() { return State().isVirtual; }
@@ -83,8 +85,7 @@ void WaitUntil(std::uint64_t deadlineMs) {
   }
   std::uint64_t wait = deadlineMs - now;
   timespec span{static_cast<time_t>(wait / 1000), static_cast<long>(wait % 1000) * 1000000L};
-  while (nanosleep(&span, &span) != 0) {
-  }
+  while (nanosleep(&span, &span) != 0) {}
 }
 
 std::int64_t SystemTimeMs() {
@@ -137,8 +138,9 @@ void StandinUseVirtualTime(const SYSTEMTIME* start) {
   }
   auto wall = kernel::ToMilliseconds(*start);
   if (!wall) {
-    ReportMisuse("StandinUseVirtualTime: %04u-%02u-%02u %02u:%02u:%02u.%03u is not a valid time", start->wYear,
-                 start->wMonth, start->wDay, start->wHour, start->wMinute, start->wSecond, start->wMilliseconds);
+    ReportMisuse("StandinUseVirtualTime: %04u-%02u-%02u %02u:%02u:%02u.%03u is not a valid time",
+                 start->wYear, start->wMonth, start->wDay, start->wHour, start->wMinute,
+                 start->wSecond, start->wMilliseconds);
     return;
   }
   clock::Clock& state = clock::State();

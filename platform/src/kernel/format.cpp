@@ -47,8 +47,8 @@ char Narrow(unsigned int wc) { return wc < 0x100 ? static_cast<char>(wc) : '?'; 
 
 // Pads `body` (with `prefix` in front of any zero padding) to the field width. With '-' the
 // padding goes to the right, with '0' it is zeros, on either side.
-void EmitField(Output& out, const Conversion& conversion, const char* prefix, int prefixLength, const char* body,
-               int bodyLength) {
+void EmitField(Output& out, const Conversion& conversion, const char* prefix, int prefixLength,
+               const char* body, int bodyLength) {
   int padding = conversion.width - prefixLength - bodyLength;
   char pad = conversion.zero ? '0' : ' ';
   if (!conversion.left && !conversion.zero) out.Repeat(' ', padding);
@@ -58,8 +58,8 @@ void EmitField(Output& out, const Conversion& conversion, const char* prefix, in
   if (conversion.left) out.Repeat(pad, padding);
 }
 
-void EmitNumber(Output& out, const Conversion& conversion, std::uint32_t magnitude, bool negative, unsigned base,
-                bool upper) {
+void EmitNumber(Output& out, const Conversion& conversion, std::uint32_t magnitude, bool negative,
+                unsigned base, bool upper) {
   char digits[40];
   int length = 0;
   const char* set = upper ? "0123456789ABCDEF" : "0123456789abcdef";
@@ -68,7 +68,9 @@ void EmitNumber(Output& out, const Conversion& conversion, std::uint32_t magnitu
     magnitude /= base;
   } while (magnitude);
   // A precision of 0, or none, still shows one digit.
-  int precision = conversion.precision <= 0 ? 1 : conversion.precision > 32 ? 32 : conversion.precision;
+  int precision = conversion.precision <= 0   ? 1
+                  : conversion.precision > 32 ? 32
+                                              : conversion.precision;
   while (length < precision) digits[length++] = '0';
   char body[40];
   for (int i = 0; i < length; ++i) body[i] = digits[length - 1 - i];
@@ -125,12 +127,16 @@ int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
       else
         break;
     }
-    while (*f >= '0' && *f <= '9') conversion.width = conversion.width < 10000 ? conversion.width * 10 + (*f++ - '0') : conversion.width;
+    while (*f >= '0' && *f <= '9')
+      conversion.width =
+          conversion.width < 10000 ? conversion.width * 10 + (*f++ - '0') : conversion.width;
     if (*f == '.') {
       conversion.precision = 0;
       ++f;
       while (*f >= '0' && *f <= '9')
-        conversion.precision = conversion.precision < 10000 ? conversion.precision * 10 + (*f++ - '0') : conversion.precision;
+        conversion.precision = conversion.precision < 10000
+                                   ? conversion.precision * 10 + (*f++ - '0')
+                                   : conversion.precision;
     }
     if (*f == 'h') {
       conversion.size = Conversion::Short;
@@ -148,7 +154,8 @@ int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
       case 'c':
       case 'C': {
         // c is narrow and C wide in this ANSI formatter; h and l force one or the other.
-        bool wide = conversion.size == Conversion::Long || (*f == 'C' && conversion.size != Conversion::Short);
+        bool wide = conversion.size == Conversion::Long ||
+                    (*f == 'C' && conversion.size != Conversion::Short);
         unsigned int value = static_cast<unsigned int>(va_arg(args, int));
         char c = wide ? Narrow(value & 0xFFFF) : static_cast<char>(value);
         if (c) EmitField(out, conversion, nullptr, 0, &c, 1);  // a zero character adds nothing
@@ -156,7 +163,8 @@ int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
       }
       case 's':
       case 'S': {
-        bool wide = conversion.size == Conversion::Long || (*f == 'S' && conversion.size != Conversion::Short);
+        bool wide = conversion.size == Conversion::Long ||
+                    (*f == 'S' && conversion.size != Conversion::Short);
         if (wide) {
           const WCHAR* text = va_arg(args, const WCHAR*);
           EmitString(out, conversion, text ? nullptr : "(null)", text);
@@ -169,7 +177,8 @@ int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
       case 'i': {
         // h has a meaning only for characters and strings: a number is shown whole.
         int value = va_arg(args, int);
-        std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+        std::uint32_t magnitude =
+            value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
         EmitNumber(out, conversion, magnitude, value < 0, 10, false);
         break;
       }
@@ -183,8 +192,10 @@ int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
       case 'p': {
         Conversion pointer = conversion;
         if (pointer.precision < 8) pointer.precision = 8;
-        EmitNumber(out, pointer, static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(va_arg(args, void*))),
-                   false, 16, true);
+        EmitNumber(
+            out, pointer,
+            static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(va_arg(args, void*))),
+            false, 16, true);
         break;
       }
       default:

@@ -42,7 +42,9 @@ using standin::kernel::LocalBlocks;
 
 extern "C" {
 
-HGLOBAL WINAPI GlobalAlloc(UINT uFlags, SIZE_T dwBytes) { return GlobalBlocks().Alloc(uFlags, dwBytes); }
+HGLOBAL WINAPI GlobalAlloc(UINT uFlags, SIZE_T dwBytes) {
+  return GlobalBlocks().Alloc(uFlags, dwBytes);
+}
 HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlags) {
   return GlobalBlocks().ReAlloc(hMem, dwBytes, uFlags);
 }

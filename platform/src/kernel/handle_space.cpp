@@ -19,11 +19,14 @@ struct HandleSpace {
   std::deque<std::uintptr_t> released;
 
   HandleSpace() {
-    void* range = mmap(nullptr, kRange, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    void* range =
+        mmap(nullptr, kRange, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     // Without a reservation, fall back to a band of low addresses that Linux never maps.
     base = range == MAP_FAILED ? 0x1000 : reinterpret_cast<std::uintptr_t>(range);
   }
-  std::uintptr_t Capacity() const { return base == 0x1000 ? (0x10000 - 0x1000) / kSlot : kRange / kSlot; }
+  std::uintptr_t Capacity() const {
+    return base == 0x1000 ? (0x10000 - 0x1000) / kSlot : kRange / kSlot;
+  }
 };
 
 HandleSpace& Space() {

@@ -23,7 +23,8 @@ Heap& State() {
 
 const Registration registration([] {
   OnReset(ResetPhase::Kernel, [] { State().blocks.clear(); });
-  OnCount([](StandinCounts& counts) { counts.heapBlocks += static_cast<LONG>(State().blocks.size()); });
+  OnCount(
+      [](StandinCounts& counts) { counts.heapBlocks += static_cast<LONG>(State().blocks.size()); });
 });
 
 HANDLE ProcessHeap() { return &State(); }

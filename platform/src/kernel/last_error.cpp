@@ -13,7 +13,9 @@ LastError& State() {
   return state;
 }
 
-const Registration registration([] { OnReset(ResetPhase::Kernel, [] { State().value = ERROR_SUCCESS; }); });
+const Registration registration([] {
+  OnReset(ResetPhase::Kernel, [] { State().value = ERROR_SUCCESS; });
+});
 
 }  // namespace
 }  // namespace standin::kernel

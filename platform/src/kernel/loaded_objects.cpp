@@ -25,15 +25,17 @@ std::vector<LoadedObject> LoadedObjects() {
           const ElfW(Phdr)& segment = info->dlpi_phdr[i];
           if (segment.p_type == PT_LOAD && segment.p_vaddr < lowest) lowest = segment.p_vaddr;
           if (segment.p_type == PT_NOTE)
-            object.notes.emplace_back(reinterpret_cast<const std::byte*>(info->dlpi_addr + segment.p_vaddr),
-                                      segment.p_memsz);
+            object.notes.emplace_back(
+                reinterpret_cast<const std::byte*>(info->dlpi_addr + segment.p_vaddr),
+                segment.p_memsz);
         }
         if (lowest == UINTPTR_MAX) return 0;
         // The mapping starts at the page that holds the first loadable segment.
         std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
         object.base = (info->dlpi_addr + lowest) & ~(page - 1);
         object.isExecutable = list.empty();
-        object.path = object.isExecutable ? ExecutablePath() : std::string(info->dlpi_name ? info->dlpi_name : "");
+        object.path = object.isExecutable ? ExecutablePath()
+                                          : std::string(info->dlpi_name ? info->dlpi_name : "");
         list.push_back(std::move(object));
         return 0;
       },
@@ -42,13 +44,15 @@ std::vector<LoadedObject> LoadedObjects() {
 }
 
 void* SymbolOf(const LoadedObject& object, const char* name) {
-  void* handle = object.isExecutable ? dlopen(nullptr, RTLD_LAZY) : dlopen(object.path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+  void* handle = object.isExecutable ? dlopen(nullptr, RTLD_LAZY)
+                                     : dlopen(object.path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
   if (!handle) return nullptr;
   void* symbol = dlsym(handle, name);
   dlclose(handle);
   // dlsym also searches the object's dependencies; only a definition inside it counts.
   Dl_info where;
-  if (!symbol || !dladdr(symbol, &where) || reinterpret_cast<std::uintptr_t>(where.dli_fbase) != object.base)
+  if (!symbol || !dladdr(symbol, &where) ||
+      reinterpret_cast<std::uintptr_t>(where.dli_fbase) != object.base)
     return nullptr;
   return symbol;
 }

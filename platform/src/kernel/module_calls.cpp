@@ -49,7 +49,8 @@ std::vector<std::filesystem::path> ExecutableSearchPath() {
     auto* info = reinterpret_cast<Dl_serinfo*>(storage.data());
     *info = size;
     if (dlinfo(self, RTLD_DI_SERINFO, info) == 0)
-      for (unsigned i = 0; i < info->dls_cnt; ++i) directories.emplace_back(info->dls_serpath[i].dls_name);
+      for (unsigned i = 0; i < info->dls_cnt; ++i)
+        directories.emplace_back(info->dls_serpath[i].dls_name);
   }
   if (self) dlclose(self);
   return directories;
@@ -60,17 +61,20 @@ std::vector<std::filesystem::path> ExecutableSearchPath() {
 std::vector<std::filesystem::path> SearchDirectories() {
   std::vector<std::filesystem::path> directories;
   auto add = [&directories](const std::filesystem::path& directory) {
-    if (!directory.empty() && std::find(directories.begin(), directories.end(), directory) == directories.end())
+    if (!directory.empty() &&
+        std::find(directories.begin(), directories.end(), directory) == directories.end())
       directories.push_back(directory);
   };
   for (const LoadedObject& object : LoadedObjects())
-    if (!object.path.empty() && object.path[0] == '/') add(std::filesystem::path(object.path).parent_path());
+    if (!object.path.empty() && object.path[0] == '/')
+      add(std::filesystem::path(object.path).parent_path());
   for (const auto& directory : ExecutableSearchPath()) add(directory);
   return directories;
 }
 
 // A file in `directory` whose name is one of `names` compared without regard to case.
-std::string FindFileIn(const std::filesystem::path& directory, const std::vector<std::string>& names) {
+std::string FindFileIn(const std::filesystem::path& directory,
+                       const std::vector<std::string>& names) {
   std::error_code error;
   for (const std::string& name : names)
     for (const auto& entry : std::filesystem::directory_iterator(directory, error))
@@ -113,7 +117,8 @@ struct StartupAttach {
     dladdr(reinterpret_cast<void*>(&EntryOf), &self);
     auto objects = LoadedObjects();
     for (const LoadedObject& object : objects) {
-      if (object.isExecutable || object.base == reinterpret_cast<std::uintptr_t>(self.dli_fbase)) continue;
+      if (object.isExecutable || object.base == reinterpret_cast<std::uintptr_t>(self.dli_fbase))
+        continue;
       auto entry = reinterpret_cast<DllEntry>(SymbolOf(object, "DllMain"));
       Module& module = ModuleFor(object);
       module.pinned = true;
@@ -121,7 +126,8 @@ struct StartupAttach {
       module.attached = true;
       if (!entry(module.handle, DLL_PROCESS_ATTACH, reinterpret_cast<LPVOID>(1))) {
         // A DLL that refuses to start with the process ends it, as on Windows.
-        std::fprintf(stderr, "standin: DllMain of %s failed at process start\n", object.path.c_str());
+        std::fprintf(stderr, "standin: DllMain of %s failed at process start\n",
+                     object.path.c_str());
         std::_Exit(1);
       }
     }
@@ -130,7 +136,8 @@ struct StartupAttach {
     for (Module* module : AllModules()) {
       if (!module->attached) continue;
       module->attached = false;
-      if (DllEntry entry = EntryOf(*module)) entry(module->handle, DLL_PROCESS_DETACH, reinterpret_cast<LPVOID>(1));
+      if (DllEntry entry = EntryOf(*module))
+        entry(module->handle, DLL_PROCESS_DETACH, reinterpret_cast<LPVOID>(1));
     }
   }
 };
@@ -171,7 +178,8 @@ HMODULE WINAPI LoadLibraryA(LPCSTR lpLibFileName) {
   Module* module = FindModuleByName(lpLibFileName);
   // Made-up modules and the executable are there for good; there is nothing to load.
   if (module && (module->madeForTests || module == FindModule(nullptr))) return module->handle;
-  void* handle = module ? dlopen(module->path.c_str(), RTLD_NOW | RTLD_LOCAL) : OpenLibrary(lpLibFileName);
+  void* handle =
+      module ? dlopen(module->path.c_str(), RTLD_NOW | RTLD_LOCAL) : OpenLibrary(lpLibFileName);
   if (!module && handle) module = ModuleOfHandle(handle);
   if (!handle || !module) {
     if (handle) dlclose(handle);
@@ -223,7 +231,8 @@ FARPROC WINAPI GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
   auto objects = LoadedObjects();
   const LoadedObject* object = module->madeForTests ? nullptr : ObjectOf(objects, module->handle);
   // ELF objects export no ordinals.
-  void* symbol = object && lpProcName && !IS_INTRESOURCE(lpProcName) ? SymbolOf(*object, lpProcName) : nullptr;
+  void* symbol =
+      object && lpProcName && !IS_INTRESOURCE(lpProcName) ? SymbolOf(*object, lpProcName) : nullptr;
   if (!symbol && object && lpProcName && !IS_INTRESOURCE(lpProcName) && lpProcName[0] == '_') {
     // A decorated stdcall name (_Name@8) is exported here under its plain name.
     std::string name(lpProcName + 1);
@@ -264,7 +273,8 @@ HINSTANCE StandinCreateModule(LPCSTR name) {
     return nullptr;
   }
   for (Module* module : AllModules())
-    if (module->madeForTests && NormalizedModuleName(module->path.c_str()) == NormalizedModuleName(name))
+    if (module->madeForTests &&
+        NormalizedModuleName(module->path.c_str()) == NormalizedModuleName(name))
       return module->handle;
   return AddTestModule(name).handle;
 }
@@ -272,7 +282,8 @@ HINSTANCE StandinCreateModule(LPCSTR name) {
 BOOL StandinDestroyModule(HINSTANCE module) {
   Module* found = module ? FindModule(module) : nullptr;
   if (!found || !found->madeForTests) {
-    ReportMisuse("StandinDestroyModule: %p is not a module made by StandinCreateModule", static_cast<void*>(module));
+    ReportMisuse("StandinDestroyModule: %p is not a module made by StandinCreateModule",
+                 static_cast<void*>(module));
     return FALSE;
   }
   RemoveModule(module);

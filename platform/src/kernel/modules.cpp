@@ -27,7 +27,8 @@ std::string BaseName(const std::string& path) {
 }
 
 bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // Whether an object file of base name `file` answers to the normalized module name `wanted`.
@@ -82,24 +83,28 @@ Module* FindModule(HMODULE handle) {
     if (auto it = modules.find(handle); it != modules.end()) return it->second.get();
   }
   for (const LoadedObject& object : LoadedObjects())
-    if (handle ? reinterpret_cast<HMODULE>(object.base) == handle : object.isExecutable) return &ModuleFor(object);
+    if (handle ? reinterpret_cast<HMODULE>(object.base) == handle : object.isExecutable)
+      return &ModuleFor(object);
   return nullptr;
 }
 
 // The system's own DLLs are all the stand-in here.
 bool IsSystemDll(const std::string& name) {
-  return name == "kernel32.dll" || name == "user32.dll" || name == "gdi32.dll" || name == "advapi32.dll";
+  return name == "kernel32.dll" || name == "user32.dll" || name == "gdi32.dll" ||
+         name == "advapi32.dll";
 }
 
 Module* FindModuleByName(const char* name) {
   std::string wanted = NormalizedModuleName(name);
   if (IsSystemDll(wanted)) wanted = "standin.dll";
   for (auto& [handle, module] : State().modules)
-    if (module->madeForTests && NormalizedModuleName(module->path.c_str()) == wanted) return module.get();
+    if (module->madeForTests && NormalizedModuleName(module->path.c_str()) == wanted)
+      return module.get();
   bool hasDirectory = std::string(name).find_first_of("/\\") != std::string::npos;
   for (const LoadedObject& object : LoadedObjects()) {
     if (object.path.empty()) continue;
-    if (hasDirectory ? object.path == name : FileAnswersTo(BaseName(object.path), wanted, object.isExecutable))
+    if (hasDirectory ? object.path == name
+                     : FileAnswersTo(BaseName(object.path), wanted, object.isExecutable))
       return &ModuleFor(object);
   }
   return nullptr;

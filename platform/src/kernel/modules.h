@@ -15,10 +15,10 @@ namespace standin::kernel {
 
 struct Module {
   HMODULE handle = nullptr;
-  std::string path;          // the file, or the name a resource-only module was made with
-  bool madeForTests = false; // by StandinCreateModule: no file behind it
-  bool pinned = false;       // loaded with the process: FreeLibrary never unloads it
-  bool attached = false;     // DllMain has seen DLL_PROCESS_ATTACH
+  std::string path;                   // the file, or the name a resource-only module was made with
+  bool madeForTests = false;          // by StandinCreateModule: no file behind it
+  bool pinned = false;                // loaded with the process: FreeLibrary never unloads it
+  bool attached = false;              // DllMain has seen DLL_PROCESS_ATTACH
   std::vector<void*> loadReferences;  // one dlopen handle per LoadLibraryA not yet freed
   bool resourcesRead = false;
   std::vector<std::unique_ptr<Resource>> added;     // StandinAddResource, searched first

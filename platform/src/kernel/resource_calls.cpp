@@ -18,7 +18,8 @@ struct Lookup {
 
 // Added resources shadow compiled ones. With a language, only that language matches; without
 // (LANG_NEUTRAL), neutral ones first, then US English, then any.
-Resource* Search(Module& module, const ResourceId& type, const ResourceId& name, WORD language, Lookup& lookup) {
+Resource* Search(Module& module, const ResourceId& type, const ResourceId& name, WORD language,
+                 Lookup& lookup) {
   ReadEmbeddedResources(module);
   for (auto* list : {&module.added, &module.embedded}) {
     for (auto& resource : *list) {
@@ -33,7 +34,8 @@ Resource* Search(Module& module, const ResourceId& type, const ResourceId& name,
   return nullptr;
 }
 
-HRSRC Find(HMODULE handle, LPCSTR type, LPCSTR name, WORD language, bool anyLanguage, const char* call) {
+HRSRC Find(HMODULE handle, LPCSTR type, LPCSTR name, WORD language, bool anyLanguage,
+           const char* call) {
   Module* module = FindModule(handle);
   if (!module) {
     ReportMisuse("%s: %p is not a module handle", call, static_cast<void*>(handle));
@@ -52,7 +54,8 @@ HRSRC Find(HMODULE handle, LPCSTR type, LPCSTR name, WORD language, bool anyLang
     found = Search(*module, *typeId, *nameId, kEnglishUs, lookup);
     for (auto* list : {&module->added, &module->embedded})
       for (auto& resource : *list)
-        if (!found && resource->type == *typeId && resource->name == *nameId) found = resource.get();
+        if (!found && resource->type == *typeId && resource->name == *nameId)
+          found = resource.get();
   }
   if (found) return reinterpret_cast<HRSRC>(found);
   SetLastError(!lookup.anyResource ? ERROR_RESOURCE_DATA_NOT_FOUND
@@ -83,12 +86,13 @@ using namespace standin::kernel;
 extern "C" {
 
 HRSRC WINAPI FindResourceA(HMODULE hModule, LPCSTR lpName, LPCSTR lpType) {
-  return Find(hModule, lpType, lpName, MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), true, "FindResourceA");
+  return Find(hModule, lpType, lpName, MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), true,
+              "FindResourceA");
 }
 
 HRSRC WINAPI FindResourceExA(HMODULE hModule, LPCSTR lpType, LPCSTR lpName, WORD wLanguage) {
-  return Find(hModule, lpType, lpName, wLanguage, wLanguage == MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL),
-              "FindResourceExA");
+  return Find(hModule, lpType, lpName, wLanguage,
+              wLanguage == MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), "FindResourceExA");
 }
 
 HGLOBAL WINAPI LoadResource(HMODULE hModule, HRSRC hResInfo) {
@@ -120,7 +124,8 @@ BOOL StandinAddResource(HINSTANCE module, LPCSTR type, LPCSTR name, const void* 
   auto typeId = ResourceIdFrom(type);
   auto nameId = ResourceIdFrom(name);
   if (!target || !typeId || !nameId || (!data && size)) {
-    ReportMisuse("StandinAddResource: needs a module, a type, a name and data (module %p)", static_cast<void*>(module));
+    ReportMisuse("StandinAddResource: needs a module, a type, a name and data (module %p)",
+                 static_cast<void*>(module));
     return FALSE;
   }
   auto resource = std::make_unique<Resource>();
@@ -131,7 +136,8 @@ BOOL StandinAddResource(HINSTANCE module, LPCSTR type, LPCSTR name, const void* 
   resource->data = resource->owned.data();
   resource->size = size;
   for (auto& existing : target->added) {
-    if (existing->type == resource->type && existing->name == resource->name && existing->language == 0) {
+    if (existing->type == resource->type && existing->name == resource->name &&
+        existing->language == 0) {
       // Keep the record (and so any HRSRC found before) and replace its contents.
       existing->owned = std::move(resource->owned);
       existing->data = existing->owned.data();

@@ -46,7 +46,9 @@ std::optional<ResourceId> ReadId(const std::byte*& at, const std::byte* end) {
 
 }  // namespace
 
-std::string ResourceId::Describe() const { return name.empty() ? "#" + std::to_string(id) : "\"" + name + "\""; }
+std::string ResourceId::Describe() const {
+  return name.empty() ? "#" + std::to_string(id) : "\"" + name + "\"";
+}
 
 std::optional<ResourceId> ResourceIdFrom(LPCSTR text) {
   if (!text) return std::nullopt;

@@ -20,7 +20,8 @@ bool IsTieBreaker(unsigned char c) { return c == '-' || c == '\''; }
 // Lower case in the ANSI code page (1252): ASCII, the accented capitals, and the four capitals
 // of the 0x80 row.
 unsigned char LowerAnsi(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return static_cast<unsigned char>(c + 32);
+  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+    return static_cast<unsigned char>(c + 32);
   if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 16);
   if (c == 0x9F) return 0xFF;
   return c;
@@ -73,7 +74,9 @@ int CompareWithNulls(LPCSTR a, LPCSTR b, bool ignoreCase) {
 
 extern "C" {
 
-int WINAPI lstrlenA(LPCSTR lpString) { return lpString ? static_cast<int>(std::strlen(lpString)) : 0; }
+int WINAPI lstrlenA(LPCSTR lpString) {
+  return lpString ? static_cast<int>(std::strlen(lpString)) : 0;
+}
 
 LPSTR WINAPI lstrcpyA(LPSTR lpString1, LPCSTR lpString2) {
   if (!lpString1 || !lpString2) return nullptr;
@@ -95,17 +98,23 @@ LPSTR WINAPI lstrcatA(LPSTR lpString1, LPCSTR lpString2) {
   return std::strcat(lpString1, lpString2);
 }
 
-int WINAPI lstrcmpA(LPCSTR lpString1, LPCSTR lpString2) { return CompareWithNulls(lpString1, lpString2, false); }
+int WINAPI lstrcmpA(LPCSTR lpString1, LPCSTR lpString2) {
+  return CompareWithNulls(lpString1, lpString2, false);
+}
 
-int WINAPI lstrcmpiA(LPCSTR lpString1, LPCSTR lpString2) { return CompareWithNulls(lpString1, lpString2, true); }
+int WINAPI lstrcmpiA(LPCSTR lpString1, LPCSTR lpString2) {
+  return CompareWithNulls(lpString1, lpString2, true);
+}
 
 int WINAPI MulDiv(int nNumber, int nNumerator, int nDenominator) {
   if (nDenominator == 0) return -1;
   std::int64_t product = static_cast<std::int64_t>(nNumber) * nNumerator;
   bool negative = (product < 0) != (nDenominator < 0);
-  std::uint64_t magnitude = product < 0 ? 0 - static_cast<std::uint64_t>(product) : static_cast<std::uint64_t>(product);
-  std::uint64_t divisor = nDenominator < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(nDenominator))
-                                           : static_cast<std::uint64_t>(nDenominator);
+  std::uint64_t magnitude =
+      product < 0 ? 0 - static_cast<std::uint64_t>(product) : static_cast<std::uint64_t>(product);
+  std::uint64_t divisor =
+      nDenominator < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(nDenominator))
+                       : static_cast<std::uint64_t>(nDenominator);
   // Rounded to the nearest integer, halves away from zero.
   std::uint64_t quotient = (magnitude + divisor / 2) / divisor;
   if (negative) {

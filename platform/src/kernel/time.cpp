@@ -7,7 +7,8 @@ namespace standin::kernel {
 namespace {
 
 std::int64_t FileTimeUnits(const FILETIME& time) {
-  return static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+  return static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) |
+                                   time.dwLowDateTime);
 }
 
 FILETIME FromUnits(std::int64_t units) {
@@ -16,7 +17,9 @@ FILETIME FromUnits(std::int64_t units) {
 }
 
 // The current offset of local time from system time.
-std::int64_t BiasUnits() { return (clock::LocalTimeMs() - clock::SystemTimeMs()) * kFileTimeUnitsPerMs; }
+std::int64_t BiasUnits() {
+  return (clock::LocalTimeMs() - clock::SystemTimeMs()) * kFileTimeUnitsPerMs;
+}
 
 }  // namespace
 }  // namespace standin::kernel
@@ -55,7 +58,8 @@ BOOL WINAPI SetSystemTime(const SYSTEMTIME* lpSystemTime) {
 }
 
 void WINAPI GetSystemTimeAsFileTime(LPFILETIME lpSystemTimeAsFileTime) {
-  if (lpSystemTimeAsFileTime) *lpSystemTimeAsFileTime = FromUnits(clock::SystemTimeMs() * kFileTimeUnitsPerMs);
+  if (lpSystemTimeAsFileTime)
+    *lpSystemTimeAsFileTime = FromUnits(clock::SystemTimeMs() * kFileTimeUnitsPerMs);
 }
 
 BOOL WINAPI SystemTimeToFileTime(const SYSTEMTIME* lpSystemTime, LPFILETIME lpFileTime) {

@@ -27,10 +27,13 @@ extern "C" {
 
 // Low byte the major version, next byte the minor one; the high word (the build number on the
 // NT platform, whose top bit is clear) is 0.
-DWORD WINAPI GetVersion(void) { return static_cast<DWORD>(State().major) | (static_cast<DWORD>(State().minor) << 8); }
+DWORD WINAPI GetVersion(void) {
+  return static_cast<DWORD>(State().major) | (static_cast<DWORD>(State().minor) << 8);
+}
 
 BOOL WINAPI GetVersionExA(LPOSVERSIONINFOA lpVersionInformation) {
-  if (!lpVersionInformation || lpVersionInformation->dwOSVersionInfoSize != sizeof(OSVERSIONINFOA)) {
+  if (!lpVersionInformation ||
+      lpVersionInformation->dwOSVersionInfoSize != sizeof(OSVERSIONINFOA)) {
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
     return FALSE;
   }

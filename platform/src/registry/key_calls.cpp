@@ -17,8 +17,9 @@ constexpr LONG kInjectedFailure = ERROR_REGISTRY_IO_FAILED;
 
 // Generic rights and MAXIMUM_ALLOWED as they map onto a key's own rights.
 REGSAM EffectiveAccess(REGSAM desired) {
-  constexpr REGSAM kGenericRead = 0x80000000u, kGenericWrite = 0x40000000u, kGenericExecute = 0x20000000u,
-                   kGenericAll = 0x10000000u, kMaximumAllowed = 0x02000000u;
+  constexpr REGSAM kGenericRead = 0x80000000u, kGenericWrite = 0x40000000u,
+                   kGenericExecute = 0x20000000u, kGenericAll = 0x10000000u,
+                   kMaximumAllowed = 0x02000000u;
   REGSAM access = desired & 0x00FFFFFFu;
   if (desired & (kGenericAll | kMaximumAllowed)) access |= KEY_ALL_ACCESS;
   if (desired & kGenericRead) access |= KEY_READ;
@@ -52,8 +53,8 @@ LONG SameHandle(const char* caller, HKEY hKey, PHKEY result) {
   return ERROR_SUCCESS;
 }
 
-LONG CreateKey(const char* caller, HKEY hKey, LPCSTR subKey, LPCSTR className, DWORD options, REGSAM desired,
-               PHKEY result, LPDWORD disposition) {
+LONG CreateKey(const char* caller, HKEY hKey, LPCSTR subKey, LPCSTR className, DWORD options,
+               REGSAM desired, PHKEY result, LPDWORD disposition) {
   OpenKey base;
   if (LONG error = LookUpHandle(hKey, caller, base)) return error;
   if (!result || !subKey) return ERROR_INVALID_PARAMETER;
@@ -73,7 +74,8 @@ LONG CreateKey(const char* caller, HKEY hKey, LPCSTR subKey, LPCSTR className, D
   if (error == ERROR_FILE_NOT_FOUND)
     error = ChangeKey(base, [&](Key&, Key& key, bool& changed) -> LONG {
       Key* target = &key;
-      for (const std::string& part : split.components) target = &target->CreateSubkey(part, created);
+      for (const std::string& part : split.components)
+        target = &target->CreateSubkey(part, created);
       if (created && className) target->className = className;
       changed = created;
       return ERROR_SUCCESS;
@@ -102,18 +104,20 @@ LONG OpenKeyBelow(const char* caller, HKEY hKey, LPCSTR subKey, REGSAM desired, 
 
 extern "C" {
 
-LONG WINAPI RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, LPSTR lpClass, DWORD dwOptions, REGSAM samDesired,
-                            const LPSECURITY_ATTRIBUTES, PHKEY phkResult, LPDWORD lpdwDisposition) {
+LONG WINAPI RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, LPSTR lpClass, DWORD dwOptions,
+                            REGSAM samDesired, const LPSECURITY_ATTRIBUTES, PHKEY phkResult,
+                            LPDWORD lpdwDisposition) {
   if (ShouldFail(STANDIN_FAULT_REGISTRY)) return kInjectedFailure;
-  return CreateKey("RegCreateKeyExA", hKey, lpSubKey, lpClass, dwOptions, samDesired, phkResult, lpdwDisposition);
+  return CreateKey("RegCreateKeyExA", hKey, lpSubKey, lpClass, dwOptions, samDesired, phkResult,
+                   lpdwDisposition);
 }
 
 LONG WINAPI RegCreateKeyA(HKEY hKey, LPCSTR lpSubKey, PHKEY phkResult) {
   if (ShouldFail(STANDIN_FAULT_REGISTRY)) return kInjectedFailure;
   // Without a subkey the old call hands back the handle it was given.
   if (!lpSubKey || !*lpSubKey) return SameHandle("RegCreateKeyA", hKey, phkResult);
-  return CreateKey("RegCreateKeyA", hKey, lpSubKey, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, phkResult,
-                   nullptr);
+  return CreateKey("RegCreateKeyA", hKey, lpSubKey, nullptr, REG_OPTION_NON_VOLATILE,
+                   KEY_ALL_ACCESS, phkResult, nullptr);
 }
 
 LONG WINAPI RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, REGSAM samDesired, PHKEY phkResult) {
@@ -121,7 +125,8 @@ LONG WINAPI RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, REGSAM samDesired, 
   OpenKey base;
   if (LONG error = LookUpHandle(hKey, "RegOpenKeyExA", base)) return error;
   // A predefined key opened without a subkey is that same predefined handle.
-  if ((!lpSubKey || !*lpSubKey) && base.predefined) return SameHandle("RegOpenKeyExA", hKey, phkResult);
+  if ((!lpSubKey || !*lpSubKey) && base.predefined)
+    return SameHandle("RegOpenKeyExA", hKey, phkResult);
   return OpenKeyBelow("RegOpenKeyExA", hKey, lpSubKey, samDesired, phkResult);
 }
 
@@ -166,7 +171,8 @@ LONG WINAPI RegDeleteKeyA(HKEY hKey, LPCSTR lpSubKey) {
       parent = FindPath(root, std::vector<std::string>(base.path.begin(), base.path.end() - 1));
       leaf = base.path.back();
     } else {
-      parent = FindPath(key, std::vector<std::string>(split.components.begin(), split.components.end() - 1));
+      parent = FindPath(
+          key, std::vector<std::string>(split.components.begin(), split.components.end() - 1));
       leaf = split.components.back();
     }
     Key* target = parent ? parent->FindSubkey(leaf) : nullptr;
@@ -179,8 +185,8 @@ LONG WINAPI RegDeleteKeyA(HKEY hKey, LPCSTR lpSubKey) {
   });
 }
 
-LONG WINAPI RegEnumKeyExA(HKEY hKey, DWORD dwIndex, LPSTR lpName, LPDWORD lpcchName, LPDWORD, LPSTR lpClass,
-                          LPDWORD lpcchClass, PFILETIME lpftLastWriteTime) {
+LONG WINAPI RegEnumKeyExA(HKEY hKey, DWORD dwIndex, LPSTR lpName, LPDWORD lpcchName, LPDWORD,
+                          LPSTR lpClass, LPDWORD lpcchClass, PFILETIME lpftLastWriteTime) {
   if (ShouldFail(STANDIN_FAULT_REGISTRY)) return kInjectedFailure;
   OpenKey base;
   if (LONG error = LookUpHandle(hKey, "RegEnumKeyExA", base)) return error;
@@ -197,9 +203,10 @@ LONG WINAPI RegEnumKeyExA(HKEY hKey, DWORD dwIndex, LPSTR lpName, LPDWORD lpcchN
   });
 }
 
-LONG WINAPI RegQueryInfoKeyA(HKEY hKey, LPSTR lpClass, LPDWORD lpcchClass, LPDWORD lpReserved, LPDWORD lpcSubKeys,
-                             LPDWORD lpcbMaxSubKeyLen, LPDWORD lpcbMaxClassLen, LPDWORD lpcValues,
-                             LPDWORD lpcbMaxValueNameLen, LPDWORD lpcbMaxValueLen, LPDWORD lpcbSecurityDescriptor,
+LONG WINAPI RegQueryInfoKeyA(HKEY hKey, LPSTR lpClass, LPDWORD lpcchClass, LPDWORD lpReserved,
+                             LPDWORD lpcSubKeys, LPDWORD lpcbMaxSubKeyLen, LPDWORD lpcbMaxClassLen,
+                             LPDWORD lpcValues, LPDWORD lpcbMaxValueNameLen,
+                             LPDWORD lpcbMaxValueLen, LPDWORD lpcbSecurityDescriptor,
                              PFILETIME lpftLastWriteTime) {
   if (ShouldFail(STANDIN_FAULT_REGISTRY)) return kInjectedFailure;
   OpenKey base;

@@ -73,14 +73,17 @@ Key* FindPath(const Key& root, const std::vector<std::string>& path) {
 
 FILETIME FileTimeFromUnix(long long seconds, long nanoseconds) {
   constexpr long long kUnixEpochIn1601 = 116444736000000000LL;
-  const auto ticks = static_cast<unsigned long long>(kUnixEpochIn1601 + seconds * 10000000LL + nanoseconds / 100);
+  const auto ticks =
+      static_cast<unsigned long long>(kUnixEpochIn1601 + seconds * 10000000LL + nanoseconds / 100);
   return FILETIME{static_cast<DWORD>(ticks & 0xFFFFFFFFu), static_cast<DWORD>(ticks >> 32)};
 }
 
 FILETIME CurrentFileTime() {
   const auto since1970 = std::chrono::system_clock::now().time_since_epoch();
-  const long long nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(since1970).count();
-  return FileTimeFromUnix(nanoseconds / 1000000000LL, static_cast<long>(nanoseconds % 1000000000LL));
+  const long long nanoseconds =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(since1970).count();
+  return FileTimeFromUnix(nanoseconds / 1000000000LL,
+                          static_cast<long>(nanoseconds % 1000000000LL));
 }
 
 }  // namespace standin::registry

@@ -23,7 +23,8 @@ constexpr char FoldByRule(unsigned char u) {
 // Every name of every lookup is folded, so the rule is applied once per byte value.
 constexpr std::array<char, 256> kFolded = [] {
   std::array<char, 256> table{};
-  for (int u = 0; u < 256; ++u) table[static_cast<size_t>(u)] = FoldByRule(static_cast<unsigned char>(u));
+  for (int u = 0; u < 256; ++u)
+    table[static_cast<size_t>(u)] = FoldByRule(static_cast<unsigned char>(u));
   return table;
 }();
 
@@ -70,6 +71,8 @@ SplitPath SplitSubKey(LPCSTR subKey) {
   return result;
 }
 
-bool FitsOnOneLine(std::string_view name) { return name.find_first_of("\r\n") == std::string_view::npos; }
+bool FitsOnOneLine(std::string_view name) {
+  return name.find_first_of("\r\n") == std::string_view::npos;
+}
 
 }  // namespace standin::registry

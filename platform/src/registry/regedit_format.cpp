@@ -61,12 +61,13 @@ void AppendValue(std::string& out, const Value& value) {
     AppendQuoted(line, value.name);
   line += '=';
   if (value.type == REG_SZ && IsQuotableString(value.data)) {
-    AppendQuoted(line,
-                 std::string_view(reinterpret_cast<const char*>(value.data.data()), value.data.size() - 1));
+    AppendQuoted(line, std::string_view(reinterpret_cast<const char*>(value.data.data()),
+                                        value.data.size() - 1));
     out += line;
     out += kNewline;
   } else if (value.type == REG_DWORD && value.data.size() == 4) {
-    const DWORD n = value.data[0] | value.data[1] << 8 | value.data[2] << 16 | static_cast<DWORD>(value.data[3]) << 24;
+    const DWORD n = value.data[0] | value.data[1] << 8 | value.data[2] << 16 |
+                    static_cast<DWORD>(value.data[3]) << 24;
     char digits[16];
     std::snprintf(digits, sizeof digits, "dword:%08lx", n);
     out += line + digits;
@@ -87,7 +88,8 @@ void AppendKey(std::string& out, const Key& key, const std::string& path, bool i
     out += kNewline;
     for (const Value& value : key.Values()) AppendValue(out, value);
   }
-  for (const auto& [folded, child] : key.subkeys) AppendKey(out, *child, path + '\\' + child->name, false);
+  for (const auto& [folded, child] : key.subkeys)
+    AppendKey(out, *child, path + '\\' + child->name, false);
 }
 
 // --- Reading ---
@@ -113,7 +115,8 @@ bool StartsWithFolded(std::string_view s, std::string_view prefix) {
 
 class Reader {
  public:
-  Reader(std::string_view rootName, Key& root, ParseError& error) : rootName_(rootName), root_(root), error_(error) {}
+  Reader(std::string_view rootName, Key& root, ParseError& error)
+      : rootName_(rootName), root_(root), error_(error) {}
 
   bool Run(std::string_view text) {
     size_t pos = 0;
@@ -124,7 +127,8 @@ class Reader {
       // Join continuation lines: a line whose last character is a backslash goes on below.
       for (;;) {
         const size_t end = text.find('\n', pos);
-        std::string_view raw = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        std::string_view raw =
+            text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
         pos = end == std::string_view::npos ? text.size() : end + 1;
         ++physical;
         std::string_view part = Trim(raw);
@@ -174,9 +178,11 @@ class Reader {
       if (slash == std::string_view::npos) break;
       path.remove_prefix(slash + 1);
     }
-    if (!SameName(parts.front(), rootName_)) return Fail(number, "a key outside " + std::string(rootName_));
+    if (!SameName(parts.front(), rootName_))
+      return Fail(number, "a key outside " + std::string(rootName_));
     for (size_t i = 1; i < parts.size(); ++i)
-      if (parts[i].empty() || parts[i].size() > kMaxKeyNameLength) return Fail(number, "a malformed key name");
+      if (parts[i].empty() || parts[i].size() > kMaxKeyNameLength)
+        return Fail(number, "a malformed key name");
     current_ = nullptr;
     skipping_ = remove;
     if (remove) {
@@ -232,12 +238,14 @@ class Reader {
     }
     if (!line.empty() && line.front() == '"') {
       auto text = Quoted(line);
-      if (!text || !Trim(line).empty()) return Fail(number, "a string with a bad escape or text after it");
+      if (!text || !Trim(line).empty())
+        return Fail(number, "a string with a bad escape or text after it");
       data.assign(text->begin(), text->end());
       data.push_back(0);
     } else if (StartsWithFolded(line, "dword:")) {
       std::string_view digits = line.substr(6);
-      if (digits.empty() || digits.size() > 8) return Fail(number, "a dword that is not 1 to 8 hex digits");
+      if (digits.empty() || digits.size() > 8)
+        return Fail(number, "a dword that is not 1 to 8 hex digits");
       DWORD n = 0;
       for (char c : digits) {
         const int d = HexDigit(c);
@@ -245,13 +253,15 @@ class Reader {
         n = n << 4 | static_cast<DWORD>(d);
       }
       type = REG_DWORD;
-      data = {static_cast<BYTE>(n), static_cast<BYTE>(n >> 8), static_cast<BYTE>(n >> 16), static_cast<BYTE>(n >> 24)};
+      data = {static_cast<BYTE>(n), static_cast<BYTE>(n >> 8), static_cast<BYTE>(n >> 16),
+              static_cast<BYTE>(n >> 24)};
     } else if (StartsWithFolded(line, "hex")) {
       line.remove_prefix(3);
       type = REG_BINARY;
       if (!line.empty() && line.front() == '(') {
         const size_t close = line.find(')');
-        if (close == std::string_view::npos || close == 1 || close > 9) return Fail(number, "a bad hex(type)");
+        if (close == std::string_view::npos || close == 1 || close > 9)
+          return Fail(number, "a bad hex(type)");
         type = 0;
         for (char c : line.substr(1, close - 1)) {
           const int d = HexDigit(c);
@@ -262,7 +272,8 @@ class Reader {
       }
       if (line.empty() || line.front() != ':') return Fail(number, "a hex value without ':'");
       line = Trim(line.substr(1));
-      if (!HexBytes(line, data)) return Fail(number, "a hex list that is not bytes separated by commas");
+      if (!HexBytes(line, data))
+        return Fail(number, "a hex list that is not bytes separated by commas");
     } else {
       return Fail(number, "a value that is neither a string, a dword nor hex");
     }

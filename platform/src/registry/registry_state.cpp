@@ -26,7 +26,9 @@ const Registration resetRegistry([] {
     for (Key& hive : state.memoryHives) hive = Key{};
     state.user.UseFile({});
   });
-  OnCount([](StandinCounts& counts) { counts.registryKeys += static_cast<LONG>(Registry().handles.size()); });
+  OnCount([](StandinCounts& counts) {
+    counts.registryKeys += static_cast<LONG>(Registry().handles.size());
+  });
 });
 
 }  // namespace
@@ -60,7 +62,9 @@ HKEY AddHandle(OpenKey key) {
   return reinterpret_cast<HKEY>(value);
 }
 
-bool RemoveHandle(HKEY key) { return Registry().handles.erase(reinterpret_cast<ULONG_PTR>(key)) != 0; }
+bool RemoveHandle(HKEY key) {
+  return Registry().handles.erase(reinterpret_cast<ULONG_PTR>(key)) != 0;
+}
 
 LONG ReadKey(const OpenKey& handle, const KeyReader& read) {
   auto onRoot = [&](Key& root) -> LONG {
@@ -85,7 +89,9 @@ LONG RequireAccess(const OpenKey& handle, REGSAM needed) {
   return (handle.access & needed) == needed ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }
 
-bool StorableName(Hive hive, std::string_view name) { return hive != Hive::CurrentUser || FitsOnOneLine(name); }
+bool StorableName(Hive hive, std::string_view name) {
+  return hive != Hive::CurrentUser || FitsOnOneLine(name);
+}
 
 }  // namespace standin::registry
 

@@ -152,7 +152,9 @@ std::optional<std::string> ResolveLinks(const std::string& path, std::string& er
       return std::nullopt;
     }
     target.resize(static_cast<size_t>(length));
-    current = target.starts_with('/') ? target : (std::filesystem::path(ParentOf(current)) / target).string();
+    current = target.starts_with('/')
+                  ? target
+                  : (std::filesystem::path(ParentOf(current)) / target).string();
   }
   errno = ELOOP;
   error = Describe("cannot follow the links of", path);
@@ -163,7 +165,8 @@ bool RefusesWriting(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return false;
   if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
-  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS);
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 &&
+         (errno == EACCES || errno == EROFS);
 }
 
 bool MakeParentDirectories(const std::string& path, std::string& error) {
@@ -178,7 +181,8 @@ bool MakeParentDirectories(const std::string& path, std::string& error) {
   return true;
 }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& contents, std::string& error) {
+bool ReplaceFileAtomically(const std::string& path, const std::string& contents,
+                           std::string& error) {
   // One temporary name is enough: only the holder of the lock writes it, and a leftover from a
   // writer that died is simply replaced.
   const std::string temporary = path + ".tmp";
@@ -189,7 +193,8 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& contents,
     return false;
   }
   // The umask may have taken bits away; the file is the user's alone in any case.
-  if (::fchmod(fd.get(), 0600) != 0 || !WriteAll(fd.get(), contents) || ::fsync(fd.get()) != 0 || !fd.Close()) {
+  if (::fchmod(fd.get(), 0600) != 0 || !WriteAll(fd.get(), contents) || ::fsync(fd.get()) != 0 ||
+      !fd.Close()) {
     error = Describe("cannot write", temporary);
     ::unlink(temporary.c_str());
     return false;
@@ -219,7 +224,8 @@ std::string MoveAside(const std::string& path, std::string& error) {
     std::string aside = path + ".unreadable-" + stamp;
     if (attempt > 0) aside += "-" + std::to_string(attempt);
     // Never replace an existing file of that name.
-    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+      return aside;
     if (errno == EEXIST) continue;
     if (errno == EINVAL || errno == ENOSYS) {
       // A file system without the no-replace flag: look first, then rename.
@@ -240,7 +246,8 @@ timespec Now() {
 }
 
 double SecondsBetween(const timespec& a, const timespec& b) {
-  return static_cast<double>(a.tv_sec - b.tv_sec) + static_cast<double>(a.tv_nsec - b.tv_nsec) / 1e9;
+  return static_cast<double>(a.tv_sec - b.tv_sec) +
+         static_cast<double>(a.tv_nsec - b.tv_nsec) / 1e9;
 }
 
 }  // namespace standin::registry

@@ -63,7 +63,8 @@ bool MakeParentDirectories(const std::string& path, std::string& error);
 // Replaces `path` with `contents` so that a crash at any moment leaves either the old or the
 // new file: a temporary file beside it, flushed, renamed over it, and the directory flushed.
 // The file gets mode 0600. The caller holds the lock.
-bool ReplaceFileAtomically(const std::string& path, const std::string& contents, std::string& error);
+bool ReplaceFileAtomically(const std::string& path, const std::string& contents,
+                           std::string& error);
 
 // Renames `path` to a free name beside it and returns that name (empty on failure).
 std::string MoveAside(const std::string& path, std::string& error);

@@ -77,14 +77,18 @@ bool UserStore::Refresh(bool locked) {
   ParseError parseError;
   if (ReadRegedit4(contents->text, kUserRootName, fresh, parseError)) {
     // The file keeps no per-key times; its own modification time is the best there is.
-    StampTree(fresh, FileTimeFromUnix(contents->identity.modified.tv_sec, contents->identity.modified.tv_nsec));
+    StampTree(fresh, FileTimeFromUnix(contents->identity.modified.tv_sec,
+                                      contents->identity.modified.tv_nsec));
     // Every file this store writes ends with the marker. One without it was cut short (or
     // written by another program); what it holds is still the best there is. Each version is
     // parsed once, so this is said once.
-    if (contents->identity.exists && contents->text.find_first_not_of(" \t\r\n") != std::string::npos &&
+    if (contents->identity.exists &&
+        contents->text.find_first_not_of(" \t\r\n") != std::string::npos &&
         !EndsWithEndMarker(contents->text))
-      Complain(Path() + " ends without the line that ends every file written here: it may have been cut short; "
-                        "its values are kept");
+      Complain(
+          Path() +
+          " ends without the line that ends every file written here: it may have been cut short; "
+          "its values are kept");
     root_ = std::move(fresh);
     seen_ = contents->identity;
     seenText_ = std::move(contents->text);
@@ -106,8 +110,8 @@ bool UserStore::Refresh(bool locked) {
              parseError.reason + ") and cannot be moved aside: " + error);
     return false;
   }
-  Complain(Path() + " is not a REGEDIT4 file (line " + std::to_string(parseError.line) + ": " + parseError.reason +
-           "); moved it to " + aside + " and starting HKEY_CURRENT_USER empty");
+  Complain(Path() + " is not a REGEDIT4 file (line " + std::to_string(parseError.line) + ": " +
+           parseError.reason + "); moved it to " + aside + " and starting HKEY_CURRENT_USER empty");
   Forget();
   loaded_ = true;
   verifiedAt_ = checkedAt;

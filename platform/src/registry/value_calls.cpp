@@ -32,8 +32,8 @@ LONG CopyData(const Value& value, LPDWORD type, LPBYTE data, LPDWORD size) {
 
 extern "C" {
 
-LONG WINAPI RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserved, LPDWORD lpType, LPBYTE lpData,
-                             LPDWORD lpcbData) {
+LONG WINAPI RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserved, LPDWORD lpType,
+                             LPBYTE lpData, LPDWORD lpcbData) {
   if (ShouldFail(STANDIN_FAULT_REGISTRY)) return kInjectedFailure;
   OpenKey base;
   if (LONG error = LookUpHandle(hKey, "RegQueryValueExA", base)) return error;
@@ -46,14 +46,16 @@ LONG WINAPI RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserved, 
   });
 }
 
-LONG WINAPI RegSetValueExA(HKEY hKey, LPCSTR lpValueName, DWORD, DWORD dwType, CONST BYTE* lpData, DWORD cbData) {
+LONG WINAPI RegSetValueExA(HKEY hKey, LPCSTR lpValueName, DWORD, DWORD dwType, CONST BYTE* lpData,
+                           DWORD cbData) {
   if (ShouldFail(STANDIN_FAULT_REGISTRY)) return kInjectedFailure;
   OpenKey base;
   if (LONG error = LookUpHandle(hKey, "RegSetValueExA", base)) return error;
   if (LONG error = RequireAccess(base, KEY_SET_VALUE)) return error;
   const std::string_view name = lpValueName ? lpValueName : "";
   if (!lpData && cbData) return ERROR_NOACCESS;
-  if (name.size() > kMaxValueNameLength || !StorableName(base.hive, name)) return ERROR_INVALID_PARAMETER;
+  if (name.size() > kMaxValueNameLength || !StorableName(base.hive, name))
+    return ERROR_INVALID_PARAMETER;
   std::vector<BYTE> data(lpData, lpData + (lpData ? cbData : 0));
   return ChangeKey(base, [&](Key&, Key& key, bool& changed) -> LONG {
     changed = key.SetValue(name, dwType, std::move(data));
@@ -73,13 +75,14 @@ LONG WINAPI RegDeleteValueA(HKEY hKey, LPCSTR lpValueName) {
   });
 }
 
-LONG WINAPI RegEnumValueA(HKEY hKey, DWORD dwIndex, LPSTR lpValueName, LPDWORD lpcchValueName, LPDWORD lpReserved,
-                          LPDWORD lpType, LPBYTE lpData, LPDWORD lpcbData) {
+LONG WINAPI RegEnumValueA(HKEY hKey, DWORD dwIndex, LPSTR lpValueName, LPDWORD lpcchValueName,
+                          LPDWORD lpReserved, LPDWORD lpType, LPBYTE lpData, LPDWORD lpcbData) {
   if (ShouldFail(STANDIN_FAULT_REGISTRY)) return kInjectedFailure;
   OpenKey base;
   if (LONG error = LookUpHandle(hKey, "RegEnumValueA", base)) return error;
   if (LONG error = RequireAccess(base, KEY_QUERY_VALUE)) return error;
-  if (!lpValueName || !lpcchValueName || lpReserved || (lpData && !lpcbData)) return ERROR_INVALID_PARAMETER;
+  if (!lpValueName || !lpcchValueName || lpReserved || (lpData && !lpcbData))
+    return ERROR_INVALID_PARAMETER;
   return ReadKey(base, [&](Key& key) -> LONG {
     if (dwIndex >= key.Values().size()) return ERROR_NO_MORE_ITEMS;
     const Value& value = key.Values()[dwIndex];

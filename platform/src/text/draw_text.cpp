@@ -12,8 +12,8 @@ using namespace standin::text;
 namespace {
 
 // DT_PREFIXONLY draws the prefix underlines and nothing else.
-void PaintLine(HDC hdc, const DcText& dc, const LaidLine& line, int left, int top,
-               const RECT* clip, bool prefixOnly) {
+void PaintLine(HDC hdc, const DcText& dc, const LaidLine& line, int left, int top, const RECT* clip,
+               bool prefixOnly) {
   if (!prefixOnly)
     PaintRun(hdc, dc, left, top, line.chars.data(), static_cast<int>(line.chars.size()),
              line.advances.data(), clip);
@@ -67,15 +67,19 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
   // Vertical placement applies to a single line only.
   int top = lprc->top;
   const bool single = (flags & DT_SINGLELINE) != 0;
-  if (single && (flags & DT_BOTTOM)) top = lprc->bottom - textHeight;
-  else if (single && (flags & DT_VCENTER)) top = lprc->top + HalfRoom(lprc->bottom - lprc->top - textHeight);
+  if (single && (flags & DT_BOTTOM))
+    top = lprc->bottom - textHeight;
+  else if (single && (flags & DT_VCENTER))
+    top = lprc->top + HalfRoom(lprc->bottom - lprc->top - textHeight);
 
   const RECT* clip = (flags & DT_NOCLIP) ? nullptr : lprc;
   int y = top;
   for (const LaidLine& line : lines) {
     int left = lprc->left;
-    if (flags & DT_CENTER) left += HalfRoom(lprc->right - lprc->left - line.width);
-    else if (flags & DT_RIGHT) left = lprc->right - line.width;
+    if (flags & DT_CENTER)
+      left += HalfRoom(lprc->right - lprc->left - line.width);
+    else if (flags & DT_RIGHT)
+      left = lprc->right - line.width;
     PaintLine(hdc, dc, line, left, y, clip, (flags & DT_PREFIXONLY) != 0);
     y += lineHeight;
   }

@@ -52,8 +52,7 @@ std::vector<Paragraph> SplitParagraphs(const std::string& chars, UINT format) {
 
 class LineBuilder {
  public:
-  LineBuilder(const TextLayoutInput& input, const Marked& marked)
-      : input_(input), marked_(marked) {
+  LineBuilder(const TextLayoutInput& input, const Marked& marked) : input_(input), marked_(marked) {
     int stops = (input.format & DT_TABSTOP) ? static_cast<int>((input.format >> 8) & 0xFF) : 8;
     tabWidth_ = (stops ? stops : 8) * (input.averageWidth > 0 ? input.averageWidth : 1);
   }
@@ -140,8 +139,10 @@ std::vector<LaidLine> LayOutText(const TextLayoutInput& input) {
   LineBuilder builder(input, marked);
   const bool wrap = (flags & DT_WORDBREAK) && !(flags & DT_SINGLELINE);
   for (const Paragraph& p : SplitParagraphs(marked.chars, flags)) {
-    if (wrap) builder.BreakWords(p.begin, p.end, lines);
-    else lines.push_back(builder.Build(p.begin, p.end));
+    if (wrap)
+      builder.BreakWords(p.begin, p.end, lines);
+    else
+      lines.push_back(builder.Build(p.begin, p.end));
   }
   if (flags & DT_END_ELLIPSIS)
     for (LaidLine& line : lines) EndWithEllipsis(line, input);

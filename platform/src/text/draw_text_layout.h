@@ -24,8 +24,8 @@ struct TextLayoutInput {
   const char* text = nullptr;
   int length = 0;
   UINT format = 0;
-  int maxWidth = 0;        // the rectangle's width, for word breaks and ellipses
-  int averageWidth = 0;    // tmAveCharWidth, for tab stops
+  int maxWidth = 0;      // the rectangle's width, for word breaks and ellipses
+  int averageWidth = 0;  // tmAveCharWidth, for tab stops
   std::function<int(unsigned char)> advance;
 };
 

@@ -139,8 +139,8 @@ const FaceChoice* FaceMatcher::Match(const LOGFONTA& font) {
   bool found = false;
   if (!name.empty()) {
     const Substitute* substitute = SubstituteFor(name.c_str());
-    found = Query(substitute ? substitute->installedFace : name.c_str(), weight, italic, false, true,
-                  &choice);
+    found = Query(substitute ? substitute->installedFace : name.c_str(), weight, italic, false,
+                  true, &choice);
     if (found && substitute) choice.faceName = substitute->windowsFace;
   }
   if (!found) {

@@ -18,7 +18,7 @@ namespace standin::text {
 struct FaceChoice {
   std::string file;
   int index = 0;
-  std::string family;    // the installed face's name
+  std::string family;  // the installed face's name
   // The name GetTextFaceA reports: the Windows face that a substitute stands in for, so that
   // the font answers to the name it was asked by; otherwise the installed face's own.
   std::string faceName;

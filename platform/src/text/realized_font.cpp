@@ -81,9 +81,15 @@ BYTE FamilyOf(FT_Face face, bool fixedPitch) {
   if (panose[0] == 3) return FF_SCRIPT;
   if (panose[0] == 4 || panose[0] == 5) return FF_DECORATIVE;
   switch (os2->sFamilyClass >> 8) {
-    case 1: case 2: case 3: case 4: case 5: case 7: return FF_ROMAN;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 7: return FF_ROMAN;
     case 8: return FF_SWISS;
-    case 9: case 12: return FF_DECORATIVE;
+    case 9:
+    case 12: return FF_DECORATIVE;
     case 10: return FF_SCRIPT;
     default: return FF_DONTCARE;
   }
@@ -138,10 +144,12 @@ std::unique_ptr<RealizedFont> RealizedFont::Create(FtFace face, const FaceChoice
 
   // The face's own weight and style decide what must be synthesised: fontconfig reports the
   // requested weight for a face it would embolden itself.
-  const int faceWeight = hasOs2 && os2->usWeightClass ? os2->usWeightClass
-                         : (face->style_flags & FT_STYLE_FLAG_BOLD) ? FW_BOLD : FW_NORMAL;
+  const int faceWeight = hasOs2 && os2->usWeightClass               ? os2->usWeightClass
+                         : (face->style_flags & FT_STYLE_FLAG_BOLD) ? FW_BOLD
+                                                                    : FW_NORMAL;
   const bool faceItalic = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
-  const int requestedWeight = request.lfWeight <= 0 ? FW_NORMAL : static_cast<int>(request.lfWeight);
+  const int requestedWeight =
+      request.lfWeight <= 0 ? FW_NORMAL : static_cast<int>(request.lfWeight);
   font->synthBold_ = requestedWeight >= FW_SEMIBOLD && faceWeight < FW_SEMIBOLD;
   font->synthItalic_ = request.lfItalic && !faceItalic;
   const bool fixedPitch = choice.fixedPitch || FT_IS_FIXED_WIDTH(face);
@@ -178,12 +186,16 @@ std::unique_ptr<RealizedFont> RealizedFont::Create(FtFace face, const FaceChoice
                                           (fixedPitch ? 0 : TMPF_FIXED_PITCH));
   tm.tmCharSet = CharSetFor(request.lfCharSet);
 
-  const double underlinePosition = face->underline_position ? face->underline_position : -unitsPerEm / 10;
-  const double underlineThickness = face->underline_thickness ? face->underline_thickness : unitsPerEm / 20;
+  const double underlinePosition =
+      face->underline_position ? face->underline_position : -unitsPerEm / 10;
+  const double underlineThickness =
+      face->underline_thickness ? face->underline_thickness : unitsPerEm / 20;
   font->underline_ = LineAt(underlinePosition, underlineThickness, ascent, yScale);
   font->underline_.offset = std::min(font->underline_.offset, static_cast<int>(tm.tmHeight) - 1);
-  const double strikePosition = hasOs2 && os2->yStrikeoutPosition ? os2->yStrikeoutPosition : units.ascent / 3.0;
-  const double strikeSize = hasOs2 && os2->yStrikeoutSize ? os2->yStrikeoutSize : underlineThickness;
+  const double strikePosition =
+      hasOs2 && os2->yStrikeoutPosition ? os2->yStrikeoutPosition : units.ascent / 3.0;
+  const double strikeSize =
+      hasOs2 && os2->yStrikeoutSize ? os2->yStrikeoutSize : underlineThickness;
   font->strikeout_ = LineAt(strikePosition, strikeSize, ascent, yScale);
   return font;
 }
@@ -217,8 +229,9 @@ void RealizedFont::Load(unsigned char ch, Glyph& glyph) {
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return;
 
   const int emboldening = synthBold_ ? 1 : 0;
-  glyph.advance = (stretched ? static_cast<int>(std::ceil(naturalAdvance * stretch_ - 1e-9)) : naturalAdvance) +
-                  emboldening;
+  glyph.advance =
+      (stretched ? static_cast<int>(std::ceil(naturalAdvance * stretch_ - 1e-9)) : naturalAdvance) +
+      emboldening;
   const FT_Bitmap& bitmap = slot->bitmap;
   glyph.left = slot->bitmap_left;
   glyph.top = slot->bitmap_top;
@@ -230,9 +243,11 @@ void RealizedFont::Load(unsigned char ch, Glyph& glyph) {
   const int sourceStride = std::abs(bitmap.pitch);
   for (int row = 0; row < glyph.height; ++row) {
     const unsigned char* source = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
-    if (bitmap.pitch < 0) source = bitmap.buffer + static_cast<ptrdiff_t>(glyph.height - 1 - row) * sourceStride;
+    if (bitmap.pitch < 0)
+      source = bitmap.buffer + static_cast<ptrdiff_t>(glyph.height - 1 - row) * sourceStride;
     unsigned char* target = glyph.bits.data() + static_cast<size_t>(row) * glyph.stride;
-    for (int byte = 0; byte < sourceStride && byte < glyph.stride; ++byte) target[byte] = source[byte];
+    for (int byte = 0; byte < sourceStride && byte < glyph.stride; ++byte)
+      target[byte] = source[byte];
     if (synthBold_) {
       // Emboldening as Windows does it for a face without a bold design: the glyph is
       // overstruck one pixel to the right.

@@ -13,10 +13,14 @@ namespace {
 // value is tested first.
 POINT CellOrigin(UINT align, POINT reference, int width, const TEXTMETRICA& tm) {
   POINT origin = reference;
-  if ((align & TA_CENTER) == TA_CENTER) origin.x -= width / 2;
-  else if (align & TA_RIGHT) origin.x -= width;
-  if ((align & TA_BASELINE) == TA_BASELINE) origin.y -= tm.tmAscent;
-  else if (align & TA_BOTTOM) origin.y -= tm.tmHeight;
+  if ((align & TA_CENTER) == TA_CENTER)
+    origin.x -= width / 2;
+  else if (align & TA_RIGHT)
+    origin.x -= width;
+  if ((align & TA_BASELINE) == TA_BASELINE)
+    origin.y -= tm.tmAscent;
+  else if (align & TA_BOTTOM)
+    origin.y -= tm.tmHeight;
   return origin;
 }
 
@@ -58,7 +62,8 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* lprect,
     POINT origin = CellOrigin(align, reference, width, dc.font->Metrics());
     PaintRun(hdc, dc, origin.x, origin.y, lpString, count, lpDx, clip);
   }
-  if (updateCp) bridge::SetCurrentPosition(hdc, {NextPositionX(align, reference.x, width), reference.y});
+  if (updateCp)
+    bridge::SetCurrentPosition(hdc, {NextPositionX(align, reference.x, width), reference.y});
   return TRUE;
 }
 

@@ -29,7 +29,6 @@ std::map<ATOM, AtomEntry>& TableOf(AtomTable t) {
   return t == AtomTable::Global ? Atoms().global : Atoms().user;
 }
 
-
 // An integer atom given as MAKEINTATOM or as "#<decimal>"; 0 when `name` is a real string.
 ATOM IntegerAtom(LPCSTR name, bool* isInteger) {
   *isInteger = true;

@@ -76,7 +76,8 @@ ATOM Register(const WNDCLASSEXA& wc) {
   } else {
     name = wc.lpszClassName;
   }
-  if (ShouldFail(STANDIN_FAULT_REGISTERCLASS) || ClassFaultArmed(name, STANDIN_FAULT_REGISTERCLASS)) {
+  if (ShouldFail(STANDIN_FAULT_REGISTERCLASS) ||
+      ClassFaultArmed(name, STANDIN_FAULT_REGISTERCLASS)) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return 0;
   }
@@ -130,8 +131,8 @@ void FillInfo(const WindowClass& c, WNDCLASSEXA* out) {
 bool ExtraIndexOk(const WindowClass& c, int index, int size) {
   if (index >= 0 && index + size <= c.clsExtra) return true;
   SetLastError(ERROR_INVALID_INDEX);
-  ReportMisuse("class \"%s\": class extra bytes index %d (+%d) outside 0..%d", c.name.c_str(), index,
-               size, c.clsExtra);
+  ReportMisuse("class \"%s\": class extra bytes index %d (+%d) outside 0..%d", c.name.c_str(),
+               index, size, c.clsExtra);
   return false;
 }
 
@@ -164,7 +165,8 @@ bool ClassFaultArmed(const std::string& name, UINT kind) {
 
 void ResetClasses() {
   auto& list = Classes().classes;
-  list.erase(std::remove_if(list.begin(), list.end(), [](auto& c) { return !c->system; }), list.end());
+  list.erase(std::remove_if(list.begin(), list.end(), [](auto& c) { return !c->system; }),
+             list.end());
   Classes().failing.clear();
 }
 
@@ -179,8 +181,8 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* wc) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  WNDCLASSEXA ex{sizeof ex,        wc->style,   wc->lpfnWndProc,   wc->cbClsExtra,
-                 wc->cbWndExtra,   wc->hInstance, wc->hIcon,       wc->hCursor,
+  WNDCLASSEXA ex{sizeof ex,         wc->style,        wc->lpfnWndProc,   wc->cbClsExtra,
+                 wc->cbWndExtra,    wc->hInstance,    wc->hIcon,         wc->hCursor,
                  wc->hbrBackground, wc->lpszMenuName, wc->lpszClassName, nullptr};
   return Register(ex);
 }
@@ -198,7 +200,8 @@ BOOL WINAPI UnregisterClassA(LPCSTR name, HINSTANCE module) {
   if (!c) {
     // A global class is unregistered through the module that registered it.
     for (auto& g : Classes().classes)
-      if (!g->system && IsGlobal(*g) && g->module == Normalize(module) && Matches(*g, name)) c = g.get();
+      if (!g->system && IsGlobal(*g) && g->module == Normalize(module) && Matches(*g, name))
+        c = g.get();
   }
   if (!c) {
     SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
@@ -209,7 +212,8 @@ BOOL WINAPI UnregisterClassA(LPCSTR name, HINSTANCE module) {
     return FALSE;
   }
   auto& list = Classes().classes;
-  list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+  list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }),
+             list.end());
   return TRUE;
 }
 
@@ -229,8 +233,8 @@ BOOL WINAPI GetClassInfoA(HINSTANCE module, LPCSTR name, LPWNDCLASSA out) {
     SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
     return FALSE;
   }
-  *out = WNDCLASSA{ex.style,        ex.lpfnWndProc, ex.cbClsExtra,     ex.cbWndExtra,  ex.hInstance,
-                   ex.hIcon,        ex.hCursor,     ex.hbrBackground, ex.lpszMenuName, ex.lpszClassName};
+  *out = WNDCLASSA{ex.style, ex.lpfnWndProc, ex.cbClsExtra,    ex.cbWndExtra,   ex.hInstance,
+                   ex.hIcon, ex.hCursor,     ex.hbrBackground, ex.lpszMenuName, ex.lpszClassName};
   return TRUE;
 }
 
@@ -249,7 +253,8 @@ DWORD WINAPI GetClassLongA(HWND hwnd, int index) {
     case GCL_STYLE: return c->style;
     case GCW_ATOM: return c->atom;
     case GCL_MENUNAME:
-      return reinterpret_cast<DWORD>(c->menuNameText.empty() ? c->menuName : c->menuNameText.c_str());
+      return reinterpret_cast<DWORD>(c->menuNameText.empty() ? c->menuName
+                                                             : c->menuNameText.c_str());
     default: break;
   }
   if (!ExtraIndexOk(*c, index, 4)) return 0;
@@ -270,7 +275,10 @@ DWORD WINAPI SetClassLongA(HWND hwnd, int index, LONG value) {
     case GCL_HMODULE: c->module = reinterpret_cast<HINSTANCE>(value); return old;
     case GCL_WNDPROC: c->proc = reinterpret_cast<WNDPROC>(value); return old;
     case GCL_STYLE: c->style = static_cast<UINT>(value); return old;
-    case GCL_MENUNAME: c->menuName = reinterpret_cast<LPCSTR>(value); c->menuNameText.clear(); return old;
+    case GCL_MENUNAME:
+      c->menuName = reinterpret_cast<LPCSTR>(value);
+      c->menuNameText.clear();
+      return old;
     case GCL_CBWNDEXTRA:
     case GCL_CBCLSEXTRA:
       // The sizes of allocated extra bytes cannot change afterwards.
@@ -313,8 +321,10 @@ int WINAPI GetClassNameA(HWND hwnd, LPSTR buffer, int size) {
 
 void StandinFailClass(LPCSTR className, UINT kind) {
   if (!className || (kind != STANDIN_FAULT_REGISTERCLASS && kind != STANDIN_FAULT_CREATEWINDOW)) {
-    standin::ReportMisuse("StandinFailClass: needs a class name and STANDIN_FAULT_REGISTERCLASS or "
-                 "STANDIN_FAULT_CREATEWINDOW (got kind %u)", kind);
+    standin::ReportMisuse(
+        "StandinFailClass: needs a class name and STANDIN_FAULT_REGISTERCLASS or "
+        "STANDIN_FAULT_CREATEWINDOW (got kind %u)",
+        kind);
     return;
   }
   Classes().failing.insert({Lower(className), kind});

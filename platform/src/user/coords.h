@@ -16,7 +16,11 @@ constexpr RECT PlacedRect(int x, int y, int cx, int cy) {
 }
 
 // A rectangle's width and height, none when its edges are the wrong way round.
-constexpr LONG WidthOf(const RECT& r) { return r.right > r.left ? Clamped(static_cast<long long>(r.right) - r.left) : 0; }
-constexpr LONG HeightOf(const RECT& r) { return r.bottom > r.top ? Clamped(static_cast<long long>(r.bottom) - r.top) : 0; }
+constexpr LONG WidthOf(const RECT& r) {
+  return r.right > r.left ? Clamped(static_cast<long long>(r.right) - r.left) : 0;
+}
+constexpr LONG HeightOf(const RECT& r) {
+  return r.bottom > r.top ? Clamped(static_cast<long long>(r.bottom) - r.top) : 0;
+}
 
 }  // namespace standin::user

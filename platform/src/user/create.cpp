@@ -74,16 +74,17 @@ using namespace standin;
 using namespace standin::user;
 namespace bridge = standin::bridge;
 
-extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style,
-                                       int x, int y, int cx, int cy, HWND parentHandle, HMENU menu,
-                                       HINSTANCE instance, LPVOID param) {
+extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName,
+                                       DWORD style, int x, int y, int cx, int cy, HWND parentHandle,
+                                       HMENU menu, HINSTANCE instance, LPVOID param) {
   CallGuard guard;
   WindowClass* cls = FindClassForCreate(className, instance);
   if (!cls) {
     SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
     return nullptr;
   }
-  if (standin::ShouldFail(STANDIN_FAULT_CREATEWINDOW) || ClassFaultArmed(cls->name, STANDIN_FAULT_CREATEWINDOW)) {
+  if (standin::ShouldFail(STANDIN_FAULT_CREATEWINDOW) ||
+      ClassFaultArmed(cls->name, STANDIN_FAULT_CREATEWINDOW)) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
@@ -106,7 +107,8 @@ extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR w
   DefaultPlacement(overlapped, &x, &y, &cx, &cy);
   if (overlapped) style |= WS_CAPTION | WS_CLIPSIBLINGS;
   if (!child) style |= WS_CLIPSIBLINGS;
-  if ((style & (WS_DLGFRAME | WS_THICKFRAME)) || (exStyle & WS_EX_DLGMODALFRAME)) exStyle |= WS_EX_WINDOWEDGE;
+  if ((style & (WS_DLGFRAME | WS_THICKFRAME)) || (exStyle & WS_EX_DLGMODALFRAME))
+    exStyle |= WS_EX_WINDOWEDGE;
 
   Window* w = AllocateWindow();
   if (!w) {
@@ -135,8 +137,10 @@ extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR w
     info.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
     Send(w, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     if (!Lookup(hwnd)) return nullptr;
-    cx = std::clamp<int>(cx, std::min(info.ptMinTrackSize.x, info.ptMaxTrackSize.x), info.ptMaxTrackSize.x);
-    cy = std::clamp<int>(cy, std::min(info.ptMinTrackSize.y, info.ptMaxTrackSize.y), info.ptMaxTrackSize.y);
+    cx = std::clamp<int>(cx, std::min(info.ptMinTrackSize.x, info.ptMaxTrackSize.x),
+                         info.ptMaxTrackSize.x);
+    cy = std::clamp<int>(cy, std::min(info.ptMinTrackSize.y, info.ptMaxTrackSize.y),
+                         info.ptMaxTrackSize.y);
   }
   cx = std::max(cx, 0);
   cy = std::max(cy, 0);
@@ -144,8 +148,18 @@ extern "C" HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR w
   w->client = w->rect;
   w->normal = w->rect;
 
-  CREATESTRUCTA cs{param, instance, menu, child ? parentHandle : (owner ? owner->hwnd : nullptr),
-                   cy, cx, y, x, static_cast<LONG>(style), windowName, className, exStyle};
+  CREATESTRUCTA cs{param,
+                   instance,
+                   menu,
+                   child ? parentHandle : (owner ? owner->hwnd : nullptr),
+                   cy,
+                   cx,
+                   y,
+                   x,
+                   static_cast<LONG>(style),
+                   windowName,
+                   className,
+                   exStyle};
   if (!Send(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) return Refuse(w, false);
   if (!(w = Lookup(hwnd))) return nullptr;
   w->created = true;

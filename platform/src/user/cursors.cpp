@@ -175,8 +175,8 @@ HCURSOR WINAPI LoadCursorA(HINSTANCE module, LPCSTR name) {
   return h;
 }
 
-HCURSOR WINAPI CreateCursor(HINSTANCE, int xHotSpot, int yHotSpot, int width, int height, const VOID* andPlane,
-                            const VOID* xorPlane) {
+HCURSOR WINAPI CreateCursor(HINSTANCE, int xHotSpot, int yHotSpot, int width, int height,
+                            const VOID* andPlane, const VOID* xorPlane) {
   if (width <= 0 || height <= 0 || !andPlane || !xorPlane) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
@@ -226,7 +226,8 @@ BOOL WINAPI GetIconInfo(HICON icon, PICONINFO info) {
   bits.insert(bits.end(), c->xorMask.begin(), c->xorMask.end());
   HBITMAP mask = CreateBitmap(c->width, c->height * 2, 1, 1, bits.data());
   if (!mask) return FALSE;
-  *info = ICONINFO{FALSE, static_cast<DWORD>(c->hotSpot.x), static_cast<DWORD>(c->hotSpot.y), mask, nullptr};
+  *info = ICONINFO{FALSE, static_cast<DWORD>(c->hotSpot.x), static_cast<DWORD>(c->hotSpot.y), mask,
+                   nullptr};
   return TRUE;
 }
 

@@ -40,13 +40,18 @@ LRESULT SetCursorDefault(Window* w, WPARAM wp, LPARAM lp) {
       }
       return FALSE;
     case HTERROR:
-      if (HIWORD(lp) == WM_LBUTTONDOWN || HIWORD(lp) == WM_RBUTTONDOWN || HIWORD(lp) == WM_MBUTTONDOWN)
+      if (HIWORD(lp) == WM_LBUTTONDOWN || HIWORD(lp) == WM_RBUTTONDOWN ||
+          HIWORD(lp) == WM_MBUTTONDOWN)
         MessageBeep(0);
       break;
-    case HTLEFT: case HTRIGHT: shape = IDC_SIZEWE; break;
-    case HTTOP: case HTBOTTOM: shape = IDC_SIZENS; break;
-    case HTTOPLEFT: case HTBOTTOMRIGHT: shape = IDC_SIZENWSE; break;
-    case HTTOPRIGHT: case HTBOTTOMLEFT: shape = IDC_SIZENESW; break;
+    case HTLEFT:
+    case HTRIGHT: shape = IDC_SIZEWE; break;
+    case HTTOP:
+    case HTBOTTOM: shape = IDC_SIZENS; break;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT: shape = IDC_SIZENWSE; break;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT: shape = IDC_SIZENESW; break;
     default: break;
   }
   SetCursor(LoadCursorA(nullptr, shape));
@@ -65,8 +70,10 @@ void ClampToTrackSize(Window* w, WINDOWPOS* pos) {
   info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
   info.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
   Send(w, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-  pos->cx = std::clamp<int>(pos->cx, std::min(info.ptMinTrackSize.x, info.ptMaxTrackSize.x), info.ptMaxTrackSize.x);
-  pos->cy = std::clamp<int>(pos->cy, std::min(info.ptMinTrackSize.y, info.ptMaxTrackSize.y), info.ptMaxTrackSize.y);
+  pos->cx = std::clamp<int>(pos->cx, std::min(info.ptMinTrackSize.x, info.ptMaxTrackSize.x),
+                            info.ptMaxTrackSize.x);
+  pos->cy = std::clamp<int>(pos->cy, std::min(info.ptMinTrackSize.y, info.ptMaxTrackSize.y),
+                            info.ptMaxTrackSize.y);
 }
 
 void PositionChanged(Window* w, const WINDOWPOS* pos) {
@@ -78,7 +85,9 @@ void PositionChanged(Window* w, const WINDOWPOS* pos) {
   bool moved = note.pending ? note.clientMoved : !(pos->flags & SWP_NOMOVE);
   if (sized) {
     RECT c = ClientRectLocal(w);
-    WPARAM type = (w->style & WS_MINIMIZE) ? SIZE_MINIMIZED : (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    WPARAM type = (w->style & WS_MINIMIZE)   ? SIZE_MINIMIZED
+                  : (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
+                                             : SIZE_RESTORED;
     Send(w, WM_SIZE, type, MAKELPARAM(c.right, c.bottom));
   }
   if (!(w = Lookup(hwnd))) return;
@@ -110,8 +119,7 @@ LRESULT Text(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
       buffer[n] = 0;
       return n;
     }
-    default:
-      return static_cast<LRESULT>(w->text.size());
+    default: return static_cast<LRESULT>(w->text.size());
   }
 }
 
@@ -125,7 +133,8 @@ extern "C" LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
   CallGuard guard;
   Window* w = Lookup(hwnd);
   if (!w) return 0;
-  if ((msg == WM_MOUSEMOVE || msg == WM_LBUTTONUP || msg == WM_CAPTURECHANGED) && NcTrackMessage(w, msg, lp))
+  if ((msg == WM_MOUSEMOVE || msg == WM_LBUTTONUP || msg == WM_CAPTURECHANGED) &&
+      NcTrackMessage(w, msg, lp))
     return 0;
   switch (msg) {
     case WM_NCCREATE: {
@@ -134,7 +143,8 @@ extern "C" LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
       return TRUE;
     }
     case WM_NCCALCSIZE: {
-      RECT* r = wp ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lp)->rgrc[0] : reinterpret_cast<RECT*>(lp);
+      RECT* r =
+          wp ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lp)->rgrc[0] : reinterpret_cast<RECT*>(lp);
       if (r) *r = ClientFromWindowRect(w->style, w->exStyle, *r);
       return 0;
     }

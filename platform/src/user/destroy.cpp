@@ -65,7 +65,8 @@ extern "C" BOOL WINAPI DestroyWindow(HWND hwnd) {
   }
   if (w->destroying) return TRUE;
   w->destroying = true;
-  if (IsChildStyle(w) && w->complete) NotifyParents(w, MAKEWPARAM(WM_DESTROY, w->id), reinterpret_cast<LPARAM>(hwnd));
+  if (IsChildStyle(w) && w->complete)
+    NotifyParents(w, MAKEWPARAM(WM_DESTROY, w->id), reinterpret_cast<LPARAM>(hwnd));
   // Owned windows are top-level; their owner may have become a child since it took them.
   if (w->ownedCount > 0) {
     std::vector<HWND> owned;
@@ -75,7 +76,8 @@ extern "C" BOOL WINAPI DestroyWindow(HWND hwnd) {
   }
   // A visible child is told it is hidden, as ShowWindow would tell it; a top-level window
   // just disappears.
-  if ((w = Lookup(hwnd)) && (w->style & WS_VISIBLE) && IsChildStyle(w)) Send(w, WM_SHOWWINDOW, FALSE, 0);
+  if ((w = Lookup(hwnd)) && (w->style & WS_VISIBLE) && IsChildStyle(w))
+    Send(w, WM_SHOWWINDOW, FALSE, 0);
   if ((w = Lookup(hwnd)) && (w->style & WS_VISIBLE))
     PlaceWindow(w, nullptr, 0, 0, 0, 0,
                 SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);

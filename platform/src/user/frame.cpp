@@ -18,7 +18,8 @@ std::set<HWND>& ActiveFrames() {
 bool HasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
 
 void Fill(HDC dc, RECT r, int colorIndex) {
-  if (r.right > r.left && r.bottom > r.top) bridge::FillSolidRect(dc, r, GetSysColor(colorIndex), nullptr);
+  if (r.right > r.left && r.bottom > r.top)
+    bridge::FillSolidRect(dc, r, GetSysColor(colorIndex), nullptr);
 }
 
 // A 1-pixel rectangle outline: top and left in one colour, bottom and right in another.
@@ -34,11 +35,13 @@ void Edge(HDC dc, RECT r, int topLeft, int bottomRight) {
 // caption and its buttons far from the end of the range.
 constexpr LONG kFrameExtent = 1 << 28;
 RECT FrameRect(const RECT& window) {
-  return RECT{0, 0, std::min(WidthOf(window), kFrameExtent), std::min(HeightOf(window), kFrameExtent)};
+  return RECT{0, 0, std::min(WidthOf(window), kFrameExtent),
+              std::min(HeightOf(window), kFrameExtent)};
 }
 
 void Shrink(RECT* r, int n) {
-  *r = RECT{AddClamped(r->left, n), AddClamped(r->top, n), AddClamped(r->right, -n), AddClamped(r->bottom, -n)};
+  *r = RECT{AddClamped(r->left, n), AddClamped(r->top, n), AddClamped(r->right, -n),
+            AddClamped(r->bottom, -n)};
 }
 
 // A raised push button in the face colour with its glyph in the button-text colour: a cross
@@ -67,8 +70,9 @@ void CaptionButton(HDC dc, RECT r, char glyph) {
 // The title in the caption font: bold, 8 points at 96 dots per inch.
 void CaptionText(HDC dc, const Window* w, RECT band, bool active) {
   if (w->text.empty()) return;
-  HFONT font = CreateFontA(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                           DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif");
+  HFONT font =
+      CreateFontA(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif");
   HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
@@ -142,8 +146,10 @@ LRESULT FrameHitTest(Window* w, POINT pt) {
     if (!(w->style & WS_THICKFRAME)) return HTBORDER;
     // Corners take a caption-sized stretch of each edge, as the sizing cursor shows.
     int corner = GetSystemMetrics(SM_CYCAPTION) + f.border;
-    bool left = pt.x < AddClamped(window.left, corner), right = pt.x >= AddClamped(window.right, -corner);
-    bool top = pt.y < AddClamped(window.top, corner), bottom = pt.y >= AddClamped(window.bottom, -corner);
+    bool left = pt.x < AddClamped(window.left, corner),
+         right = pt.x >= AddClamped(window.right, -corner);
+    bool top = pt.y < AddClamped(window.top, corner),
+         bottom = pt.y >= AddClamped(window.bottom, -corner);
     if (pt.y < inner.top) return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
     if (pt.y >= inner.bottom) return left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM;
     if (pt.x < inner.left) return top ? HTTOPLEFT : bottom ? HTBOTTOMLEFT : HTLEFT;
@@ -151,11 +157,13 @@ LRESULT FrameHitTest(Window* w, POINT pt) {
   }
   if (f.caption && pt.y < AddClamped(inner.top, f.caption)) {
     CaptionLayout c = CaptionFor(w);
-    POINT local = OffsetClamped(pt, -static_cast<long long>(window.left), -static_cast<long long>(window.top));
+    POINT local = OffsetClamped(pt, -static_cast<long long>(window.left),
+                                -static_cast<long long>(window.top));
     if (PtInRect(&c.close, local)) return HTCLOSE;
     if (PtInRect(&c.maximize, local)) return HTMAXBUTTON;
     if (PtInRect(&c.minimize, local)) return HTMINBUTTON;
-    if ((w->style & WS_SYSMENU) && local.x < c.band.left + GetSystemMetrics(SM_CXSIZE)) return HTSYSMENU;
+    if ((w->style & WS_SYSMENU) && local.x < c.band.left + GetSystemMetrics(SM_CXSIZE))
+      return HTSYSMENU;
     return HTCAPTION;
   }
   return HTBORDER;  // client edges
@@ -199,10 +207,12 @@ void FramePaint(Window* w) {
     // The line between caption and client is in the face colour.
     Fill(dc, RECT{r.left, band.bottom, r.right, band.bottom + 1}, COLOR_BTNFACE);
     CaptionLayout layout = CaptionFor(w);
-    if (!IsRectEmpty(&layout.close)) band.right = (IsRectEmpty(&layout.minimize) ? layout.close : layout.minimize).left;
+    if (!IsRectEmpty(&layout.close))
+      band.right = (IsRectEmpty(&layout.minimize) ? layout.close : layout.minimize).left;
     CaptionText(dc, w, band, active);
     for (const RECT* b : {&layout.close, &layout.maximize, &layout.minimize})
-      if (!IsRectEmpty(b)) CaptionButton(dc, *b, b == &layout.close ? 'x' : b == &layout.maximize ? 'o' : '_');
+      if (!IsRectEmpty(b))
+        CaptionButton(dc, *b, b == &layout.close ? 'x' : b == &layout.maximize ? 'o' : '_');
     r.top += f.caption;
   }
   if (w->exStyle & WS_EX_CLIENTEDGE) {

@@ -17,7 +17,7 @@ FrameSize FrameFor(DWORD style, DWORD exStyle);
 
 // Where the caption and its buttons are, in window coordinates (0, 0 at the window's corner).
 struct CaptionLayout {
-  RECT band;  // empty without a caption
+  RECT band;                       // empty without a caption
   RECT close, maximize, minimize;  // empty when the window has no such button
 };
 CaptionLayout CaptionFor(const Window* w);

@@ -80,7 +80,9 @@ HWND WINAPI GetWindow(HWND hwnd, UINT cmd) {
   }
 }
 
-HWND WINAPI GetTopWindow(HWND hwnd) { return GetWindow(hwnd ? hwnd : GetDesktopWindow(), GW_CHILD); }
+HWND WINAPI GetTopWindow(HWND hwnd) {
+  return GetWindow(hwnd ? hwnd : GetDesktopWindow(), GW_CHILD);
+}
 
 BOOL WINAPI IsChild(HWND parent, HWND hwnd) {
   Window* p = Lookup(parent);
@@ -116,7 +118,8 @@ HWND WINAPI FindWindowA(LPCSTR className, LPCSTR title) {
   for (Window* w : Desktop()->children) {
     if (className) {
       bool byAtom = IS_INTRESOURCE(className);
-      if (byAtom ? w->cls->atom != reinterpret_cast<uintptr_t>(className) : !NameEquals(w->cls->name, className))
+      if (byAtom ? w->cls->atom != reinterpret_cast<uintptr_t>(className)
+                 : !NameEquals(w->cls->name, className))
         continue;
     }
     if (title && w->text != title) continue;
@@ -188,7 +191,9 @@ HWND WINAPI ChildWindowFromPointEx(HWND parent, POINT pt, UINT flags) {
   return parent;
 }
 
-HWND WINAPI ChildWindowFromPoint(HWND parent, POINT pt) { return ChildWindowFromPointEx(parent, pt, CWP_ALL); }
+HWND WINAPI ChildWindowFromPoint(HWND parent, POINT pt) {
+  return ChildWindowFromPointEx(parent, pt, CWP_ALL);
+}
 
 BOOL WINAPI ClientToScreen(HWND hwnd, LPPOINT pt) {
   Window* w = Need(hwnd);

@@ -79,10 +79,11 @@ UINT WINAPI SendInput(UINT count, LPINPUT inputs, int size) {
   for (UINT i = 0; i < count; ++i) {
     const INPUT& in = inputs[i];
     if (in.type == INPUT_MOUSE)
-      mouse_event(in.mi.dwFlags, static_cast<DWORD>(in.mi.dx), static_cast<DWORD>(in.mi.dy), in.mi.mouseData,
-                  in.mi.dwExtraInfo);
+      mouse_event(in.mi.dwFlags, static_cast<DWORD>(in.mi.dx), static_cast<DWORD>(in.mi.dy),
+                  in.mi.mouseData, in.mi.dwExtraInfo);
     else if (in.type == INPUT_KEYBOARD)
-      keybd_event(static_cast<BYTE>(in.ki.wVk), static_cast<BYTE>(in.ki.wScan), in.ki.dwFlags, in.ki.dwExtraInfo);
+      keybd_event(static_cast<BYTE>(in.ki.wVk), static_cast<BYTE>(in.ki.wScan), in.ki.dwFlags,
+                  in.ki.dwExtraInfo);
   }
   return count;
 }
@@ -92,7 +93,8 @@ HWND WINAPI SetCapture(HWND hwnd) {
   HWND previous = Lookup(Input().capture) ? Input().capture : nullptr;
   if (hwnd && !Need(hwnd)) return nullptr;
   Input().capture = hwnd;
-  if (previous && previous != hwnd) Send(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
+  if (previous && previous != hwnd)
+    Send(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
   return previous;
 }
 
@@ -113,7 +115,8 @@ BOOL WINAPI ClipCursor(const RECT* rect) {
   }
   SIZE s = standin::bridge::ScreenSize();
   RECT screen{0, 0, s.cx, s.cy}, r;
-  if (!IntersectRect(&r, rect, &screen)) r = RECT{rect->left, rect->top, rect->left + 1, rect->top + 1};
+  if (!IntersectRect(&r, rect, &screen))
+    r = RECT{rect->left, rect->top, rect->left + 1, rect->top + 1};
   Input().clip = r;
   MoveTo(CursorPosition(), GetTickCount());
   return TRUE;

@@ -52,7 +52,9 @@ void ResolveMouse(Event& e) {
       e.drop = true;
       return;
     }
-    e.routed = MSG{target->hwnd, WM_MOUSEWHEEL, MAKEWPARAM(e.keys, e.wheel), MAKELPARAM(e.pt.x, e.pt.y), e.time, e.pt};
+    e.routed =
+        MSG{target->hwnd, WM_MOUSEWHEEL, MAKEWPARAM(e.keys, e.wheel), MAKELPARAM(e.pt.x, e.pt.y),
+            e.time,       e.pt};
     return;
   }
   if (captured) {
@@ -65,7 +67,9 @@ void ResolveMouse(Event& e) {
     return;
   }
   HWND hwnd = target->hwnd;
-  UINT plain = e.action == Action::Move ? WM_MOUSEMOVE : e.action == Action::Down ? kDown[e.button] : kDown[e.button] + 1;
+  UINT plain = e.action == Action::Move   ? WM_MOUSEMOVE
+               : e.action == Action::Down ? kDown[e.button]
+                                          : kDown[e.button] + 1;
   if (!captured && !IsEnabledChain(target)) {
     Send(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(HTERROR, plain));
     e.drop = true;
@@ -84,9 +88,11 @@ void ResolveMouse(Event& e) {
   if (!captured && e.action == Action::Down && GetActiveWindow() != hwnd) {
     Window* top = TopLevelOf(target);
     if (top && !(top->exStyle & WS_EX_NOACTIVATE)) {
-      LRESULT r = Send(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top->hwnd), MAKELPARAM(ht, plain));
+      LRESULT r = Send(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top->hwnd),
+                       MAKELPARAM(ht, plain));
       bool activates = r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT || r == 0;
-      if (activates && Lookup(top->hwnd) && GetActiveWindow() != top->hwnd) Activate(top, WA_CLICKACTIVE);
+      if (activates && Lookup(top->hwnd) && GetActiveWindow() != top->hwnd)
+        Activate(top, WA_CLICKACTIVE);
       if (r == MA_ACTIVATEANDEAT || r == MA_NOACTIVATEANDEAT) e.drop = true;
     }
   }
@@ -132,8 +138,9 @@ void ResolveKey(Event& e) {
     return;
   }
   UINT msg = e.keyUp ? (sys ? WM_SYSKEYUP : WM_KEYUP) : (sys ? WM_SYSKEYDOWN : WM_KEYDOWN);
-  LPARAM lp = 1 | (static_cast<LPARAM>(e.scan) << 16) | (e.extended ? 1L << 24 : 0) | (e.alt ? 1L << 29 : 0) |
-              (e.wasDown ? 1L << 30 : 0) | (e.keyUp ? static_cast<LPARAM>(1UL << 31) : 0);
+  LPARAM lp = 1 | (static_cast<LPARAM>(e.scan) << 16) | (e.extended ? 1L << 24 : 0) |
+              (e.alt ? 1L << 29 : 0) | (e.wasDown ? 1L << 30 : 0) |
+              (e.keyUp ? static_cast<LPARAM>(1UL << 31) : 0);
   e.routed = MSG{target, msg, e.vk, lp, e.time, Input().cursor};
 }
 
@@ -150,7 +157,8 @@ void Resolve(Event& e) {
 
 void ApplyToSyncState(const Event& e) {
   auto& sync = Input().sync;
-  if (e.action == Action::Down || e.action == Action::Up) SetKey(sync, kButtonVk[e.button], e.action == Action::Down);
+  if (e.action == Action::Down || e.action == Action::Up)
+    SetKey(sync, kButtonVk[e.button], e.action == Action::Down);
   if (e.action == Action::Key) SetKey(sync, e.vk, !e.keyUp);
 }
 

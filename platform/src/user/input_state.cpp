@@ -46,9 +46,12 @@ void SetKey(std::array<BYTE, 256>& state, BYTE vk, bool down) {
   set(vk);
   // The side-specific keys and the generic ones move together.
   switch (vk) {
-    case VK_LSHIFT: case VK_RSHIFT: set(VK_SHIFT); break;
-    case VK_LCONTROL: case VK_RCONTROL: set(VK_CONTROL); break;
-    case VK_LMENU: case VK_RMENU: set(VK_MENU); break;
+    case VK_LSHIFT:
+    case VK_RSHIFT: set(VK_SHIFT); break;
+    case VK_LCONTROL:
+    case VK_RCONTROL: set(VK_CONTROL); break;
+    case VK_LMENU:
+    case VK_RMENU: set(VK_MENU); break;
     case VK_SHIFT: set(VK_LSHIFT); break;
     case VK_CONTROL: set(VK_LCONTROL); break;
     case VK_MENU: set(VK_LMENU); break;
@@ -77,7 +80,6 @@ void MoveTo(POINT p, DWORD time) {
   e.keys = Keys(Input().async);
   Queue(e);
 }
-
 
 void Button(int button, bool down, DWORD time) {
   SetKey(Input().async, kButtonVk[button], down);

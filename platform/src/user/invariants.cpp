@@ -35,8 +35,10 @@ class Checker {
         Fail("%p appears twice in the tree", static_cast<void*>(child->hwnd));
         continue;
       }
-      if (child->dead || Lookup(child->hwnd) != child) Fail("%p is in the tree after its release", static_cast<void*>(child->hwnd));
-      if (child->parent != w) Fail("%p is listed under a window that is not its parent", static_cast<void*>(child->hwnd));
+      if (child->dead || Lookup(child->hwnd) != child)
+        Fail("%p is in the tree after its release", static_cast<void*>(child->hwnd));
+      if (child->parent != w)
+        Fail("%p is listed under a window that is not its parent", static_cast<void*>(child->hwnd));
       CheckWindow(child);
       Walk(child);
     }
@@ -54,9 +56,10 @@ class Checker {
     if (!w->update.empty()) {
       const RECT box = w->update.box();
       const RECT client = ClientRectLocal(w);
-      if (box.left < client.left || box.top < client.top || box.right > client.right || box.bottom > client.bottom)
-        Fail("%p has an update region (%ld,%ld)-(%ld,%ld) outside its client area %ldx%ld", h, box.left, box.top,
-             box.right, box.bottom, client.right, client.bottom);
+      if (box.left < client.left || box.top < client.top || box.right > client.right ||
+          box.bottom > client.bottom)
+        Fail("%p has an update region (%ld,%ld)-(%ld,%ld) outside its client area %ldx%ld", h,
+             box.left, box.top, box.right, box.bottom, client.right, client.bottom);
     }
     if (w->owner && Lookup(w->owner->hwnd) != w->owner) Fail("%p is owned by a released window", h);
     if (w->parent && w->parent->grid && !EqualRect(&w->gridRect, &w->rect))
@@ -77,13 +80,18 @@ extern "C" int StandinCheckWindows(LPSTR report, int size) {
   check.Walk(Desktop());
   const int live = LiveWindowCount();
   if (static_cast<size_t>(live) != check.Seen())
-    check.Fail("%d live windows, %u of them in the tree", live, static_cast<unsigned>(check.Seen()));
+    check.Fail("%d live windows, %u of them in the tree", live,
+               static_cast<unsigned>(check.Seen()));
   const struct {
     const char* what;
     HWND hwnd;
-  } named[] = {{"the focus", GetFocus()}, {"the active window", GetActiveWindow()}, {"the capture", GetCapture()}};
+  } named[] = {{"the focus", GetFocus()},
+               {"the active window", GetActiveWindow()},
+               {"the capture", GetCapture()}};
   for (const auto& n : named)
-    if (n.hwnd && !IsWindow(n.hwnd)) check.Fail("%s is %p, which is no window", n.what, static_cast<void*>(n.hwnd));
-  if (report && size > 0) std::snprintf(report, static_cast<size_t>(size), "%s", check.report.c_str());
+    if (n.hwnd && !IsWindow(n.hwnd))
+      check.Fail("%s is %p, which is no window", n.what, static_cast<void*>(n.hwnd));
+  if (report && size > 0)
+    std::snprintf(report, static_cast<size_t>(size), "%s", check.report.c_str());
   return check.broken;
 }

@@ -45,7 +45,9 @@ LONG WINAPI GetWindowLongA(HWND hwnd, int index) {
     case GWL_WNDPROC: return reinterpret_cast<LONG>(w->proc);
     case GWL_HINSTANCE: return reinterpret_cast<LONG>(w->instance);
     case GWL_HWNDPARENT:
-      return reinterpret_cast<LONG>(IsChildStyle(w) ? w->parent->hwnd : w->owner ? w->owner->hwnd : nullptr);
+      return reinterpret_cast<LONG>(IsChildStyle(w) ? w->parent->hwnd
+                                    : w->owner      ? w->owner->hwnd
+                                                    : nullptr);
     case GWL_STYLE: return static_cast<LONG>(w->style);
     case GWL_EXSTYLE: return static_cast<LONG>(w->exStyle);
     case GWL_USERDATA: return w->userData;
@@ -124,7 +126,8 @@ int WINAPI GetWindowTextA(HWND hwnd, LPSTR buffer, int size) {
   if (buffer && size > 0) buffer[0] = 0;
   Window* w = Need(hwnd);
   if (!w || !buffer || size <= 0) return 0;
-  return static_cast<int>(Send(w, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
+  return static_cast<int>(
+      Send(w, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
 }
 
 int WINAPI GetWindowTextLengthA(HWND hwnd) {

@@ -28,7 +28,8 @@ bool IsButton(int hit) { return hit == HTCLOSE || hit == HTMINBUTTON || hit == H
 void Follow(Window* w, POINT screen) {
   Drag& d = Current();
   // A window far out at an end of the range is dragged as far as the range goes.
-  const long long dx = static_cast<long long>(screen.x) - d.start.x, dy = static_cast<long long>(screen.y) - d.start.y;
+  const long long dx = static_cast<long long>(screen.x) - d.start.x,
+                  dy = static_cast<long long>(screen.y) - d.start.y;
   RECT r = d.startRect;
   if (d.hit == HTCAPTION) {
     r = OffsetClamped(r, dx, dy);
@@ -43,7 +44,8 @@ void Follow(Window* w, POINT screen) {
     if (d.hit == HTBOTTOM || d.hit == HTBOTTOMLEFT || d.hit == HTBOTTOMRIGHT)
       r.bottom = std::max(AddClamped(r.bottom, dy), AddClamped(r.top, minY));
   }
-  SetWindowPos(w->hwnd, nullptr, r.left, r.top, WidthOf(r), HeightOf(r), SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(w->hwnd, nullptr, r.left, r.top, WidthOf(r), HeightOf(r),
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
@@ -52,7 +54,8 @@ void ResetNcTrack() { Current() = Drag{}; }
 
 bool NcTrackBegin(Window* w, int hit, POINT screen) {
   bool movable = hit == HTCAPTION && !(w->style & WS_MAXIMIZE);
-  bool sizable = IsSizing(hit) && (w->style & WS_THICKFRAME) && !(w->style & (WS_MAXIMIZE | WS_MINIMIZE));
+  bool sizable =
+      IsSizing(hit) && (w->style & WS_THICKFRAME) && !(w->style & (WS_MAXIMIZE | WS_MINIMIZE));
   if (!movable && !sizable && !IsButton(hit)) return false;
   Current() = Drag{w->hwnd, hit, screen, w->rect};
   SetCapture(w->hwnd);
@@ -81,8 +84,8 @@ bool NcTrackMessage(Window* w, UINT msg, LPARAM lp) {
   ReleaseCapture();  // ends the drag through WM_CAPTURECHANGED
   w = Lookup(hwnd);
   if (w && IsButton(hit) && FrameHitTest(w, pt) == hit) {
-    WPARAM command = hit == HTCLOSE      ? SC_CLOSE
-                     : hit == HTMINBUTTON ? SC_MINIMIZE
+    WPARAM command = hit == HTCLOSE             ? SC_CLOSE
+                     : hit == HTMINBUTTON       ? SC_MINIMIZE
                      : (w->style & WS_MAXIMIZE) ? SC_RESTORE
                                                 : SC_MAXIMIZE;
     Send(w, WM_SYSCOMMAND, command, MAKELPARAM(pt.x, pt.y));

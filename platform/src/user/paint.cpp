@@ -9,7 +9,8 @@ namespace standin::user {
 namespace {
 
 RECT WindowRectInClient(const Window* w) {
-  return OffsetClamped(w->rect, -static_cast<long long>(w->client.left), -static_cast<long long>(w->client.top));
+  return OffsetClamped(w->rect, -static_cast<long long>(w->client.left),
+                       -static_cast<long long>(w->client.top));
 }
 
 bool ReachesChildren(const Window* w, UINT flags) {
@@ -67,7 +68,8 @@ void MarkTree(Window* w, const Region* clientRgn, UINT flags, std::vector<HWND>*
     part.intersect(ClientRectLocal(w));  // children show only inside their parent's client
     if (clientRgn) part.intersect(*clientRgn);
     if (part.empty()) continue;
-    part.offset(-static_cast<long long>(child->client.left), -static_cast<long long>(child->client.top));
+    part.offset(-static_cast<long long>(child->client.left),
+                -static_cast<long long>(child->client.top));
     // Whatever the parent repaints over a child, the child repaints whole: frame and
     // background included, whether or not the parent erases.
     UINT childFlags = flags | ((flags & RDW_INVALIDATE) ? RDW_FRAME | RDW_ERASE : 0);
@@ -178,7 +180,8 @@ Window* FindPaintTarget(HWND filter) {
 }
 
 void PaintDesktop() {
-  if (TakeScreenChange()) Redraw(Desktop(), nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  if (TakeScreenChange())
+    Redraw(Desktop(), nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   Window* desktop = Desktop();
   if (!desktop->update.empty() || desktop->internalPaint) Send(desktop, WM_PAINT, 0, 0);
 }

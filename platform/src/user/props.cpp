@@ -14,7 +14,8 @@ ATOM Existing(LPCSTR name) {
 }
 
 auto FindProp(Window* w, ATOM atom) {
-  return std::find_if(w->props.begin(), w->props.end(), [atom](const Property& p) { return p.atom == atom; });
+  return std::find_if(w->props.begin(), w->props.end(),
+                      [atom](const Property& p) { return p.atom == atom; });
 }
 
 }  // namespace

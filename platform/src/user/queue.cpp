@@ -84,12 +84,15 @@ void Remember(const MSG& msg) {
 
 }  // namespace
 
-void PostToQueue(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { Queue().posted.push_back(Stamp(hwnd, msg, wp, lp)); }
+void PostToQueue(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  Queue().posted.push_back(Stamp(hwnd, msg, wp, lp));
+}
 
 void DropMessagesFor(HWND hwnd) {
   auto& posted = Queue().posted;
-  posted.erase(std::remove_if(posted.begin(), posted.end(), [hwnd](const MSG& m) { return m.hwnd == hwnd; }),
-               posted.end());
+  posted.erase(
+      std::remove_if(posted.begin(), posted.end(), [hwnd](const MSG& m) { return m.hwnd == hwnd; }),
+      posted.end());
 }
 
 void ResetQueue() { Queue() = QueueState{}; }
@@ -132,8 +135,9 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT first, UINT last) {
     if (Retrieve(&found, hwnd, first, last, PM_REMOVE)) break;
     std::uint64_t due;
     if (!NextTimerDue(hwnd, first, last, &due)) {
-      standin::ReportMisuse("GetMessageA would wait forever: nothing is queued and no timer can "
-                            "arrive; returning WM_QUIT");
+      standin::ReportMisuse(
+          "GetMessageA would wait forever: nothing is queued and no timer can "
+          "arrive; returning WM_QUIT");
       found = MSG{nullptr, WM_QUIT, 0, 0, GetTickCount(), CursorPosition()};
       break;
     }
@@ -151,7 +155,8 @@ BOOL WINAPI WaitMessage(void) {
     if (Retrieve(&found, nullptr, 0, 0, PM_NOREMOVE)) return TRUE;
     std::uint64_t due;
     if (!NextTimerDue(nullptr, 0, 0, &due)) {
-      standin::ReportMisuse("WaitMessage would wait forever: nothing is queued and no timer can arrive");
+      standin::ReportMisuse(
+          "WaitMessage would wait forever: nothing is queued and no timer can arrive");
       return FALSE;
     }
     standin::clock::WaitUntil(due);
@@ -192,7 +197,8 @@ int StandinPump(void) {
   std::vector<HWND> painted;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (dispatched >= 1000000) {
-      standin::ReportMisuse("StandinPump: the queue does not run dry (a message posts itself again?)");
+      standin::ReportMisuse(
+          "StandinPump: the queue does not run dry (a message posts itself again?)");
       break;
     }
     if (msg.message == WM_QUIT) {
@@ -205,8 +211,10 @@ int StandinPump(void) {
     if (msg.message == WM_PAINT) {
       Window* w = Lookup(msg.hwnd);
       if (w && ++w->paintsThisPump > 100) {
-        standin::ReportMisuse("window %p (class \"%s\") keeps its update region through WM_PAINT; "
-                              "validating it", static_cast<void*>(msg.hwnd), w->cls->name.c_str());
+        standin::ReportMisuse(
+            "window %p (class \"%s\") keeps its update region through WM_PAINT; "
+            "validating it",
+            static_cast<void*>(msg.hwnd), w->cls->name.c_str());
         ValidateRect(msg.hwnd, nullptr);
         w->frameDue = w->internalPaint = false;
       }

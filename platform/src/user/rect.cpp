@@ -91,10 +91,14 @@ BOOL WINAPI SubtractRect(LPRECT dst, const RECT* a, const RECT* b) {
       *dst = RECT{0, 0, 0, 0};
       return FALSE;
     }
-    if (fullWidth && cut.top == a->top) r.top = cut.bottom;
-    else if (fullWidth && cut.bottom == a->bottom) r.bottom = cut.top;
-    else if (fullHeight && cut.left == a->left) r.left = cut.right;
-    else if (fullHeight && cut.right == a->right) r.right = cut.left;
+    if (fullWidth && cut.top == a->top)
+      r.top = cut.bottom;
+    else if (fullWidth && cut.bottom == a->bottom)
+      r.bottom = cut.top;
+    else if (fullHeight && cut.left == a->left)
+      r.left = cut.right;
+    else if (fullHeight && cut.right == a->right)
+      r.right = cut.left;
   }
   *dst = r;
   return !Empty(r);

@@ -26,11 +26,13 @@ SiblingGrid::CellRange SiblingGrid::CellsOf(const RECT& r) {
   // An empty rectangle still has a cell, so that every child is somewhere.
   const long long right = std::max<long long>(r.left, static_cast<long long>(r.right) - 1);
   const long long bottom = std::max<long long>(r.top, static_cast<long long>(r.bottom) - 1);
-  return CellRange{r.left >> kCellShift, r.top >> kCellShift, right >> kCellShift, bottom >> kCellShift};
+  return CellRange{r.left >> kCellShift, r.top >> kCellShift, right >> kCellShift,
+                   bottom >> kCellShift};
 }
 
 std::uint64_t SiblingGrid::Key(long long x, long long y) {
-  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 |
+         static_cast<std::uint32_t>(y);
 }
 
 void SiblingGrid::Add(Window* child) {
@@ -72,7 +74,8 @@ void SiblingGrid::Candidates(const RECT& area, std::vector<Window*>& out) const 
   if (cells.Count() > static_cast<long long>(cells_.size())) {
     // A wide area: fewer cells are occupied than it covers, so look at those.
     for (const auto& [key, list] : cells_) {
-      const long long x = static_cast<std::int32_t>(key >> 32), y = static_cast<std::int32_t>(key & 0xFFFFFFFFu);
+      const long long x = static_cast<std::int32_t>(key >> 32),
+                      y = static_cast<std::int32_t>(key & 0xFFFFFFFFu);
       if (x >= cells.left && x <= cells.right && y >= cells.top && y <= cells.bottom)
         for (Window* w : list) take(w);
     }

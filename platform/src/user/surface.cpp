@@ -49,10 +49,12 @@ bool ComputeVisibleRegion(HWND hwnd, bool wholeWindow, bool clipChildren, bool c
   if (!user::IsVisibleChain(w)) return true;
   Region region{wholeWindow ? user::ScreenRect(w) : user::ClientScreenRect(w)};
   if (w->parent) {
-    if (clipSiblings || (w->style & WS_CLIPSIBLINGS) || user::IsTopLevel(w)) CutSiblingsAbove(w, &region);
+    if (clipSiblings || (w->style & WS_CLIPSIBLINGS) || user::IsTopLevel(w))
+      CutSiblingsAbove(w, &region);
     for (const Window* a = w->parent; a; a = a->parent) {
       region.intersect(user::ClientScreenRect(a));
-      if (a->parent && ((a->style & WS_CLIPSIBLINGS) || user::IsTopLevel(a))) CutSiblingsAbove(a, &region);
+      if (a->parent && ((a->style & WS_CLIPSIBLINGS) || user::IsTopLevel(a)))
+        CutSiblingsAbove(a, &region);
     }
   }
   if (clipChildren || (w->style & WS_CLIPCHILDREN)) {

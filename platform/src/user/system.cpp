@@ -82,35 +82,67 @@ const Registration counting([] {
 int Metric(int index) {
   SIZE s = bridge::ScreenSize();
   switch (index) {
-    case SM_CXSCREEN: case SM_CXFULLSCREEN: case SM_CXVIRTUALSCREEN: return s.cx;
-    case SM_CYSCREEN: case SM_CYVIRTUALSCREEN: return s.cy;
+    case SM_CXSCREEN:
+    case SM_CXFULLSCREEN:
+    case SM_CXVIRTUALSCREEN: return s.cx;
+    case SM_CYSCREEN:
+    case SM_CYVIRTUALSCREEN: return s.cy;
     case SM_CYFULLSCREEN: return s.cy - 19;
-    case SM_CXVSCROLL: case SM_CYHSCROLL: case SM_CYVTHUMB: case SM_CXHTHUMB:
-    case SM_CYVSCROLL: case SM_CXHSCROLL: return 17;
-    case SM_CYCAPTION: case SM_CYMENU: return 19;
-    case SM_CXBORDER: case SM_CYBORDER: return 1;
-    case SM_CXDLGFRAME: case SM_CYDLGFRAME: return 3;
-    case SM_CXFRAME: case SM_CYFRAME: return 4;
-    case SM_CXEDGE: case SM_CYEDGE: return 2;
-    case SM_CXICON: case SM_CYICON: case SM_CXCURSOR: case SM_CYCURSOR: return 32;
-    case SM_MOUSEPRESENT: case SM_CMONITORS: case SM_SAMEDISPLAYFORMAT: case SM_MOUSEWHEELPRESENT: return 1;
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+    case SM_CYVTHUMB:
+    case SM_CXHTHUMB:
+    case SM_CYVSCROLL:
+    case SM_CXHSCROLL: return 17;
+    case SM_CYCAPTION:
+    case SM_CYMENU: return 19;
+    case SM_CXBORDER:
+    case SM_CYBORDER: return 1;
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME: return 3;
+    case SM_CXFRAME:
+    case SM_CYFRAME: return 4;
+    case SM_CXEDGE:
+    case SM_CYEDGE: return 2;
+    case SM_CXICON:
+    case SM_CYICON:
+    case SM_CXCURSOR:
+    case SM_CYCURSOR: return 32;
+    case SM_MOUSEPRESENT:
+    case SM_CMONITORS:
+    case SM_SAMEDISPLAYFORMAT:
+    case SM_MOUSEWHEELPRESENT: return 1;
     case SM_CMOUSEBUTTONS: return 3;
-    case SM_CXMIN: case SM_CXMINTRACK: return 112;
-    case SM_CYMIN: case SM_CYMINTRACK: return 27;
-    case SM_CXSIZE: case SM_CYSIZE: case SM_CXMENUSIZE: case SM_CYMENUSIZE: return 18;
-    case SM_CXDOUBLECLK: case SM_CYDOUBLECLK: case SM_CXDRAG: case SM_CYDRAG: return 4;
-    case SM_CXICONSPACING: case SM_CYICONSPACING: return 75;
-    case SM_CXMINSPACING: case SM_CXMINIMIZED: return 160;
-    case SM_CYMINSPACING: case SM_CYMINIMIZED: return 24;
-    case SM_CXSMICON: case SM_CYSMICON: return 16;
+    case SM_CXMIN:
+    case SM_CXMINTRACK: return 112;
+    case SM_CYMIN:
+    case SM_CYMINTRACK: return 27;
+    case SM_CXSIZE:
+    case SM_CYSIZE:
+    case SM_CXMENUSIZE:
+    case SM_CYMENUSIZE: return 18;
+    case SM_CXDOUBLECLK:
+    case SM_CYDOUBLECLK:
+    case SM_CXDRAG:
+    case SM_CYDRAG: return 4;
+    case SM_CXICONSPACING:
+    case SM_CYICONSPACING: return 75;
+    case SM_CXMINSPACING:
+    case SM_CXMINIMIZED: return 160;
+    case SM_CYMINSPACING:
+    case SM_CYMINIMIZED: return 24;
+    case SM_CXSMICON:
+    case SM_CYSMICON: return 16;
     case SM_CYSMCAPTION: return 16;
-    case SM_CXSMSIZE: case SM_CYSMSIZE: return 15;
+    case SM_CXSMSIZE:
+    case SM_CYSMSIZE: return 15;
     case SM_ARRANGE: return 8;
     case SM_CXMAXTRACK: return s.cx + 12;
     case SM_CYMAXTRACK: return s.cy + 12;
     case SM_CXMAXIMIZED: return s.cx + 8;
     case SM_CYMAXIMIZED: return s.cy + 8;
-    case SM_CXMENUCHECK: case SM_CYMENUCHECK: return 11;
+    case SM_CXMENUCHECK:
+    case SM_CYMENUCHECK: return 11;
     default: return 0;  // flags that are off and indexes without a value
   }
 }

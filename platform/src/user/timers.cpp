@@ -49,7 +49,8 @@ bool Passes(const Timer& t, HWND filter, UINT first, UINT last) {
 
 auto Find(HWND hwnd, UINT_PTR id) {
   auto& list = Timers().timers;
-  return std::find_if(list.begin(), list.end(), [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+  return std::find_if(list.begin(), list.end(),
+                      [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
 }
 
 }  // namespace
@@ -80,13 +81,15 @@ bool NextTimerDue(HWND filter, UINT first, UINT last, std::uint64_t* dueMs) {
 
 bool AnyTimerDue() {
   Advance();
-  return std::any_of(Timers().timers.begin(), Timers().timers.end(), [](const Timer& t) { return t.ready; });
+  return std::any_of(Timers().timers.begin(), Timers().timers.end(),
+                     [](const Timer& t) { return t.ready; });
 }
 
 void KillTimersOf(HWND hwnd) {
   auto& list = Timers().timers;
-  list.erase(std::remove_if(list.begin(), list.end(), [hwnd](const Timer& t) { return t.hwnd == hwnd; }),
-             list.end());
+  list.erase(
+      std::remove_if(list.begin(), list.end(), [hwnd](const Timer& t) { return t.hwnd == hwnd; }),
+      list.end());
 }
 
 void ResetTimers() { Timers() = TimerState{}; }

@@ -17,8 +17,8 @@
 namespace standin::user {
 
 struct Property {
-  ATOM atom;           // global atom for string names (referenced), or the integer atom
-  bool ownsAtomRef;    // a string name added a reference to the global atom
+  ATOM atom;         // global atom for string names (referenced), or the integer atom
+  bool ownsAtomRef;  // a string name added a reference to the global atom
   HANDLE data;
 };
 
@@ -75,10 +75,10 @@ struct Window {
   std::unique_ptr<SiblingGrid> grid;  // where the children lie, once there are many
   RECT gridRect{};                    // the rectangle the parent's grid has for this window
   std::uint32_t gridStamp = 0;        // the last grid query that handed this window out
-  RECT rect{};    // whole window, in the parent's client coordinates
-  RECT client{};  // client area, in the parent's client coordinates
-  RECT normal{};  // restored rectangle while minimised or maximised
-  UINT_PTR id = 0;  // child id, or the menu handle of a top-level window
+  RECT rect{};                        // whole window, in the parent's client coordinates
+  RECT client{};                      // client area, in the parent's client coordinates
+  RECT normal{};                      // restored rectangle while minimised or maximised
+  UINT_PTR id = 0;                    // child id, or the menu handle of a top-level window
   HINSTANCE instance = nullptr;
   std::string text;
   std::vector<BYTE> extra;
@@ -92,10 +92,11 @@ struct Window {
   int paintsThisPump = 0;
   PositionNote positionNote;
 
-  bool created = false;     // WM_NCCREATE accepted
-  bool complete = false;    // CreateWindowExA finished: the parents were told
-  bool bitsStale = false;   // placed without redrawing: what shows of it on the screen is not its own
-  bool sizeDue = false;     // a top-level window made hidden: WM_SIZE and WM_MOVE at its first showing
+  bool created = false;   // WM_NCCREATE accepted
+  bool complete = false;  // CreateWindowExA finished: the parents were told
+  bool bitsStale =
+      false;             // placed without redrawing: what shows of it on the screen is not its own
+  bool sizeDue = false;  // a top-level window made hidden: WM_SIZE and WM_MOVE at its first showing
   bool destroying = false;  // DestroyWindow under way
   bool dead = false;        // handle released; the record waits to be freed
 };

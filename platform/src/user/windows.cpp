@@ -243,7 +243,8 @@ std::vector<Window*> ChildrenMeeting(const Window* parent, const RECT& area) {
   if (!parent->grid) return std::vector<Window*>(parent->children.begin(), parent->children.end());
   std::vector<Window*> found;
   parent->grid->Candidates(area, found);
-  std::sort(found.begin(), found.end(), [](const Window* a, const Window* b) { return a->zKey > b->zKey; });
+  std::sort(found.begin(), found.end(),
+            [](const Window* a, const Window* b) { return a->zKey > b->zKey; });
   return found;
 }
 
@@ -295,7 +296,9 @@ RECT ClientScreenRect(const Window* w) {
   return OffsetClamped(w->client, o.x, o.y);
 }
 
-RECT ClientRectLocal(const Window* w) { return RECT{0, 0, WidthOf(w->client), HeightOf(w->client)}; }
+RECT ClientRectLocal(const Window* w) {
+  return RECT{0, 0, WidthOf(w->client), HeightOf(w->client)};
+}
 
 void BumpLayout() {
   ++Table().layout;

@@ -52,7 +52,8 @@ bool Restack(Window* w, HWND after) {
   if (IsDesktop(w->parent) && (top || anchor) && w->ownedCount > 0) {
     std::vector<Window*> owned;
     for (Window* o : list)
-      if (o->owner == w && !(o->exStyle & WS_EX_TOPMOST && !(w->exStyle & WS_EX_TOPMOST))) owned.push_back(o);
+      if (o->owner == w && !(o->exStyle & WS_EX_TOPMOST && !(w->exStyle & WS_EX_TOPMOST)))
+        owned.push_back(o);
     bool needed = false;
     for (Window* o : owned)
       if (o->zKey < w->zKey) needed = true;
@@ -105,7 +106,8 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   pos.hwnd = hwnd;
   pos.cx = std::max(pos.cx, 0);
   pos.cy = std::max(pos.cy, 0);
-  if (!(pos.flags & SWP_NOMOVE) && pos.x == w->rect.left && pos.y == w->rect.top) pos.flags |= SWP_NOMOVE;
+  if (!(pos.flags & SWP_NOMOVE) && pos.x == w->rect.left && pos.y == w->rect.top)
+    pos.flags |= SWP_NOMOVE;
   if (!(pos.flags & SWP_NOSIZE) && pos.cx == w->rect.right - w->rect.left &&
       pos.cy == w->rect.bottom - w->rect.top)
     pos.flags |= SWP_NOSIZE;
@@ -169,21 +171,25 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   if (!redraw && (moved || sized)) w->bitsStale = true;
   if (redraw && IsVisibleChain(w->parent)) {
     // A new frame of the same client size repaints the frame alone.
-    bool frameOnly = frameChanged && !clientSized && !moved && !restacked && !(pos.flags & SWP_SHOWWINDOW);
-    bool whole = moved || restacked || (frameChanged && !frameOnly) || (pos.flags & SWP_SHOWWINDOW) || clientMoved;
+    bool frameOnly =
+        frameChanged && !clientSized && !moved && !restacked && !(pos.flags & SWP_SHOWWINDOW);
+    bool whole = moved || restacked || (frameChanged && !frameOnly) ||
+                 (pos.flags & SWP_SHOWWINDOW) || clientMoved;
     UINT style = w->cls->style;
     bool widthChanged = newClient.right - newClient.left != oldClient.right - oldClient.left;
     bool heightChanged = newClient.bottom - newClient.top != oldClient.bottom - oldClient.top;
-    if ((widthChanged && (style & CS_HREDRAW)) || (heightChanged && (style & CS_VREDRAW))) whole = true;
+    if ((widthChanged && (style & CS_HREDRAW)) || (heightChanged && (style & CS_VREDRAW)))
+      whole = true;
     // A window moved or restacked as it is keeps its bits: they move with it where they still
     // show, and only what was hidden before is painted anew.
     RECT nowScreen = ScreenRect(w);
     long long shiftX = static_cast<long long>(nowScreen.left) - oldScreen.left;
     long long shiftY = static_cast<long long>(nowScreen.top) - oldScreen.top;
     // A jump past any screen keeps nothing on it.
-    bool nearby = shiftX > -(1 << 20) && shiftX < (1 << 20) && shiftY > -(1 << 20) && shiftY < (1 << 20);
-    bool keepsBits = wasVisible && visibleNow && (moved || restacked) && !sized && !frameChanged && nearby &&
-                     !w->bitsStale && !(pos.flags & (SWP_NOCOPYBITS | SWP_SHOWWINDOW));
+    bool nearby =
+        shiftX > -(1 << 20) && shiftX < (1 << 20) && shiftY > -(1 << 20) && shiftY < (1 << 20);
+    bool keepsBits = wasVisible && visibleNow && (moved || restacked) && !sized && !frameChanged &&
+                     nearby && !w->bitsStale && !(pos.flags & (SWP_NOCOPYBITS | SWP_SHOWWINDOW));
     if (visibleNow && (whole || sized)) w->bitsStale = false;
     if (keepsBits) {
       int dx = static_cast<int>(shiftX), dy = static_cast<int>(shiftY);
@@ -199,8 +205,8 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
         Redraw(w, &shownNow, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, &touched);
       }
     } else if (visibleNow && frameOnly && !whole) {
-      RECT frame =
-          OffsetClamped(w->rect, -static_cast<long long>(w->client.left), -static_cast<long long>(w->client.top));
+      RECT frame = OffsetClamped(w->rect, -static_cast<long long>(w->client.left),
+                                 -static_cast<long long>(w->client.top));
       Region around{frame};
       around.subtract(ClientRectLocal(w));
       Redraw(w, &around, RDW_INVALIDATE | RDW_FRAME, &touched);
@@ -209,9 +215,10 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
     } else if (visibleNow && sized) {
       // The content stays where it was: only the frame and the newly uncovered client repaint.
       Region fresh{ClientRectLocal(w)};
-      fresh.subtract(RECT{0, 0, oldClient.right - oldClient.left, oldClient.bottom - oldClient.top});
-      RECT frame =
-          OffsetClamped(w->rect, -static_cast<long long>(w->client.left), -static_cast<long long>(w->client.top));
+      fresh.subtract(
+          RECT{0, 0, oldClient.right - oldClient.left, oldClient.bottom - oldClient.top});
+      RECT frame = OffsetClamped(w->rect, -static_cast<long long>(w->client.left),
+                                 -static_cast<long long>(w->client.top));
       Region withFrame{frame};
       withFrame.subtract(ClientRectLocal(w));
       withFrame.unite(fresh);
@@ -283,7 +290,8 @@ void Restore(Window* w, UINT flags) {
   }
   w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
   RECT r = w->normal;
-  PlaceWindow(w, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top, flags | SWP_FRAMECHANGED);
+  PlaceWindow(w, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
+              flags | SWP_FRAMECHANGED);
 }
 
 }  // namespace
@@ -351,8 +359,8 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmd) {
       if (!(w = Lookup(hwnd))) return FALSE;
       w->sizeDue = false;
       w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
-      PlaceWindow(w, HWND_TOP, info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxSize.x, info.ptMaxSize.y,
-                  SWP_SHOWWINDOW | SWP_FRAMECHANGED | noActivate);
+      PlaceWindow(w, HWND_TOP, info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxSize.x,
+                  info.ptMaxSize.y, SWP_SHOWWINDOW | SWP_FRAMECHANGED | noActivate);
       return wasVisible;
     }
     default: {
@@ -373,7 +381,8 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmd) {
           (w->style & (WS_MINIMIZE | WS_MAXIMIZE))) {
         Restore(w, flags);
       } else if (!wasVisible) {
-        PlaceWindow(w, HWND_TOP, 0, 0, 0, 0, flags | SWP_NOMOVE | SWP_NOSIZE | (child ? SWP_NOZORDER : 0));
+        PlaceWindow(w, HWND_TOP, 0, 0, 0, 0,
+                    flags | SWP_NOMOVE | SWP_NOSIZE | (child ? SWP_NOZORDER : 0));
       } else if (activate && !child) {
         Activate(w, WA_ACTIVE);
       }
@@ -426,6 +435,8 @@ BOOL WINAPI AdjustWindowRectEx(LPRECT r, DWORD style, BOOL menu, DWORD exStyle) 
   return TRUE;
 }
 
-BOOL WINAPI AdjustWindowRect(LPRECT r, DWORD style, BOOL menu) { return AdjustWindowRectEx(r, style, menu, 0); }
+BOOL WINAPI AdjustWindowRect(LPRECT r, DWORD style, BOOL menu) {
+  return AdjustWindowRectEx(r, style, menu, 0);
+}
 
 }  // extern "C"

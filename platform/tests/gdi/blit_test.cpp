@@ -123,7 +123,7 @@ TEST_F(GdiBlit, negative_extents_reach_back_from_both_points) {
   SetPixel(src.dc(), 1, 0, kGreen);
   SetPixel(src.dc(), 2, 0, kBlue);
   SetPixel(src.dc(), 3, 0, kBlack);
-  BitBlt(c.dc(), 4, 0, -3, 1, src.dc(), 3, 0, SRCCOPY);  // source 1 to 3 onto 2 to 4
+  BitBlt(c.dc(), 4, 0, -3, 1, src.dc(), 3, 0, SRCCOPY);   // source 1 to 3 onto 2 to 4
   BitBlt(c.dc(), 1, 1, -3, -1, src.dc(), 0, 0, SRCCOPY);  // only source 0 lies inside
   EXPECT_PICTURE(c.dc(), 0, 0, BasicLegend(), "XXGBKX", "XRXXXX");
 }
@@ -253,7 +253,8 @@ TEST_F(GdiBlit, conversions_hold_at_every_bit_offset_and_width) {
         bool key = inside && GetPixel(colour.dc(), x + 3, 0) == kGreen;
         COLORREF wantMono = key ? kWhite : kBlack;
         bool insideBack = x >= offset + 1 && x < offset + 1 + width;
-        COLORREF wantBack = !insideBack ? kBlack : GetPixel(mono.dc(), x - 1, 0) == kWhite ? kWhite : kBlue;
+        COLORREF wantBack = !insideBack ? kBlack : GetPixel(mono.dc(), x - 1, 0) == kWhite ? kWhite
+                                                                                           : kBlue;
         if (GetPixel(mono.dc(), x, 0) != wantMono || GetPixel(back.dc(), x, 0) != wantBack)
           failures += " " + std::to_string(offset) + "/" + std::to_string(width) + "@" + std::to_string(x);
       }

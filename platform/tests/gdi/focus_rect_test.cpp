@@ -15,7 +15,8 @@ class GdiFocusRect : public hvtest::DesktopTest {};
 std::string Snapshot(HDC dc, int cx, int cy) {
   std::string s;
   for (int y = 0; y < cy; ++y)
-    for (int x = 0; x < cx; ++x) s += GetPixel(dc, x, y) == kWhite ? 'X' : GetPixel(dc, x, y) == kBlack ? 'K' : '#';
+    for (int x = 0; x < cx; ++x) s += GetPixel(dc, x, y) == kWhite ? 'X' : GetPixel(dc, x, y) == kBlack ? 'K'
+                                                                                                        : '#';
   return s;
 }
 

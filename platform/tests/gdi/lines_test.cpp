@@ -32,10 +32,10 @@ class GdiLines : public hvtest::DesktopTest {
 };
 
 TEST_F(GdiLines, line_omits_end_point) {
-  Line(0, 0, 4, 0);   // right
-  Line(7, 0, 7, 3);   // down
-  Line(4, 5, 0, 5);   // left
-  Line(0, 4, 0, 2);   // up
+  Line(0, 0, 4, 0);  // right
+  Line(7, 0, 7, 3);  // down
+  Line(4, 5, 0, 5);  // left
+  Line(0, 4, 0, 2);  // up
   POINT at;
   GetCurrentPositionEx(canvas.dc(), &at);
   EXPECT_EQ(at.x, 0);

@@ -134,9 +134,9 @@ TEST_F(GdiObjects, leaked_objects_and_dcs_are_counted_and_misuse_reported) {
   EXPECT_EQ(GetGuiResources(nullptr, GR_GDIOBJECTS), 3u);
   EXPECT_NE(hvtest::DescribeLeaksAndMisuse(), "");
   EXPECT_EQ(ReleaseDC(nullptr, screen), 1);
-  EXPECT_EQ(ReleaseDC(nullptr, screen), 0);  // twice
+  EXPECT_EQ(ReleaseDC(nullptr, screen), 0);                    // twice
   EXPECT_FALSE(DeleteObject(leaked) && DeleteObject(leaked));  // deleted twice
-  EXPECT_FALSE(DeleteObject(dc));                               // a DC is not an object
+  EXPECT_FALSE(DeleteObject(dc));                              // a DC is not an object
   EXPECT_EQ(StandinMisuseCount(), 3);
   DeleteDC(dc);
   expectedMisuse = 3;

@@ -70,11 +70,11 @@ TEST_F(GdiStretch, uneven_ratios_choose_their_pixels_along_a_line) {
     int width;
     const char* row;
   } cases[] = {
-      {"RGB", 7, "RRGGGBB"},      // 3 to 7: 0 0 1 1 1 2 2
-      {"RGB", 5, "RRGBB"},        // 3 to 5: 0 0 1 2 2
-      {"KRGBXKR", 3, "RXR"},      // 7 to 3: groups 0-1, 2-4, 5-6
-      {"KRGBX", 2, "GX"},         // 5 to 2: groups 0-2, 3-4
-      {"RGBK", 3, "RBK"},         // 4 to 3: groups 0, 1-2, 3
+      {"RGB", 7, "RRGGGBB"},  // 3 to 7: 0 0 1 1 1 2 2
+      {"RGB", 5, "RRGBB"},    // 3 to 5: 0 0 1 2 2
+      {"KRGBXKR", 3, "RXR"},  // 7 to 3: groups 0-1, 2-4, 5-6
+      {"KRGBX", 2, "GX"},     // 5 to 2: groups 0-2, 3-4
+      {"RGBK", 3, "RBK"},     // 4 to 3: groups 0, 1-2, 3
   };
   for (const Case& c : cases) {
     const int sw = static_cast<int>(std::strlen(c.source));

@@ -44,10 +44,7 @@ TEST_F(StringsTest, ComparisonFollowsWordSortNotByteOrder) {
     const char *a, *b;
     int cmp, cmpi;
   } cases[] = {
-      {"abc", "abc", 0, 0},   {"abc", "ABC", -1, 0},  {"a", "B", -1, -1},     {"Z", "a", 1, 1},
-      {"abc", "abd", -1, -1}, {"ab", "abc", -1, -1},  {"9", "a", -1, -1},     {"_", "0", -1, -1},
-      {"coop", "co-op", -1, -1}, {"co-op", "cop", -1, -1}, {"HVtipclass", "hvTIPCLASS", 1, 0},
-      {"\xC9t\xE9", "\xE9T\xC9", 1, 0},  // accented capitals of the ANSI code page
+      {"abc", "abc", 0, 0}, {"abc", "ABC", -1, 0}, {"a", "B", -1, -1}, {"Z", "a", 1, 1}, {"abc", "abd", -1, -1}, {"ab", "abc", -1, -1}, {"9", "a", -1, -1}, {"_", "0", -1, -1}, {"coop", "co-op", -1, -1}, {"co-op", "cop", -1, -1}, {"HVtipclass", "hvTIPCLASS", 1, 0}, {"\xC9t\xE9", "\xE9T\xC9", 1, 0},  // accented capitals of the ANSI code page
   };
   for (const auto& c : cases) {
     EXPECT_EQ(lstrcmpA(c.a, c.b), c.cmp) << c.a << " vs " << c.b;
@@ -60,10 +57,22 @@ TEST_F(StringsTest, MulDivRoundsHalvesAwayFromZeroAndFlagsOverflow) {
   struct {
     int number, numerator, denominator, expected;
   } cases[] = {
-      {10, 90, 72, 13},   {-10, 90, 72, -13},  {3, 1, 2, 2},           {-3, 1, 2, -2},  {1, 1, 3, 0},
-      {2, 1, 3, 1},       {5, 5, -2, -13},     {-5, -5, 2, 13},        {7, 0, 5, 0},    {1, 1, 0, -1},
-      {INT_MAX, 2, 2, INT_MAX}, {INT_MAX, 2, 1, -1}, {INT_MIN, 1, 1, INT_MIN}, {INT_MIN, -1, 1, -1},
-      {65536, 65536, 65536, 65536}, {-8, 90, 72, -10},
+      {10, 90, 72, 13},
+      {-10, 90, 72, -13},
+      {3, 1, 2, 2},
+      {-3, 1, 2, -2},
+      {1, 1, 3, 0},
+      {2, 1, 3, 1},
+      {5, 5, -2, -13},
+      {-5, -5, 2, 13},
+      {7, 0, 5, 0},
+      {1, 1, 0, -1},
+      {INT_MAX, 2, 2, INT_MAX},
+      {INT_MAX, 2, 1, -1},
+      {INT_MIN, 1, 1, INT_MIN},
+      {INT_MIN, -1, 1, -1},
+      {65536, 65536, 65536, 65536},
+      {-8, 90, 72, -10},
   };
   for (const auto& c : cases)
     EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.expected)

@@ -294,7 +294,8 @@ TEST_F(RegeditFile, a_store_that_cannot_be_read_fails_its_calls_and_says_so_once
   EXPECT_EQ(Set(HKEY_CURRENT_USER, "v", REG_DWORD, DwordBytes(1)), ERROR_REGISTRY_IO_FAILED);
   const std::string message = testing::internal::GetCapturedStderr();
   EXPECT_NE(message.find(directory.string()), std::string::npos) << message;
-  EXPECT_EQ(message.find('\n'), message.size() - 1) << "one line for the same fault:\n" << message;
+  EXPECT_EQ(message.find('\n'), message.size() - 1) << "one line for the same fault:\n"
+                                                    << message;
   EXPECT_TRUE(std::filesystem::is_directory(directory)) << "nothing was put in its place";
   // The other hives do not depend on the file.
   EXPECT_EQ(Set(HKEY_LOCAL_MACHINE, "v", REG_DWORD, DwordBytes(1)), ERROR_SUCCESS);
@@ -350,8 +351,10 @@ TEST_F(RegeditFile, a_file_that_is_a_symbolic_link_is_written_through_to_its_tar
     ASSERT_TRUE(std::filesystem::is_symlink(file)) << c.what << ": the link stays a link";
     EXPECT_EQ(std::filesystem::read_symlink(file), c.link) << c.what;
     const std::string text = ReadText(c.target);
-    EXPECT_NE(text.find("\"new\"=\"through\""), std::string::npos) << c.what << ":\n" << text;
-    EXPECT_NE(text.find("\"old\"=\"kept\""), std::string::npos) << c.what << ":\n" << text;
+    EXPECT_NE(text.find("\"new\"=\"through\""), std::string::npos) << c.what << ":\n"
+                                                                   << text;
+    EXPECT_NE(text.find("\"old\"=\"kept\""), std::string::npos) << c.what << ":\n"
+                                                                << text;
     EXPECT_TRUE(FilesBeside(".tmp").empty()) << c.what;
     for (const auto& entry : std::filesystem::directory_iterator(real))
       EXPECT_FALSE(entry.path().extension() == ".tmp") << c.what << ": " << entry.path();
@@ -388,7 +391,8 @@ TEST_F(RegeditFile, a_file_cut_short_at_a_line_end_keeps_its_values_and_is_repor
   EXPECT_EQ(Query(key, "v2"), std::nullopt);
   const std::string message = testing::internal::GetCapturedStderr();
   EXPECT_NE(message.find(file.string()), std::string::npos) << message;
-  EXPECT_EQ(message.find('\n'), message.size() - 1) << "one line, however many calls:\n" << message;
+  EXPECT_EQ(message.find('\n'), message.size() - 1) << "one line, however many calls:\n"
+                                                    << message;
   EXPECT_TRUE(FilesBeside(".unreadable").empty());
 
   // The next write ends the file properly again, and a whole file says nothing.

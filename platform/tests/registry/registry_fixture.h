@@ -20,8 +20,8 @@ struct StoredValue {
   bool operator==(const StoredValue&) const = default;
 };
 
-std::vector<BYTE> Bytes(std::string_view text);          // the text's bytes, no terminator
-std::vector<BYTE> StringBytes(std::string_view text);    // with the terminator
+std::vector<BYTE> Bytes(std::string_view text);        // the text's bytes, no terminator
+std::vector<BYTE> StringBytes(std::string_view text);  // with the terminator
 std::vector<BYTE> DwordBytes(DWORD value);
 
 // RegQueryValueExA through a buffer sized by a first call that asks for the size.

@@ -49,10 +49,10 @@ TEST_F(ValueSemantics, a_small_buffer_gets_more_data_and_the_size_needed) {
     LONG expected;
     DWORD sizeAfter;
   } cases[] = {
-      {false, 0, ERROR_SUCCESS, 7},     // no buffer: the size alone
+      {false, 0, ERROR_SUCCESS, 7},  // no buffer: the size alone
       {false, 99, ERROR_SUCCESS, 7},
       {true, 0, ERROR_MORE_DATA, 7},
-      {true, 6, ERROR_MORE_DATA, 7},    // one byte short: the terminator does not fit
+      {true, 6, ERROR_MORE_DATA, 7},  // one byte short: the terminator does not fit
       {true, 7, ERROR_SUCCESS, 7},
       {true, 64, ERROR_SUCCESS, 7},
   };

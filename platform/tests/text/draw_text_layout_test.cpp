@@ -14,7 +14,8 @@ using standin::text::LaidLine;
 using standin::text::LayOutText;
 using standin::text::TextLayoutInput;
 
-int Advance(unsigned char ch) { return ch == ' ' ? 3 : ch == 'W' ? 9 : 5; }
+int Advance(unsigned char ch) { return ch == ' ' ? 3 : ch == 'W' ? 9
+                                                                 : 5; }
 
 std::vector<LaidLine> Lay(const char* text, UINT format, int maxWidth = 1000) {
   TextLayoutInput input;

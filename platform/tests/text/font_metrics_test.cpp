@@ -89,7 +89,7 @@ TEST_F(FontMetricsTest, arial_fields_follow_the_windows_conventions) {
   EXPECT_EQ(mono.tmPitchAndFamily, FF_MODERN | TMPF_TRUETYPE | TMPF_VECTOR);
   EXPECT_EQ(mono.tmAveCharWidth, 10);  // 1229 * 16 / 2048 = 9.6
   EXPECT_EQ(mono.tmMaxCharWidth, 10);
-  EXPECT_EQ(mono.tmHeight, 18);        // ascent 1705 and descent 615 units: 13.3 and 4.8
+  EXPECT_EQ(mono.tmHeight, 18);  // ascent 1705 and descent 615 units: 13.3 and 4.8
   const TEXTMETRICA& serif = TheFonts().Realize(MakeFont("Times New Roman", -16))->Metrics();
   EXPECT_EQ(serif.tmPitchAndFamily, FF_ROMAN | TMPF_TRUETYPE | TMPF_VECTOR | TMPF_FIXED_PITCH);
 }

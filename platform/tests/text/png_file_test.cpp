@@ -26,7 +26,7 @@ TEST_F(PngFileTest, pixels_survive_a_round_trip) {
   image.width = 3;
   image.height = 2;
   image.pixels = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255),
-                  RGB(1, 2, 3),   RGB(0, 0, 0),   RGB(255, 255, 255)};
+                  RGB(1, 2, 3), RGB(0, 0, 0), RGB(255, 255, 255)};
   ASSERT_TRUE(standin::screen::WritePng(path, image));
   PixelImage back;
   ASSERT_TRUE(standin::screen::ReadPng(path, &back));

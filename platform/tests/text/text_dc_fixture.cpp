@@ -28,8 +28,10 @@ void TextDcTest::UseFont(const char* face, int height, BOOL underline, BOOL stri
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                            DEFAULT_PITCH | FF_DONTCARE, face);
   HGDIOBJ previous = SelectObject(dc, font);
-  if (font_) DeleteObject(font_);
-  else oldFont_ = previous;
+  if (font_)
+    DeleteObject(font_);
+  else
+    oldFont_ = previous;
   font_ = font;
 }
 

@@ -121,8 +121,7 @@ TEST_F(CreationTest, refused_creation_sends_the_destruction_messages) {
   };
   const Case cases[] = {
       {WM_NCCREATE, FALSE, {"x:WM_NCCREATE", "x:WM_NCDESTROY"}},
-      {WM_CREATE, -1,
-       {"x:WM_NCCREATE", "x:WM_NCCALCSIZE", "x:WM_CREATE", "x:WM_DESTROY", "x:WM_NCDESTROY"}},
+      {WM_CREATE, -1, {"x:WM_NCCREATE", "x:WM_NCCALCSIZE", "x:WM_CREATE", "x:WM_DESTROY", "x:WM_NCDESTROY"}},
   };
   HWND parent = Create("parent", WS_OVERLAPPED, nullptr);
   for (const Case& c : cases) {

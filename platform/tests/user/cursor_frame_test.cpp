@@ -33,7 +33,7 @@ void AddCursor(HINSTANCE module) {
   header[14] = 1;
   image.insert(image.end(), header, header + 40);
   for (int i = 0; i < 8; ++i) image.push_back(i < 4 ? 0 : 0xFF);  // black and white
-  for (int row = 31; row >= 0; --row)  // XOR, bottom-up
+  for (int row = 31; row >= 0; --row)                             // XOR, bottom-up
     for (int b = 0; b < 4; ++b) image.push_back(row == 0 && b == 0 ? 0x80 : 0);
   for (int row = 31; row >= 0; --row)  // AND, bottom-up
     for (int b = 0; b < 4; ++b) image.push_back(row == 0 && b == 0 ? 0x7F : 0xFF);
@@ -66,9 +66,9 @@ TEST_F(CursorFrameTest, cursor_resource_gives_hot_spot_and_masks) {
   EXPECT_EQ(info.hbmColor, nullptr);
   BYTE bits[4 * 64];
   ASSERT_EQ(GetBitmapBits(info.hbmMask, sizeof bits, bits), static_cast<LONG>(sizeof bits));
-  EXPECT_EQ(bits[0], 0x7F);        // AND, first row
-  EXPECT_EQ(bits[4], 0xFF);        // AND, second row
-  EXPECT_EQ(bits[4 * 32], 0x80);   // XOR, first row
+  EXPECT_EQ(bits[0], 0x7F);       // AND, first row
+  EXPECT_EQ(bits[4], 0xFF);       // AND, second row
+  EXPECT_EQ(bits[4 * 32], 0x80);  // XOR, first row
   EXPECT_EQ(bits[4 * 33], 0x00);
   DeleteObject(info.hbmMask);
   EXPECT_EQ(SetCursor(c), nullptr);

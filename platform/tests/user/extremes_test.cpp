@@ -39,9 +39,14 @@ struct Placement {
 // INT_MIN itself is CW_USEDEFAULT to CreateWindowExA, so the far left end is one above it.
 constexpr int kLeast = INT_MIN + 1;
 constexpr Placement kPlacements[] = {
-    {INT_MAX - 5, INT_MAX - 5, 100, 100}, {INT_MAX, INT_MAX, INT_MAX, INT_MAX}, {0, 0, INT_MAX, INT_MAX},
-    {kLeast, kLeast, INT_MAX, INT_MAX},   {kLeast, kLeast, kLeast, kLeast},     {-10, 20, 30, 40},
-    {INT_MAX - 1, kLeast, 2, INT_MAX},    {-10, -10, INT_MAX, INT_MAX},
+    {INT_MAX - 5, INT_MAX - 5, 100, 100},
+    {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+    {0, 0, INT_MAX, INT_MAX},
+    {kLeast, kLeast, INT_MAX, INT_MAX},
+    {kLeast, kLeast, kLeast, kLeast},
+    {-10, 20, 30, 40},
+    {INT_MAX - 1, kLeast, 2, INT_MAX},
+    {-10, -10, INT_MAX, INT_MAX},
 };
 
 TEST_F(Extremes, creating_and_moving_keep_every_edge_inside_the_range) {

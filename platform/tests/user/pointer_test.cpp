@@ -63,7 +63,7 @@ TEST_F(PointerTest, clip_pulls_the_pointer_in_and_is_cut_to_the_screen) {
   EXPECT_EQ(got.top, 700);
   EXPECT_EQ(got.right, 30);
   EXPECT_EQ(got.bottom, 768);
-  EXPECT_EQ(Cursor().x, 29);   // right and bottom are outside the rectangle
+  EXPECT_EQ(Cursor().x, 29);  // right and bottom are outside the rectangle
   EXPECT_EQ(Cursor().y, 700);
   ClipCursor(nullptr);
   GetClipCursor(&got);

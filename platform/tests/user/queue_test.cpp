@@ -79,7 +79,7 @@ TEST_F(QueueTest, timers_fall_due_on_virtual_time_and_coalesce) {
   StandinAdvanceTime(350);  // three periods pass: one WM_TIMER
   EXPECT_EQ(StandinPump(), 1);
   EXPECT_EQ(TheLog().count(w, WM_TIMER), 2);
-  StandinAdvanceTime(40);  // due at 500
+  StandinAdvanceTime(40);        // due at 500
   SetTimer(w, 7, 100, nullptr);  // restarted: due at 590
   StandinAdvanceTime(60);
   EXPECT_EQ(StandinPump(), 0);

@@ -153,8 +153,7 @@ TEST_F(StateTest, frames_and_metrics_agree) {
     POINT pt;
     LRESULT code;
   };
-  const Case cases[] = {{{50, 2}, HTTOP}, {{1, 1}, HTTOPLEFT}, {{50, 10}, HTCAPTION},
-                        {{50, 40}, HTCLIENT}, {{2, 40}, HTLEFT}, {{500, 500}, HTNOWHERE}};
+  const Case cases[] = {{{50, 2}, HTTOP}, {{1, 1}, HTTOPLEFT}, {{50, 10}, HTCAPTION}, {{50, 40}, HTCLIENT}, {{2, 40}, HTLEFT}, {{500, 500}, HTNOWHERE}};
   for (const Case& c : cases)
     EXPECT_EQ(SendMessageA(w, WM_NCHITTEST, 0, MAKELPARAM(c.pt.x, c.pt.y)), c.code) << c.pt.x << "," << c.pt.y;
   DestroyWindow(w);

@@ -15,12 +15,12 @@
 // ---- Constants ------------------------------------------------------------------------------
 
 // The states, as the block keeps them.
-#define BBS_IDLE        0
-#define BBS_HOT         1
-#define BBS_PRESSED     2
-#define BBS_DISABLED    3
-#define BBS_LATCHED     4
-#define BBS_LATCHEDHOT  5
+#define BBS_IDLE       0
+#define BBS_HOT        1
+#define BBS_PRESSED    2
+#define BBS_DISABLED   3
+#define BBS_LATCHED    4
+#define BBS_LATCHEDHOT 5
 
 #define BUTTON_BLOCK_FLAGS (GMEM_MOVEABLE | GMEM_ZEROINIT)
 static_assert(BUTTON_BLOCK_FLAGS == 66, "the state block is movable and zero-filled");
@@ -28,12 +28,12 @@ static_assert(BUTTON_BLOCK_FLAGS == 66, "the state block is movable and zero-fil
 // ---- State block ----------------------------------------------------------------------------
 
 struct BitmapButtonState {
-    HBITMAP hbmHighlight;   // key colour as button highlight: the latched states
-    HBITMAP hbmFace;        // key colour as button face: idle, hot and pressed
-    HBITMAP hbmDisabled;    // the embossed picture: disabled
-    LONG state;             // BBS_*
-    LONG buttonDown;        // 1 from a left press on the button until the next left release
-    LONG focus;             // 1 while the button has the keyboard focus
+    HBITMAP hbmHighlight;  // key colour as button highlight: the latched states
+    HBITMAP hbmFace;       // key colour as button face: idle, hot and pressed
+    HBITMAP hbmDisabled;   // the embossed picture: disabled
+    LONG state;            // BBS_*
+    LONG buttonDown;       // 1 from a left press on the button until the next left release
+    LONG focus;            // 1 while the button has the keyboard focus
     // Space or Enter while the button has seen it go down and not yet up, else 0. A key up
     // whose down went elsewhere (to a dialog manager, or before the focus came here) is not
     // a click.
@@ -59,10 +59,10 @@ static BOOL ButtonIsLatched(LONG state)
 // What a state draws: which edge goes under the picture, which image, into which rectangle,
 // and which edge goes over it.
 struct ButtonLook {
-    int underEdge;      // DrawBevel mode drawn on the client rectangle first, or -1
-    int image;          // 0 none, 1 face, 2 highlight, 3 disabled
-    BOOL shifted;       // the picture and the over edge take (1, 1, W, H)
-    int overEdge;       // DrawBevel mode drawn on the picture's rectangle after it, or -1
+    int underEdge;  // DrawBevel mode drawn on the client rectangle first, or -1
+    int image;      // 0 none, 1 face, 2 highlight, 3 disabled
+    BOOL shifted;   // the picture and the over edge take (1, 1, W, H)
+    int overEdge;   // DrawBevel mode drawn on the picture's rectangle after it, or -1
 };
 
 #define BUTTON_IMAGE_NONE      0
@@ -131,9 +131,12 @@ static void ButtonDrawImage(HDC hdc, HBITMAP hbm, const RECT *prc)
 static HBITMAP ButtonImage(const BitmapButtonState *ps, int image)
 {
     switch (image) {
-    case BUTTON_IMAGE_FACE: return ps->hbmFace;
-    case BUTTON_IMAGE_HIGHLIGHT: return ps->hbmHighlight;
-    case BUTTON_IMAGE_DISABLED: return ps->hbmDisabled;
+    case BUTTON_IMAGE_FACE:
+        return ps->hbmFace;
+    case BUTTON_IMAGE_HIGHLIGHT:
+        return ps->hbmHighlight;
+    case BUTTON_IMAGE_DISABLED:
+        return ps->hbmDisabled;
     }
     return NULL;
 }
@@ -405,19 +408,41 @@ static LRESULT ButtonDispatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
 {
     BitmapButtonState *ps = *pps;
     switch (msg) {
-    case WM_SETFOCUS: ButtonSetFocus(hwnd, ps, TRUE); return 0;
-    case WM_KILLFOCUS: ButtonSetFocus(hwnd, ps, FALSE); return 0;
-    case WM_ENABLE: ButtonEnable(hwnd, ps, wParam != 0); return 0;
-    case WM_PAINT: ButtonOnPaint(hwnd, ps); return 0;
-    case WM_NCDESTROY: ButtonDestroy(hwnd, hState, ps); *pps = NULL; return 0;
-    case WM_KEYDOWN: return ButtonKeyDown(hwnd, ps, wParam);
-    case WM_KEYUP: return ButtonKeyUp(hwnd, hState, pps, wParam);
-    case WM_MOUSEMOVE: return ButtonMouseMove(hwnd, ps, lParam);
-    case WM_LBUTTONDOWN: return ButtonLButtonDown(hwnd, ps);
-    case WM_LBUTTONUP: return ButtonLButtonUp(hwnd, hState, pps, lParam);
-    case BBM_SETIMAGES: ButtonSetImages(ps, (const BitmapButtonImage *)lParam); return 0;
-    case BBM_SETENABLED: ButtonEnable(hwnd, ps, wParam != 0); return 0;
-    case BBM_SETLATCH: ButtonSetLatch(hwnd, ps, wParam); return 0;
+    case WM_SETFOCUS:
+        ButtonSetFocus(hwnd, ps, TRUE);
+        return 0;
+    case WM_KILLFOCUS:
+        ButtonSetFocus(hwnd, ps, FALSE);
+        return 0;
+    case WM_ENABLE:
+        ButtonEnable(hwnd, ps, wParam != 0);
+        return 0;
+    case WM_PAINT:
+        ButtonOnPaint(hwnd, ps);
+        return 0;
+    case WM_NCDESTROY:
+        ButtonDestroy(hwnd, hState, ps);
+        *pps = NULL;
+        return 0;
+    case WM_KEYDOWN:
+        return ButtonKeyDown(hwnd, ps, wParam);
+    case WM_KEYUP:
+        return ButtonKeyUp(hwnd, hState, pps, wParam);
+    case WM_MOUSEMOVE:
+        return ButtonMouseMove(hwnd, ps, lParam);
+    case WM_LBUTTONDOWN:
+        return ButtonLButtonDown(hwnd, ps);
+    case WM_LBUTTONUP:
+        return ButtonLButtonUp(hwnd, hState, pps, lParam);
+    case BBM_SETIMAGES:
+        ButtonSetImages(ps, (const BitmapButtonImage *)lParam);
+        return 0;
+    case BBM_SETENABLED:
+        ButtonEnable(hwnd, ps, wParam != 0);
+        return 0;
+    case BBM_SETLATCH:
+        ButtonSetLatch(hwnd, ps, wParam);
+        return 0;
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
@@ -425,9 +450,20 @@ static LRESULT ButtonDispatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
 static BOOL ButtonHandles(UINT msg)
 {
     switch (msg) {
-    case WM_SETFOCUS: case WM_KILLFOCUS: case WM_ENABLE: case WM_ERASEBKGND: case WM_PAINT:
-    case WM_NCDESTROY: case WM_KEYDOWN: case WM_KEYUP: case WM_MOUSEMOVE: case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP: case BBM_SETIMAGES: case BBM_SETENABLED: case BBM_SETLATCH:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_ENABLE:
+    case WM_ERASEBKGND:
+    case WM_PAINT:
+    case WM_NCDESTROY:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case BBM_SETIMAGES:
+    case BBM_SETENABLED:
+    case BBM_SETLATCH:
         return TRUE;
     }
     return FALSE;

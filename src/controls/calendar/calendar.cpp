@@ -12,15 +12,15 @@
 #include "controls/calendar/calendar_records.h"
 #include "frame/registration.h"
 
-#define CALENDAR_CELLS       49
-#define CALENDAR_DAY_CELLS   42
-#define CALENDAR_GRID_LEFT   4
-#define CALENDAR_GRID_TOP    20
-#define CALENDAR_ERASE_SKIP  22    // rows behind the changer that the erase leaves alone
+#define CALENDAR_CELLS      49
+#define CALENDAR_DAY_CELLS  42
+#define CALENDAR_GRID_LEFT  4
+#define CALENDAR_GRID_TOP   20
+#define CALENDAR_ERASE_SKIP 22  // rows behind the changer that the erase leaves alone
 
 typedef struct CalendarState {
     int gridWidth;
-    int month;          // index 0-11 when set by the changer; any value from a host
+    int month;  // index 0-11 when set by the changer; any value from a host
     int year;
     int selectedDay;
     int dayCount;
@@ -28,7 +28,7 @@ typedef struct CalendarState {
     HFONT dayFont;
     HFONT headFont;
     HWND changer;
-    RECT cells[CALENDAR_CELLS];   // row by row; row 0 is the head row
+    RECT cells[CALENDAR_CELLS];  // row by row; row 0 is the head row
     CalendarDate* record;
 } CalendarState;
 
@@ -198,8 +198,8 @@ static void CalendarPaintCells(HDC hdc, const CalendarState* state)
         leading = 0;
     if (leading > CALENDAR_DAY_CELLS)
         leading = CALENDAR_DAY_CELLS;
-    int nextLeading = (int)((unsigned int)DaysInPreviousMonth(state->year, state->month)
-                            - (unsigned int)leading + 1u);
+    int nextLeading = (int)((unsigned int)DaysInPreviousMonth(state->year, state->month) -
+                            (unsigned int)leading + 1u);
     int counter = 1;
     int nextTrailing = 1;
 
@@ -300,8 +300,8 @@ static LRESULT CalendarCreate(HWND hwnd)
     // already exists, so nothing is made again.
     if (GetWindowLongA(hwnd, 0) != 0)
         return 1;
-    CalendarState* state = (CalendarState*)HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY,
-                                                       sizeof(CalendarState));
+    CalendarState* state =
+        (CalendarState*)HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(CalendarState));
     if (!state)
         return 0;
     state->record = TakeCalendarRecord();
@@ -322,9 +322,9 @@ static LRESULT CalendarCreate(HWND hwnd)
     CalendarLayout(state, client.right / 7, (client.bottom + 20) / 6);
     SetWindowLongA(hwnd, 0, (LONG)state);
 
-    state->changer = CreateWindowExA(0, HVCALENDARCHANGER_CLASS, NULL, WS_CHILD | WS_VISIBLE,
-                                     1, 1, state->gridWidth, 19, hwnd, (HMENU)0,
-                                     g_hCalendarInstance, NULL);
+    state->changer =
+        CreateWindowExA(0, HVCALENDARCHANGER_CLASS, NULL, WS_CHILD | WS_VISIBLE, 1, 1,
+                        state->gridWidth, 19, hwnd, (HMENU)0, g_hCalendarInstance, NULL);
     return 1;
 }
 

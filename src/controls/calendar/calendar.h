@@ -29,5 +29,4 @@ extern const char* const MonthNames[12];
 LRESULT CALLBACK CalendarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ChangerWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
-
 #endif

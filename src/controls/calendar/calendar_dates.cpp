@@ -3,10 +3,9 @@
 
 const char* const WeekdayHeads[7] = { "Su", "Mo", "Tu", "We", "Th", "Fr", "Sa" };
 
-const char* const MonthNames[12] = {
-    "January", "February", "March", "April", "May", "June",
-    "July", "August", "September", "October", "November", "December"
-};
+const char* const MonthNames[12] = { "January",   "February", "March",    "April",
+                                     "May",       "June",     "July",     "August",
+                                     "September", "October",  "November", "December" };
 
 CalendarDay Today(void)
 {
@@ -35,9 +34,18 @@ int DaysInMonth(int year, int m)
     switch (m) {
     case 1:
         return 28 + IsLeapYear(year);
-    case 3: case 5: case 8: case 10:
+    case 3:
+    case 5:
+    case 8:
+    case 10:
         return 30;
-    case 0: case 2: case 4: case 6: case 7: case 9: case 11:
+    case 0:
+    case 2:
+    case 4:
+    case 6:
+    case 7:
+    case 9:
+    case 11:
         return 31;
     default:
         return m;
@@ -61,7 +69,8 @@ int DayOfWeek(int d, int n, int y)
         month += 12;
         year -= 1;
     }
-    LONGLONG h = d + 2 * month + (6 * month + 6) / 10 + year + year / 4 - year / 100 + year / 400 + 2;
+    LONGLONG h =
+        d + 2 * month + (6 * month + 6) / 10 + year + year / 4 - year / 100 + year / 400 + 2;
     int r = (int)(h % 7);
     if (r == 0)
         r = 7;

@@ -16,7 +16,7 @@
 #define CHANGER_ARROW_RIGHT 0
 
 typedef struct ChangerState {
-    int month;   // index into MonthNames only after a range check
+    int month;  // index into MonthNames only after a range check
     int year;
 } ChangerState;
 
@@ -44,11 +44,26 @@ static void ChangerAreaRect(HWND hwnd, ChangerArea area, RECT* rect)
     int a = CHANGER_ARROW_WIDTH;
     int left = 0, right = 0;
     switch (area) {
-    case CHANGER_PREV_MONTH: left = 0;         right = a;         break;
-    case CHANGER_PREV_YEAR:  left = a;         right = 2 * a;     break;
-    case CHANGER_MIDDLE:     left = 2 * a;     right = w - 2 * a; break;
-    case CHANGER_NEXT_YEAR:  left = w - 2 * a; right = w - a;     break;
-    case CHANGER_NEXT_MONTH: left = w - a;     right = w;         break;
+    case CHANGER_PREV_MONTH:
+        left = 0;
+        right = a;
+        break;
+    case CHANGER_PREV_YEAR:
+        left = a;
+        right = 2 * a;
+        break;
+    case CHANGER_MIDDLE:
+        left = 2 * a;
+        right = w - 2 * a;
+        break;
+    case CHANGER_NEXT_YEAR:
+        left = w - 2 * a;
+        right = w - a;
+        break;
+    case CHANGER_NEXT_MONTH:
+        left = w - a;
+        right = w;
+        break;
     }
     SetRect(rect, left, 0, right, client.bottom);
 }
@@ -63,8 +78,8 @@ static BOOL ChangerHit(HWND hwnd, ChangerArea area, POINT pt)
 // ---- Painting ----------------------------------------------------------------------------
 
 // A raised bar with a black outline; the outline's bottom row lies just outside the client.
-static void DrawChangerFrame(HDC hdc, HPEN whitePen, HPEN shadowPen,
-                             int left, int top, int right, int bottom)
+static void DrawChangerFrame(HDC hdc, HPEN whitePen, HPEN shadowPen, int left, int top, int right,
+                             int bottom)
 {
     HGDIOBJ oldPen = SelectObject(hdc, GetStockObject(BLACK_PEN));
     MoveToEx(hdc, left, top, NULL);

@@ -10,11 +10,11 @@
 #include "hvctrl32.h"
 #include "frame/frame.h"
 
-#define GAUGE_TEXT_SPACE   30   // taken from the right of the outline and the bar for the text
-#define GAUGE_TEXT_WIDTH   20
-#define GAUGE_MARGIN       2    // between the client edge and the bar or the text
-#define GAUGE_BLOCK_GAP    2
-#define GAUGE_TEXT_FORMAT  (DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX)
+#define GAUGE_TEXT_SPACE  30  // taken from the right of the outline and the bar for the text
+#define GAUGE_TEXT_WIDTH  20
+#define GAUGE_MARGIN      2  // between the client edge and the bar or the text
+#define GAUGE_BLOCK_GAP   2
+#define GAUGE_TEXT_FORMAT (DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX)
 
 static_assert(GAUGE_TEXT_FORMAT == 0x826, "the percentage's DrawTextA format");
 
@@ -23,8 +23,14 @@ static HFONT g_hGaugeFont = NULL;
 
 // ---- Values --------------------------------------------------------------------------------
 
-static DWORD GaugeRange(HWND hwnd) { return (DWORD)GetWindowLongA(hwnd, GGW_RANGE); }
-static DWORD GaugePosition(HWND hwnd) { return (DWORD)GetWindowLongA(hwnd, GGW_POSITION); }
+static DWORD GaugeRange(HWND hwnd)
+{
+    return (DWORD)GetWindowLongA(hwnd, GGW_RANGE);
+}
+static DWORD GaugePosition(HWND hwnd)
+{
+    return (DWORD)GetWindowLongA(hwnd, GGW_POSITION);
+}
 
 // Every change of range or position ends here, so the position never exceeds the range.
 static void GaugeSetValues(HWND hwnd, DWORD range, DWORD position)
@@ -78,9 +84,9 @@ static void ReplaceGaugeFont(HWND hwnd, int height)
 // ---- Layout --------------------------------------------------------------------------------
 
 typedef struct GaugeLayout {
-    RECT frame;         // the outline; right and bottom exclusive
-    RECT bar;           // where the blocks go
-    RECT text;          // the percentage, when shown
+    RECT frame;  // the outline; right and bottom exclusive
+    RECT bar;    // where the blocks go
+    RECT text;   // the percentage, when shown
     BOOL showPercent;
 } GaugeLayout;
 
@@ -173,12 +179,13 @@ static void GaugePaint(HWND hwnd, HDC hdc)
     RECT client;
     GetClientRect(hwnd, &client);
     GaugeLayout layout;
-    GaugeLayoutFor(&client, GetWindowWord(hwnd, GGW_HEIGHT),
-                   (DWORD)GetWindowLongA(hwnd, GGW_FLAGS), &layout);
+    GaugeLayoutFor(&client, GetWindowWord(hwnd, GGW_HEIGHT), (DWORD)GetWindowLongA(hwnd, GGW_FLAGS),
+                   &layout);
     int percent = GaugePercent(GaugeRange(hwnd), GaugePosition(hwnd));
 
     COLORREF oldBk = SetBkColor(hdc, GetSysColor(COLOR_BTNFACE));
-    DrawGaugeFrame(hdc, layout.frame.left, layout.frame.top, layout.frame.right, layout.frame.bottom);
+    DrawGaugeFrame(hdc, layout.frame.left, layout.frame.top, layout.frame.right,
+                   layout.frame.bottom);
     if (layout.showPercent)
         DrawGaugeText(hdc, &layout.text, percent);
     SetBkColor(hdc, oldBk);
@@ -216,11 +223,21 @@ static void GaugeStoreColor(HWND hwnd, int offset, COLORREF color)
 static void GaugeCommand(HWND hwnd, WORD code, LPARAM lParam)
 {
     switch (code) {
-    case GGC_SETBARCOLOR: GaugeStoreColor(hwnd, GGW_BARCOLOR, (COLORREF)lParam); break;
-    case GGC_SETBKCOLOR: GaugeStoreColor(hwnd, GGW_BKCOLOR, (COLORREF)lParam); break;
-    case GGC_SETRANGE: GaugeSetValues(hwnd, (DWORD)lParam, GaugePosition(hwnd)); break;
-    case GGC_SETPOS: GaugeSetValues(hwnd, GaugeRange(hwnd), (DWORD)lParam); break;
-    case GGC_SETFLAGS: SetWindowLongA(hwnd, GGW_FLAGS, (LONG)lParam); break;
+    case GGC_SETBARCOLOR:
+        GaugeStoreColor(hwnd, GGW_BARCOLOR, (COLORREF)lParam);
+        break;
+    case GGC_SETBKCOLOR:
+        GaugeStoreColor(hwnd, GGW_BKCOLOR, (COLORREF)lParam);
+        break;
+    case GGC_SETRANGE:
+        GaugeSetValues(hwnd, (DWORD)lParam, GaugePosition(hwnd));
+        break;
+    case GGC_SETPOS:
+        GaugeSetValues(hwnd, GaugeRange(hwnd), (DWORD)lParam);
+        break;
+    case GGC_SETFLAGS:
+        SetWindowLongA(hwnd, GGW_FLAGS, (LONG)lParam);
+        break;
     }
 }
 
@@ -247,18 +264,38 @@ static LRESULT CALLBACK GaugeWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM 
 {
     DWORD value = (DWORD)lParam;
     switch (msg) {
-    case WM_CREATE: GaugeCreate(hwnd, (const CREATESTRUCTA*)lParam); return 1;
-    case WM_SIZE: GaugeSize(hwnd, lParam); return 1;
-    case WM_PAINT: GaugeOnPaint(hwnd); return 1;
-    case WM_GETDLGCODE: return DLGC_WANTARROWS;
-    case WM_COMMAND: GaugeCommand(hwnd, LOWORD(wParam), lParam); return 1;
-    case GGM_SETPOS: GaugeSetValues(hwnd, GaugeRange(hwnd), value); return 1;
-    case GGM_SETRANGE: GaugeSetValues(hwnd, value, GaugePosition(hwnd)); return 1;
-    case GGM_DELTAPOS: GaugeSetValues(hwnd, GaugeRange(hwnd), GaugePosition(hwnd) + value); return 1;
-    case GGM_NOP: return 1;
-    case GGM_ADDRANGE: GaugeSetValues(hwnd, GaugeRange(hwnd) + value, GaugePosition(hwnd)); return 1;
+    case WM_CREATE:
+        GaugeCreate(hwnd, (const CREATESTRUCTA*)lParam);
+        return 1;
+    case WM_SIZE:
+        GaugeSize(hwnd, lParam);
+        return 1;
+    case WM_PAINT:
+        GaugeOnPaint(hwnd);
+        return 1;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS;
+    case WM_COMMAND:
+        GaugeCommand(hwnd, LOWORD(wParam), lParam);
+        return 1;
+    case GGM_SETPOS:
+        GaugeSetValues(hwnd, GaugeRange(hwnd), value);
+        return 1;
+    case GGM_SETRANGE:
+        GaugeSetValues(hwnd, value, GaugePosition(hwnd));
+        return 1;
+    case GGM_DELTAPOS:
+        GaugeSetValues(hwnd, GaugeRange(hwnd), GaugePosition(hwnd) + value);
+        return 1;
+    case GGM_NOP:
+        return 1;
+    case GGM_ADDRANGE:
+        GaugeSetValues(hwnd, GaugeRange(hwnd) + value, GaugePosition(hwnd));
+        return 1;
     // Erasing is left to the default processing, in the class background (button face).
-    case WM_DESTROY: GaugeDestroy(); break;
+    case WM_DESTROY:
+        GaugeDestroy();
+        break;
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }

@@ -70,13 +70,20 @@ static void PanelPaint(HWND hwnd, int mode, BOOL grip)
 static LRESULT PanelWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, BOOL raised)
 {
     switch (msg) {
-    case WM_CREATE: return 1;
-    case WM_PAINT: PanelPaint(hwnd, raised ? BEVEL_RAISED : BEVEL_SUNKEN, raised); return 0;
+    case WM_CREATE:
+        return 1;
+    case WM_PAINT:
+        PanelPaint(hwnd, raised ? BEVEL_RAISED : BEVEL_SUNKEN, raised);
+        return 0;
     // Never erased: whatever the parent painted beneath shows through.
-    case WM_ERASEBKGND: return 0;
-    case WM_NCDESTROY: return 0;
+    case WM_ERASEBKGND:
+        return 0;
+    case WM_NCDESTROY:
+        return 0;
     // The children notify the panel's parent as if the panel were not there.
-    case WM_COMMAND: SendMessageA(GetParent(hwnd), WM_COMMAND, wParam, lParam); return 0;
+    case WM_COMMAND:
+        SendMessageA(GetParent(hwnd), WM_COMMAND, wParam, lParam);
+        return 0;
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }

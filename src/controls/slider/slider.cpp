@@ -203,8 +203,14 @@ static BOOL HeaderHasColumns(const HeaderState *state)
 }
 
 // The pointer of a mouse message plus 1, as every hit test compares it.
-static int HeaderPointerX(LPARAM lParam) { return (int)LOWORD(lParam) + 1; }
-static int HeaderPointerY(LPARAM lParam) { return (int)HIWORD(lParam) + 1; }
+static int HeaderPointerX(LPARAM lParam)
+{
+    return (int)LOWORD(lParam) + 1;
+}
+static int HeaderPointerY(LPARAM lParam)
+{
+    return (int)HIWORD(lParam) + 1;
+}
 
 static void HeaderArrow(void)
 {
@@ -234,7 +240,8 @@ static void HeaderMouseMove(HWND hwnd, HeaderState *state, LPARAM lParam)
     int count = LOWORD(state->columnCount);
     HeaderColumn *columns = HeaderLockColumns(state);
     if (!state->dragging) {
-        int divider = HeaderDividerAt(columns, count, width, HeaderPointerX(lParam), HEADER_FROM_LEFT);
+        int divider =
+            HeaderDividerAt(columns, count, width, HeaderPointerX(lParam), HEADER_FROM_LEFT);
         HeaderUnlockColumns(state);
         if (divider != 0)
             SetCursor(state->dividerCursor);
@@ -313,7 +320,8 @@ static void HeaderRelease(HWND hwnd, HeaderState *state, LPARAM lParam)
     // Above, below or on the bottom pixel row of the header the release matches no column.
     if (0 < y && y < rc.bottom) {
         HeaderColumn *columns = HeaderLockColumns(state);
-        column = HeaderColumnAt(columns, LOWORD(state->columnCount), rc.right, HeaderPointerX(lParam));
+        column =
+            HeaderColumnAt(columns, LOWORD(state->columnCount), rc.right, HeaderPointerX(lParam));
         HeaderUnlockColumns(state);
     }
     // The click goes out while the column still looks pushed in.
@@ -358,7 +366,8 @@ static LRESULT HeaderSetColumnCount(HWND hwnd, HeaderState *state, WPARAM wParam
     int count = LOWORD(wParam);
     LRESULT result = 1;
     if (count != 0) {
-        HLOCAL array = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, (UINT)count * sizeof(HeaderColumn));
+        HLOCAL array =
+            LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, (UINT)count * sizeof(HeaderColumn));
         if (array == NULL) {
             result = 0;
         } else {
@@ -423,7 +432,8 @@ static LRESULT HeaderGetColumnValue(HeaderState *state, UINT msg, WPARAM wParam)
     if (index < 0)
         return msg == SLM_GETCOLUMNALIGN ? (LRESULT)-1 : (LRESULT)0xFFFF;
     HeaderColumn *columns = HeaderLockColumns(state);
-    LRESULT result = msg == SLM_GETCOLUMNALIGN ? columns[index].alignment : LOWORD(columns[index].position);
+    LRESULT result =
+        msg == SLM_GETCOLUMNALIGN ? columns[index].alignment : LOWORD(columns[index].position);
     HeaderUnlockColumns(state);
     return result;
 }
@@ -504,12 +514,20 @@ static LRESULT HeaderDestroy(HWND hwnd)
 static LRESULT HeaderStateless(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case SLM_SETCOLUMNCOUNT: case SLM_SETCOLUMNTEXT: case SLM_SETCOLUMNALIGN:
-    case SLM_SETTEXTCOLOR: case SLM_SETBKCOLOR: case SLM_SETCOLUMNPOS: case SLM_SETNOTIFYWND:
-    case SLM_GETCOLUMNCOUNT: case WM_SETFONT:
+    case SLM_SETCOLUMNCOUNT:
+    case SLM_SETCOLUMNTEXT:
+    case SLM_SETCOLUMNALIGN:
+    case SLM_SETTEXTCOLOR:
+    case SLM_SETBKCOLOR:
+    case SLM_SETCOLUMNPOS:
+    case SLM_SETNOTIFYWND:
+    case SLM_GETCOLUMNCOUNT:
+    case WM_SETFONT:
         return 0;
-    case SLM_GETCOLUMNALIGN: return -1;
-    case SLM_GETCOLUMNPOS: return 0xFFFF;
+    case SLM_GETCOLUMNALIGN:
+        return -1;
+    case SLM_GETCOLUMNPOS:
+        return 0xFFFF;
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
@@ -527,11 +545,22 @@ static LRESULT HeaderMouse(HWND hwnd, HeaderState *state, UINT msg, WPARAM wPara
         return result;
     }
     switch (msg) {
-    case WM_MOUSEMOVE: HeaderMouseMove(hwnd, state, lParam); break;
-    case WM_LBUTTONDOWN: HeaderPress(hwnd, state, wParam, lParam); break;
-    case WM_LBUTTONUP: HeaderRelease(hwnd, state, lParam); ReleaseCapture(); break;
-    case WM_LBUTTONDBLCLK: HeaderNotify(state, SLN_DBLCLK, wParam, lParam); break;
-    case WM_RBUTTONDOWN: HeaderNotify(state, SLN_RBUTTONDOWN, wParam, lParam); break;
+    case WM_MOUSEMOVE:
+        HeaderMouseMove(hwnd, state, lParam);
+        break;
+    case WM_LBUTTONDOWN:
+        HeaderPress(hwnd, state, wParam, lParam);
+        break;
+    case WM_LBUTTONUP:
+        HeaderRelease(hwnd, state, lParam);
+        ReleaseCapture();
+        break;
+    case WM_LBUTTONDBLCLK:
+        HeaderNotify(state, SLN_DBLCLK, wParam, lParam);
+        break;
+    case WM_RBUTTONDOWN:
+        HeaderNotify(state, SLN_RBUTTONDOWN, wParam, lParam);
+        break;
     }
     return 1;
 }
@@ -539,24 +568,40 @@ static LRESULT HeaderMouse(HWND hwnd, HeaderState *state, UINT msg, WPARAM wPara
 static LRESULT HeaderMessage(HWND hwnd, HeaderState *state, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_PAINT: HeaderPaint(hwnd, state); return 1;
-    case WM_ERASEBKGND: return HeaderErase(hwnd, state, wParam);
-    case WM_SETFONT: return HeaderSetFont(hwnd, state, (HFONT)wParam, lParam);
-    case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
+    case WM_PAINT:
+        HeaderPaint(hwnd, state);
+        return 1;
+    case WM_ERASEBKGND:
+        return HeaderErase(hwnd, state, wParam);
+    case WM_SETFONT:
+        return HeaderSetFont(hwnd, state, (HFONT)wParam, lParam);
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
         return HeaderMouse(hwnd, state, msg, wParam, lParam);
     case WM_CAPTURECHANGED:
         HeaderCaptureLost(hwnd, state, lParam);
         return DefWindowProcA(hwnd, msg, wParam, lParam);
-    case SLM_SETCOLUMNCOUNT: return HeaderSetColumnCount(hwnd, state, wParam);
-    case SLM_SETCOLUMNTEXT: return HeaderSetColumnText(hwnd, state, wParam, (LPCSTR)lParam);
-    case SLM_SETCOLUMNALIGN: case SLM_SETCOLUMNPOS:
+    case SLM_SETCOLUMNCOUNT:
+        return HeaderSetColumnCount(hwnd, state, wParam);
+    case SLM_SETCOLUMNTEXT:
+        return HeaderSetColumnText(hwnd, state, wParam, (LPCSTR)lParam);
+    case SLM_SETCOLUMNALIGN:
+    case SLM_SETCOLUMNPOS:
         return HeaderSetColumnValue(hwnd, state, msg, wParam, lParam);
-    case SLM_SETTEXTCOLOR: case SLM_SETBKCOLOR:
+    case SLM_SETTEXTCOLOR:
+    case SLM_SETBKCOLOR:
         return HeaderSetColor(hwnd, state, msg, (COLORREF)lParam);
-    case SLM_SETNOTIFYWND: state->notifyWindow = (HWND)wParam; return 1;
-    case SLM_GETCOLUMNCOUNT: return LOWORD(state->columnCount);
-    case SLM_GETCOLUMNALIGN: case SLM_GETCOLUMNPOS: return HeaderGetColumnValue(state, msg, wParam);
+    case SLM_SETNOTIFYWND:
+        state->notifyWindow = (HWND)wParam;
+        return 1;
+    case SLM_GETCOLUMNCOUNT:
+        return LOWORD(state->columnCount);
+    case SLM_GETCOLUMNALIGN:
+    case SLM_GETCOLUMNPOS:
+        return HeaderGetColumnValue(state, msg, wParam);
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
@@ -564,8 +609,10 @@ static LRESULT HeaderMessage(HWND hwnd, HeaderState *state, UINT msg, WPARAM wPa
 static LRESULT CALLBACK HeaderWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_CREATE: return HeaderCreate(hwnd, (const CREATESTRUCTA *)lParam);
-    case WM_DESTROY: return HeaderDestroy(hwnd);
+    case WM_CREATE:
+        return HeaderCreate(hwnd, (const CREATESTRUCTA *)lParam);
+    case WM_DESTROY:
+        return HeaderDestroy(hwnd);
     }
     HLOCAL handle = HeaderStateHandle(hwnd);
     HeaderState *state = handle ? (HeaderState *)LocalLock(handle) : NULL;

@@ -10,15 +10,15 @@
 // One column: its left edge in percent of the client width, its text alignment and its text.
 typedef struct HeaderColumn {
     LONG position;
-    WORD alignment;     // SLA_LEFT, SLA_RIGHT, SLA_CENTER; anything else is drawn as left
-    HLOCAL text;        // movable copy with its NUL; null = never set, the column is not drawn
+    WORD alignment;  // SLA_LEFT, SLA_RIGHT, SLA_CENTER; anything else is drawn as left
+    HLOCAL text;     // movable copy with its NUL; null = never set, the column is not drawn
 } HeaderColumn;
 
 // One per window, in a movable local block whose handle is at offset 0 of the extra bytes.
 typedef struct HeaderState {
-    LONG columnCount;       // the messages use its low 16 bits
-    LONG pressedColumn;     // 1-based, 0 = none
-    LONG dragDivider;       // 1 to count - 1, while dragging
+    LONG columnCount;    // the messages use its low 16 bits
+    LONG pressedColumn;  // 1-based, 0 = none
+    LONG dragDivider;    // 1 to count - 1, while dragging
     BOOL dragging;
     BOOL singleDivider;     // Shift was down as the drag began: only the dragged divider moves
     HLOCAL columns;         // columnCount HeaderColumn records; null exactly when the count is 0

@@ -81,9 +81,15 @@ int HeaderTextOffset(int columnWidth, WORD textWidth, WORD alignment)
 {
     int offset;
     switch (alignment) {
-    case SLA_RIGHT: offset = columnWidth - textWidth - 3; break;
-    case SLA_CENTER: offset = (columnWidth - textWidth) / 2; break;
-    default: offset = 5; break;
+    case SLA_RIGHT:
+        offset = columnWidth - textWidth - 3;
+        break;
+    case SLA_CENTER:
+        offset = (columnWidth - textWidth) / 2;
+        break;
+    default:
+        offset = 5;
+        break;
     }
     offset -= 1;
     return offset < 0 ? 0 : offset;

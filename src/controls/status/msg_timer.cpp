@@ -6,10 +6,10 @@
 #include "hvctrl32.h"
 #include "controls/status/status.h"
 
-#define STATUS_FIELD_TEXT_SIZE 128   // each field's text is read into this much, 127 shown
+#define STATUS_FIELD_TEXT_SIZE 128  // each field's text is read into this much, 127 shown
 #define STATUS_BOX_TOP         3
-#define STATUS_BOX_BOTTOM_GAP  4     // the box's bottom edge is 4 rows above the bar's bottom
-#define STATUS_TEXT_INDENT     2     // a text not centred starts 2 columns into its box
+#define STATUS_BOX_BOTTOM_GAP  4  // the box's bottom edge is 4 rows above the bar's bottom
+#define STATUS_TEXT_INDENT     2  // a text not centred starts 2 columns into its box
 #define STATUS_BOX_FORMAT      (DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX)
 
 static_assert(STATUS_BOX_FORMAT == 0x824, "box text format");

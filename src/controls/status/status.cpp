@@ -12,13 +12,13 @@
 #include "util/format.h"
 #include "controls/status/status.h"
 
-#define STATUS_FONT_HEIGHT   12     // cell height, in logical units
-#define STATUS_FONT_FACE     "Helv"
-#define STATUS_FIELD_STYLE   (WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS)
-#define STATUS_TEXT_ID       1
-#define STATUS_COUNT_ID      2
-#define STATUS_BLOCK_SIZE    255    // an update's text block: 254 characters and a zero
-#define STATUS_YIELD_COUNT   3      // messages an update dispatches, so the bar repaints
+#define STATUS_FONT_HEIGHT 12  // cell height, in logical units
+#define STATUS_FONT_FACE   "Helv"
+#define STATUS_FIELD_STYLE (WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS)
+#define STATUS_TEXT_ID     1
+#define STATUS_COUNT_ID    2
+#define STATUS_BLOCK_SIZE  255  // an update's text block: 254 characters and a zero
+#define STATUS_YIELD_COUNT 3    // messages an update dispatches, so the bar repaints
 
 static_assert(STATUS_FIELD_STYLE == 0x54000000, "field window style");
 static_assert((FF_MODERN | VARIABLE_PITCH) == 0x32, "status font pitch and family");
@@ -54,8 +54,8 @@ extern "C" int __cdecl statusCreateTools(void)
     statusHighlightBrush = CreateSolidBrush(GetSysColor(COLOR_BTNHIGHLIGHT));
     statusShadowBrush = CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW));
     statusFont = CreateFontA(STATUS_FONT_HEIGHT, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                             ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             DEFAULT_QUALITY, FF_MODERN | VARIABLE_PITCH, STATUS_FONT_FACE);
+                             ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             FF_MODERN | VARIABLE_PITCH, STATUS_FONT_FACE);
     if (statusFont == NULL)
         statusFont = (HFONT)GetStockObject(SYSTEM_FONT);
 
@@ -178,11 +178,17 @@ extern "C" LRESULT WINAPI fnText(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
 {
     switch (msg) {
     // Reports 0, not the default TRUE: SetWindowTextA on a field says it failed.
-    case WM_SETTEXT: return FieldSetText(hwnd, lParam);
-    case WM_PAINT: FieldPaint(hwnd); return 0;
+    case WM_SETTEXT:
+        return FieldSetText(hwnd, lParam);
+    case WM_PAINT:
+        FieldPaint(hwnd);
+        return 0;
     // Never erased: the boxes the bar drew beneath show through.
-    case WM_ERASEBKGND: return 0;
-    case WM_DESTROY: FieldDestroy(hwnd); break;
+    case WM_ERASEBKGND:
+        return 0;
+    case WM_DESTROY:
+        FieldDestroy(hwnd);
+        break;
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
@@ -231,11 +237,23 @@ static void StatusPaint(HWND hwnd)
 extern "C" LRESULT WINAPI statusWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_CREATE: if (StatusCreate(hwnd) == -1) return -1; break;
-    case WM_DESTROY: statusDeleteTools(); break;
-    case WM_SIZE: StatusSize(hwnd); break;
-    case WM_PAINT: StatusPaint(hwnd); break;
-    case WM_SYSCOLORCHANGE: statusDeleteTools(); statusCreateTools(); break;
+    case WM_CREATE:
+        if (StatusCreate(hwnd) == -1)
+            return -1;
+        break;
+    case WM_DESTROY:
+        statusDeleteTools();
+        break;
+    case WM_SIZE:
+        StatusSize(hwnd);
+        break;
+    case WM_PAINT:
+        StatusPaint(hwnd);
+        break;
+    case WM_SYSCOLORCHANGE:
+        statusDeleteTools();
+        statusCreateTools();
+        break;
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }

@@ -20,15 +20,15 @@ void StatusNeedTools(void);
 // The boxes MsgTimer draws, from left to right.
 enum StatusBoxKind {
     STATUS_BOX_TEXT,
-    STATUS_BOX_TOTAL,       // the "Total" label, drawn only with a count
-    STATUS_BOX_COUNT,       // drawn only with a count
-    STATUS_BOX_TIME,        // the "Time" label
+    STATUS_BOX_TOTAL,  // the "Total" label, drawn only with a count
+    STATUS_BOX_COUNT,  // drawn only with a count
+    STATUS_BOX_TIME,   // the "Time" label
     STATUS_BOX_CLOCK,
     STATUS_BOX_KINDS
 };
 
 typedef struct StatusBox {
-    int left;               // the box's outline runs from column left to column right
+    int left;  // the box's outline runs from column left to column right
     int right;
     BOOL shown;
     BOOL centred;

@@ -5,17 +5,17 @@
 #include "controls/status/status.h"
 
 // Offsets from the bar's right side; neighbouring boxes leave one free column between them.
-#define STATUS_TEXT_LEFT       4
-#define STATUS_TEXT_END_COUNT  192   // the status box's right edge with a count
-#define STATUS_TEXT_END_ALONE  112   // and without one
-#define STATUS_TOTAL_LEFT      190
-#define STATUS_TOTAL_RIGHT     154
-#define STATUS_COUNT_LEFT      152
-#define STATUS_COUNT_RIGHT     112
-#define STATUS_TIME_LEFT       110
-#define STATUS_TIME_RIGHT      70
-#define STATUS_CLOCK_LEFT      68
-#define STATUS_CLOCK_RIGHT     5
+#define STATUS_TEXT_LEFT      4
+#define STATUS_TEXT_END_COUNT 192  // the status box's right edge with a count
+#define STATUS_TEXT_END_ALONE 112  // and without one
+#define STATUS_TOTAL_LEFT     190
+#define STATUS_TOTAL_RIGHT    154
+#define STATUS_COUNT_LEFT     152
+#define STATUS_COUNT_RIGHT    112
+#define STATUS_TIME_LEFT      110
+#define STATUS_TIME_RIGHT     70
+#define STATUS_CLOCK_LEFT     68
+#define STATUS_CLOCK_RIGHT    5
 
 static void StatusSetBox(StatusBox *box, int left, int right, BOOL shown, BOOL centred)
 {

@@ -10,17 +10,17 @@
 #include "hvctrl32.h"
 #include "frame/frame.h"
 
-#define TIME_LARGE_HEIGHT   36
-#define TIME_SMALL_HEIGHT   14
-#define TIME_DATE_BOTTOM    10      // between the date's bottom and the window's
-#define TIME_TEXT_COLOR     RGB(0, 255, 255)
-#define TIME_DATE_COLOR     RGB(255, 0, 0)
-#define TIME_BACK_COLOR     RGB(0, 0, 0)
+#define TIME_LARGE_HEIGHT 36
+#define TIME_SMALL_HEIGHT 14
+#define TIME_DATE_BOTTOM  10  // between the date's bottom and the window's
+#define TIME_TEXT_COLOR   RGB(0, 255, 255)
+#define TIME_DATE_COLOR   RGB(255, 0, 0)
+#define TIME_BACK_COLOR   RGB(0, 0, 0)
 
 typedef struct TimeDisplayData {
-    SYSTEMTIME captured;    // the moment of creation; never changes
-    HFONT largeFont;        // the time's
-    HFONT smallFont;        // the date's
+    SYSTEMTIME captured;  // the moment of creation; never changes
+    HFONT largeFont;      // the time's
+    HFONT smallFont;      // the date's
 } TimeDisplayData;
 
 static_assert(offsetof(TimeDisplayData, largeFont) == 16, "fonts follow the SYSTEMTIME");
@@ -30,8 +30,8 @@ static const char* const g_WeekdayNames[7] = {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
 };
 static const char* const g_MonthNames[12] = {
-    "January", "February", "March", "April", "May", "June", "July", "August", "September",
-    "October", "November", "December",
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December",
 };
 
 // ---- Fonts ---------------------------------------------------------------------------------
@@ -85,7 +85,8 @@ static void TimeDisplayPaint(HDC hdc, const RECT* client, const TimeDisplayData*
     DrawBevel(hdc, 0, 0, width, height, BEVEL_SUNKEN);
 
     // A font that could not be made leaves the text in the DC's default, the system font.
-    HGDIOBJ oldFont = SelectObject(hdc, data->largeFont ? data->largeFont : GetStockObject(SYSTEM_FONT));
+    HGDIOBJ oldFont =
+        SelectObject(hdc, data->largeFont ? data->largeFont : GetStockObject(SYSTEM_FONT));
     int length = FormatTimeText(text, &data->captured);
     GetTextExtentPoint32A(hdc, text, length, &size);
     ExtTextOutA(hdc, (width - size.cx) / 2, (split - size.cy) / 2, ETO_CLIPPED, &upper, text,
@@ -166,13 +167,21 @@ static void TimeDisplayDestroy(HWND hwnd)
 static LRESULT CALLBACK TimeDisplayWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_CREATE: TimeDisplayCreate(hwnd); return 1;
-    case WM_PAINT: return TimeDisplayOnPaint(hwnd, wParam, lParam);
+    case WM_CREATE:
+        TimeDisplayCreate(hwnd);
+        return 1;
+    case WM_PAINT:
+        return TimeDisplayOnPaint(hwnd, wParam, lParam);
     // The painting covers the whole client area.
-    case WM_ERASEBKGND: return 0;
-    case WM_NCDESTROY: TimeDisplayDestroy(hwnd); return 0;
+    case WM_ERASEBKGND:
+        return 0;
+    case WM_NCDESTROY:
+        TimeDisplayDestroy(hwnd);
+        return 0;
     // The children notify the display's parent as if the display were not there.
-    case WM_COMMAND: SendMessageA(GetParent(hwnd), WM_COMMAND, wParam, lParam); return 0;
+    case WM_COMMAND:
+        SendMessageA(GetParent(hwnd), WM_COMMAND, wParam, lParam);
+        return 0;
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }

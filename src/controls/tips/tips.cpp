@@ -11,26 +11,26 @@
 #include "hvctrl32.h"
 #include "frame/frame.h"
 
-#define TIP_PROP_PROC_LOW   MAKEINTATOM(10000)
-#define TIP_PROP_PROC_HIGH  MAKEINTATOM(10001)
-#define TIP_PROP_DELAY      MAKEINTATOM(10002)  // 1 while the show delay runs or has run
-#define TIP_PROP_WINDOW     MAKEINTATOM(10003)
-#define TIP_PROP_TIMED_OUT  MAKEINTATOM(10004)  // 1 once the display time hid the tip
+#define TIP_PROP_PROC_LOW  MAKEINTATOM(10000)
+#define TIP_PROP_PROC_HIGH MAKEINTATOM(10001)
+#define TIP_PROP_DELAY     MAKEINTATOM(10002)  // 1 while the show delay runs or has run
+#define TIP_PROP_WINDOW    MAKEINTATOM(10003)
+#define TIP_PROP_TIMED_OUT MAKEINTATOM(10004)  // 1 once the display time hid the tip
 
-#define TIP_TIMER_DELAY     1
-#define TIP_TIMER_DISPLAY   2
-#define TIP_DELAY_MS        100
-#define TIP_DISPLAY_MS      5000
+#define TIP_TIMER_DELAY   1
+#define TIP_TIMER_DISPLAY 2
+#define TIP_DELAY_MS      100
+#define TIP_DISPLAY_MS    5000
 
-#define TIP_TEXT_MAX        127
-#define TIP_FONT_HEIGHT     (-8)    // a character height of 8
-#define TIP_PAD_X           14      // the tip is this much wider than its text
-#define TIP_PAD_Y           8       // and this much taller
-#define TIP_TEXT_X          6
-#define TIP_TEXT_Y          3
-#define TIP_CURSOR_DX       12      // the tip's left edge from the cursor
-#define TIP_CURSOR_DY       20      // its top edge below the cursor
-#define TIP_STEP            8       // steps back toward the screen
+#define TIP_TEXT_MAX    127
+#define TIP_FONT_HEIGHT (-8)  // a character height of 8
+#define TIP_PAD_X       14    // the tip is this much wider than its text
+#define TIP_PAD_Y       8     // and this much taller
+#define TIP_TEXT_X      6
+#define TIP_TEXT_Y      3
+#define TIP_CURSOR_DX   12  // the tip's left edge from the cursor
+#define TIP_CURSOR_DY   20  // its top edge below the cursor
+#define TIP_STEP        8   // steps back toward the screen
 
 static_assert(TIP_SHOW == WM_USER + 1024, "the tip window's show-or-hide message is 2048");
 
@@ -68,8 +68,8 @@ static HWND TipWindowOf(HWND control)
 
 static HFONT CreateTipFont(void)
 {
-    return CreateFontA(TIP_FONT_HEIGHT, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 0, 0,
-                       "Helv");
+    return CreateFontA(TIP_FONT_HEIGHT, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, ANSI_CHARSET, 0,
+                       0, 0, 0, "Helv");
 }
 
 // Where a tip of width w and height h goes for the cursor at (x, y): 12 right of it and 20
@@ -175,8 +175,8 @@ static void TipWatch(HWND control, UINT message)
 {
     POINT pt;
     BOOL inside = TipCursorInside(control, &pt);
-    BOOL asks = message == WM_MOUSEMOVE && inside && !(GetAsyncKeyState(VK_LBUTTON) & 0x8000)
-                && g_TipsStatus == 0;
+    BOOL asks = message == WM_MOUSEMOVE && inside && !(GetAsyncKeyState(VK_LBUTTON) & 0x8000) &&
+                g_TipsStatus == 0;
     if (!asks) {
         KillTimer(control, TIP_TIMER_DELAY);
         KillTimer(control, TIP_TIMER_DISPLAY);
@@ -269,7 +269,8 @@ static BOOL TipSize(HWND hwnd, LPCSTR text)
     ReleaseDC(hwnd, hdc);
     if (font)
         DeleteObject(font);
-    SetWindowPos(hwnd, NULL, 0, 0, extent.cx + TIP_PAD_X, extent.cy + TIP_PAD_Y, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(hwnd, NULL, 0, 0, extent.cx + TIP_PAD_X, extent.cy + TIP_PAD_Y,
+                 SWP_NOMOVE | SWP_NOZORDER);
     return TRUE;
 }
 
@@ -322,7 +323,8 @@ static void TipShow(HWND hwnd, WPARAM show, LPARAM lParam)
     RECT rc;
     GetClientRect(hwnd, &rc);
     POINT at = TipPlacement(LOWORD(lParam), HIWORD(lParam), rc.right, rc.bottom);
-    SetWindowPos(hwnd, HWND_TOPMOST, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowPos(hwnd, HWND_TOPMOST, at.x, at.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 static LRESULT CALLBACK TipWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -368,7 +370,8 @@ int __cdecl CreateTip(HINSTANCE hInstance, HWND hwndDialog, int id, LPCSTR text)
     }
     // The tip window learns its control through the address of this variable.
     HWND target = control;
-    CreateWindowExA(0, HV_TIP_CLASS, text, WS_POPUP | WS_CHILD, 0, 0, 1, 1, hwndDialog, NULL, hInstance, &target);
+    CreateWindowExA(0, HV_TIP_CLASS, text, WS_POPUP | WS_CHILD, 0, 0, 1, 1, hwndDialog, NULL,
+                    hInstance, &target);
     return 1;
 }
 

@@ -37,7 +37,8 @@ void SetCheck(HWND hwnd, WPARAM check) {
   if (k != ButtonKind::CheckBox && k != ButtonKind::Radio) return;
   UINT type = TypeOf(hwnd);
   bool threeState = type == BS_3STATE || type == BS_AUTO3STATE;
-  WORD value = threeState ? static_cast<WORD>(check > 2 ? 2 : check) : static_cast<WORD>(check ? 1 : 0);
+  WORD value =
+      threeState ? static_cast<WORD>(check > 2 ? 2 : check) : static_cast<WORD>(check ? 1 : 0);
   ChangeState(hwnd, static_cast<WORD>((State(hwnd) & ~3) | value));
 }
 
@@ -52,7 +53,8 @@ void ClearGroup(HWND hwnd) {
   }
   for (HWND c = first; c; c = GetWindow(c, GW_HWNDNEXT)) {
     if (c != first && (GetWindowLongA(c, GWL_STYLE) & WS_GROUP)) break;
-    if (c != hwnd && TypeOf(c) == BS_AUTORADIOBUTTON && SendMessageA(c, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)
+    if (c != hwnd && TypeOf(c) == BS_AUTORADIOBUTTON &&
+        SendMessageA(c, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)
       SendMessageA(c, BM_SETCHECK, BST_UNCHECKED, 0);
   }
 }
@@ -165,11 +167,14 @@ void Paint(HWND hwnd) {
   HBRUSH background = nullptr;
   if (kind != ButtonKind::Push && kind != ButtonKind::DefaultPush)
     background = reinterpret_cast<HBRUSH>(SendMessageA(GetParent(hwnd), WM_CTLCOLORSTATIC,
-                                                       reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd)));
+                                                       reinterpret_cast<WPARAM>(dc),
+                                                       reinterpret_cast<LPARAM>(hwnd)));
   RECT client;
   GetClientRect(hwnd, &client);
-  ButtonLook look{style & BS_TYPEMASK, (style & BS_LEFTTEXT) != 0, State(hwnd), IsWindowEnabled(hwnd) != FALSE,
-                  Font(hwnd), text, background};
+  ButtonLook look{style & BS_TYPEMASK, (style & BS_LEFTTEXT) != 0,
+                  State(hwnd),         IsWindowEnabled(hwnd) != FALSE,
+                  Font(hwnd),          text,
+                  background};
   PaintButton(dc, client, look);
   EndPaint(hwnd, &ps);
 }

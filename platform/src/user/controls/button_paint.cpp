@@ -90,6 +90,7 @@ void PaintPush(HDC dc, const RECT& client, const ButtonLook& look) {
 }
 
 // The check mark, a 7 by 7 glyph.
+// clang-format off
 constexpr const char* kCheckMark[7] = {"......X", ".....XX", "....XXX", "X..XXX.", "XXXXX..", "XXXX...", ".XX...."};
 
 // The radio circle, drawn one pixel in from the top-left corner of a box as big as a check
@@ -98,6 +99,7 @@ constexpr const char* kRadio[kRadioSize] = {
     "....SSSS....", "..SSDDDDSS..", ".SSDWWWWD.H.", ".SDWWWWWWLH.", "SDWWWWWWWWLH", "SDWWWWWWWWLH",
     "SDWWWWWWWWLH", "SDWWWWWWWWLH", ".SDWWWWWWLH.", ".HHLWWWWLHH.", "..HHLLLLHH..", "....HHHH...."};
 constexpr const char* kRadioDot[4] = {".XX.", "XXXX", "XXXX", ".XX."};
+// clang-format on
 
 void Glyph(HDC dc, int x, int y, const char* const* rows, int height, COLORREF ink) {
   for (int j = 0; j < height; ++j)
@@ -128,8 +130,9 @@ void PaintCheckBox(HDC dc, const RECT& client, const ButtonLook& look, COLORREF 
     bool dim = check == BST_INDETERMINATE || !look.enabled;
     Glyph(dc, x + 3, y + 3, kCheckMark, 7, GetSysColor(dim ? COLOR_BTNSHADOW : COLOR_WINDOWTEXT));
   }
-  RECT area = look.leftText ? RECT{client.left, client.top, x - kTextGap, client.bottom}
-                            : RECT{x + kCheckBoxSize + kTextGap, client.top, client.right, client.bottom};
+  RECT area = look.leftText
+                  ? RECT{client.left, client.top, x - kTextGap, client.bottom}
+                  : RECT{x + kCheckBoxSize + kTextGap, client.top, client.right, client.bottom};
   Text(dc, look, area, DT_LEFT | DT_VCENTER | DT_SINGLELINE, text);
   if (look.state & BST_FOCUS) FocusAround(dc, TextExtent(dc, look, area), client);
 }
@@ -141,15 +144,22 @@ void PaintRadio(HDC dc, const RECT& client, const ButtonLook& look, COLORREF tex
   for (int j = 0; j < kRadioSize; ++j)
     for (int i = 0; i < kRadioSize; ++i) {
       char c = kRadio[j][i];
-      int index = c == 'S' ? COLOR_BTNSHADOW : c == 'D' ? COLOR_3DDKSHADOW : c == 'H' ? COLOR_BTNHIGHLIGHT
-                : c == 'L' ? COLOR_3DLIGHT : -1;
-      if (index >= 0) SetPixel(dc, x + i, y + j, GetSysColor(index));
-      else if (c == 'W') SetPixel(dc, x + i, y + j, interior);
+      int index = c == 'S'   ? COLOR_BTNSHADOW
+                  : c == 'D' ? COLOR_3DDKSHADOW
+                  : c == 'H' ? COLOR_BTNHIGHLIGHT
+                  : c == 'L' ? COLOR_3DLIGHT
+                             : -1;
+      if (index >= 0)
+        SetPixel(dc, x + i, y + j, GetSysColor(index));
+      else if (c == 'W')
+        SetPixel(dc, x + i, y + j, interior);
     }
   if (look.state & BST_CHECKED)
-    Glyph(dc, x + 4, y + 4, kRadioDot, 4, GetSysColor(look.enabled ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW));
+    Glyph(dc, x + 4, y + 4, kRadioDot, 4,
+          GetSysColor(look.enabled ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW));
   RECT area = look.leftText ? RECT{client.left, client.top, boxLeft - kTextGap, client.bottom}
-                            : RECT{boxLeft + kCheckBoxSize + kTextGap, client.top, client.right, client.bottom};
+                            : RECT{boxLeft + kCheckBoxSize + kTextGap, client.top, client.right,
+                                   client.bottom};
   Text(dc, look, area, DT_LEFT | DT_VCENTER | DT_SINGLELINE, text);
   if (look.state & BST_FOCUS) FocusAround(dc, TextExtent(dc, look, area), client);
 }
@@ -167,7 +177,8 @@ void PaintGroupBox(HDC dc, const RECT& client, const ButtonLook& look, COLORREF 
   Frame(dc, RECT{client.left + 1, top + 1, client.right, client.bottom}, COLOR_BTNHIGHLIGHT);
   Frame(dc, RECT{client.left, top, client.right - 1, client.bottom - 1}, COLOR_BTNSHADOW);
   if (!length) return;
-  RECT caption{client.left + 6, client.top, std::min<LONG>(client.left + 10 + extent.cx, client.right),
+  RECT caption{client.left + 6, client.top,
+               std::min<LONG>(client.left + 10 + extent.cx, client.right),
                client.top + tm.tmHeight};
   if (look.background) FillRect(dc, &caption, look.background);
   RECT r{client.left + 8, client.top, caption.right, caption.bottom};

@@ -18,11 +18,11 @@ ButtonKind KindOf(UINT type);
 bool IsAutomatic(UINT type);  // BS_AUTOCHECKBOX, BS_AUTO3STATE, BS_AUTORADIOBUTTON
 
 struct ButtonLook {
-  UINT type;          // BS_PUSHBUTTON ... BS_AUTORADIOBUTTON
-  bool leftText;      // BS_LEFTTEXT: the box or circle on the right
-  WORD state;         // BST_ bits
+  UINT type;      // BS_PUSHBUTTON ... BS_AUTORADIOBUTTON
+  bool leftText;  // BS_LEFTTEXT: the box or circle on the right
+  WORD state;     // BST_ bits
   bool enabled;
-  HFONT font;         // null: the DC's font
+  HFONT font;  // null: the DC's font
   const char* text;
   HBRUSH background;  // what the parent's WM_CTLCOLORSTATIC answered (not for push buttons)
 };

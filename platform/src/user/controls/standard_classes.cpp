@@ -9,9 +9,10 @@ void RegisterStandardClasses() {
   static bool done = false;
   if (done) return;
   done = true;
-  RegisterSystemClass("#32770", CS_DBLCLKS | CS_SAVEBITS, DefDlgProcA, nullptr)->wndExtra = DLGWINDOWEXTRA;
-  RegisterSystemClass("Button", CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ButtonWndProc, nullptr)->wndExtra =
-      kButtonExtraBytes;
+  RegisterSystemClass("#32770", CS_DBLCLKS | CS_SAVEBITS, DefDlgProcA, nullptr)->wndExtra =
+      DLGWINDOWEXTRA;
+  RegisterSystemClass("Button", CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ButtonWndProc, nullptr)
+      ->wndExtra = kButtonExtraBytes;
   RegisterSystemClass("Static", CS_DBLCLKS, StaticWndProc, nullptr)->wndExtra = 4;
 }
 

@@ -27,7 +27,8 @@ void Paint(HWND hwnd) {
   HDC dc = BeginPaint(hwnd, &ps);
   if (!dc) return;
   auto brush = reinterpret_cast<HBRUSH>(SendMessageA(GetParent(hwnd), WM_CTLCOLORSTATIC,
-                                                     reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd)));
+                                                     reinterpret_cast<WPARAM>(dc),
+                                                     reinterpret_cast<LPARAM>(hwnd)));
   RECT client;
   GetClientRect(hwnd, &client);
   if (brush) FillRect(dc, &client, brush);
@@ -38,7 +39,8 @@ void Paint(HWND hwnd) {
     HGDIOBJ old = Font(hwnd) ? SelectObject(dc, Font(hwnd)) : nullptr;
     SetBkMode(dc, TRANSPARENT);
     if (!IsWindowEnabled(hwnd)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-    DrawTextA(dc, text.data(), -1, &client, Format(static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE))));
+    DrawTextA(dc, text.data(), -1, &client,
+              Format(static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE))));
     if (old) SelectObject(dc, old);
   }
   EndPaint(hwnd, &ps);

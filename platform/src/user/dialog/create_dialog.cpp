@@ -58,7 +58,8 @@ bool CreateControls(HWND dlg, HINSTANCE instance, const DialogTemplate& t, HFONT
   for (const ItemTemplate& item : t.items) {
     std::string cls = ItemClassName(item);
     // A title given as an ordinal reaches the control as 0xFF and the ordinal's two bytes.
-    std::array<char, 4> ordinal{static_cast<char>(0xFF), static_cast<char>(LOBYTE(item.title.ordinal)),
+    std::array<char, 4> ordinal{static_cast<char>(0xFF),
+                                static_cast<char>(LOBYTE(item.title.ordinal)),
                                 static_cast<char>(HIBYTE(item.title.ordinal)), 0};
     LPCSTR title = item.title.ordinal ? ordinal.data() : item.title.text.c_str();
     RECT r = MapUnits(RECT{item.x, item.y, item.x + item.cx, item.y + item.cy}, units);
@@ -66,9 +67,9 @@ bool CreateControls(HWND dlg, HINSTANCE instance, const DialogTemplate& t, HFONT
     LPVOID data = item.creationData.empty() ? nullptr : const_cast<BYTE*>(item.creationData.data());
     HWND control = nullptr;
     if (!cls.empty())
-      control = CreateWindowExA(item.exStyle | WS_EX_NOPARENTNOTIFY, cls.c_str(), title, style, r.left, r.top,
-                                r.right - r.left, r.bottom - r.top, dlg, reinterpret_cast<HMENU>(item.id),
-                                instance, data);
+      control = CreateWindowExA(item.exStyle | WS_EX_NOPARENTNOTIFY, cls.c_str(), title, style,
+                                r.left, r.top, r.right - r.left, r.bottom - r.top, dlg,
+                                reinterpret_cast<HMENU>(item.id), instance, data);
     if (!Lookup(dlg)) return false;
     if (!control) {
       if (t.style & DS_NOFAILCREATE) continue;
@@ -92,7 +93,8 @@ bool CreateControls(HWND dlg, HINSTANCE instance, const DialogTemplate& t, HFONT
 // The template's first default push button names the default identifier.
 void TakeDefaultId(HWND dlg, const DialogTemplate& t) {
   for (const ItemTemplate& item : t.items)
-    if (NameEquals(ItemClassName(item), "Button") && (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON &&
+    if (NameEquals(ItemClassName(item), "Button") &&
+        (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON &&
         GetDlgItem(dlg, static_cast<int>(item.id))) {
       SetDefaultId(dlg, static_cast<WORD>(item.id));
       return;
@@ -108,8 +110,8 @@ void FocusAfterInit(HWND dlg, HWND control) {
 
 }  // namespace
 
-HWND CreateFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND parent, DLGPROC proc, LPARAM param,
-                        ModalLoop* loop) {
+HWND CreateFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND parent, DLGPROC proc,
+                        LPARAM param, ModalLoop* loop) {
   if (t.menu.present) {
     // The stand-in has no menus, so a template that names one cannot be built.
     SetLastError(ERROR_INVALID_MENU_HANDLE);
@@ -119,7 +121,9 @@ HWND CreateFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND parent
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
   }
-  LPCSTR cls = !t.cls.present ? WC_DIALOG : t.cls.ordinal ? MAKEINTATOM(t.cls.ordinal) : t.cls.text.c_str();
+  LPCSTR cls = !t.cls.present  ? WC_DIALOG
+               : t.cls.ordinal ? MAKEINTATOM(t.cls.ordinal)
+                               : t.cls.text.c_str();
   DWORD style = t.style & ~WS_VISIBLE;
   DWORD exStyle = t.exStyle | ((t.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0) |
                   ((t.style & DS_CONTEXTHELP) ? WS_EX_CONTEXTHELP : 0) |
@@ -127,8 +131,9 @@ HWND CreateFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND parent
   HFONT font = CreateTemplateFont(t);
   SIZE units = BaseUnits(font);
   RECT r = Placement(t, style, exStyle, parent, units);
-  HWND dlg = CreateWindowExA(exStyle, cls, t.title.c_str(), style, r.left, r.top, r.right - r.left,
-                             r.bottom - r.top, parent, nullptr, instance, reinterpret_cast<LPVOID>(param));
+  HWND dlg =
+      CreateWindowExA(exStyle, cls, t.title.c_str(), style, r.left, r.top, r.right - r.left,
+                      r.bottom - r.top, parent, nullptr, instance, reinterpret_cast<LPVOID>(param));
   if (dlg && !IsDialogWindow(dlg)) {
     ReportMisuse("dialog class \"%s\" reserves fewer than DLGWINDOWEXTRA window extra bytes",
                  Lookup(dlg)->cls->name.c_str());
@@ -172,8 +177,8 @@ using namespace standin::user::dialog;
 
 extern "C" {
 
-HWND WINAPI CreateDialogIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA lpTemplate, HWND hWndParent,
-                                       DLGPROC lpDialogFunc, LPARAM dwInitParam) {
+HWND WINAPI CreateDialogIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA lpTemplate,
+                                       HWND hWndParent, DLGPROC lpDialogFunc, LPARAM dwInitParam) {
   standin::user::CallGuard guard;
   auto t = ReadTemplate(lpTemplate, kUnknownSize);
   if (!t) {
@@ -183,11 +188,12 @@ HWND WINAPI CreateDialogIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA lpTe
   return CreateFromTemplate(hInstance, *t, hWndParent, lpDialogFunc, dwInitParam, nullptr);
 }
 
-HWND WINAPI CreateDialogParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
-                               LPARAM dwInitParam) {
+HWND WINAPI CreateDialogParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent,
+                               DLGPROC lpDialogFunc, LPARAM dwInitParam) {
   standin::user::CallGuard guard;
   auto t = TemplateResource(hInstance, lpTemplateName);
-  return t ? CreateFromTemplate(hInstance, *t, hWndParent, lpDialogFunc, dwInitParam, nullptr) : nullptr;
+  return t ? CreateFromTemplate(hInstance, *t, hWndParent, lpDialogFunc, dwInitParam, nullptr)
+           : nullptr;
 }
 
 }  // extern "C"

@@ -47,8 +47,8 @@ bool RestoreFocus(HWND dlg) {
 }
 
 LRESULT EraseBackground(HWND dlg, HDC dc) {
-  auto brush = reinterpret_cast<HBRUSH>(SendMessageA(dlg, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc),
-                                                     reinterpret_cast<LPARAM>(dlg)));
+  auto brush = reinterpret_cast<HBRUSH>(SendMessageA(
+      dlg, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(dlg)));
   if (!brush) return 0;
   RECT r;
   GetClientRect(dlg, &r);
@@ -72,8 +72,9 @@ LRESULT SetDefId(HWND dlg, WORD id) {
   SetDefaultId(dlg, id);
   HWND button = GetDlgItem(dlg, id);
   HWND focus = GetFocus();
-  bool focusOnPush = Inside(dlg, focus) && focus != button &&
-                     (SendMessageA(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
+  bool focusOnPush =
+      Inside(dlg, focus) && focus != button &&
+      (SendMessageA(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
   // While another push button has the focus, it keeps the default look.
   if (button && !focusOnPush && (SendMessageA(button, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON))
     SendMessageA(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
@@ -101,19 +102,19 @@ LRESULT Default(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
       }
       if (!RestoreFocus(dlg)) return DefWindowProcA(dlg, msg, wp, lp);
       return 0;
-    case WM_SETFOCUS:
-      RestoreFocus(dlg);
-      return 0;
+    case WM_SETFOCUS: RestoreFocus(dlg); return 0;
     case WM_CLOSE: {
       HWND cancel = GetDlgItem(dlg, IDCANCEL);
       if (cancel && !IsWindowEnabled(cancel))
         MessageBeep(0);
       else
-        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
+        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(cancel));
       return 0;
     }
     case WM_NEXTDLGCTL: {
-      HWND target = LOWORD(lp) ? reinterpret_cast<HWND>(wp) : GetNextDlgTabItem(dlg, GetFocus(), wp != 0);
+      HWND target =
+          LOWORD(lp) ? reinterpret_cast<HWND>(wp) : GetNextDlgTabItem(dlg, GetFocus(), wp != 0);
       SetDialogFocus(dlg, target);
       return 0;
     }
@@ -139,7 +140,8 @@ extern "C" LRESULT WINAPI DefDlgProcA(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM
   CallGuard guard;
   if (!Lookup(hDlg)) return 0;
   if (!IsDialogWindow(hDlg)) {
-    standin::ReportMisuse("DefDlgProcA: window %p has fewer than DLGWINDOWEXTRA extra bytes", static_cast<void*>(hDlg));
+    standin::ReportMisuse("DefDlgProcA: window %p has fewer than DLGWINDOWEXTRA extra bytes",
+                          static_cast<void*>(hDlg));
     return DefWindowProcA(hDlg, Msg, wParam, lParam);
   }
   auto proc = reinterpret_cast<DLGPROC>(GetWindowLongA(hDlg, DWL_DLGPROC));

@@ -21,11 +21,17 @@ bool IsDialogWindow(HWND hwnd) {
 }
 
 HFONT DialogFont(HWND dlg) { return reinterpret_cast<HFONT>(GetWindowLongA(dlg, kFontOffset)); }
-void SetDialogFont(HWND dlg, HFONT font) { SetWindowLongA(dlg, kFontOffset, reinterpret_cast<LONG>(font)); }
+void SetDialogFont(HWND dlg, HFONT font) {
+  SetWindowLongA(dlg, kFontOffset, reinterpret_cast<LONG>(font));
+}
 HFONT OwnedFont(HWND dlg) { return reinterpret_cast<HFONT>(GetWindowLongA(dlg, kOwnedFontOffset)); }
-void SetOwnedFont(HWND dlg, HFONT font) { SetWindowLongA(dlg, kOwnedFontOffset, reinterpret_cast<LONG>(font)); }
+void SetOwnedFont(HWND dlg, HFONT font) {
+  SetWindowLongA(dlg, kOwnedFontOffset, reinterpret_cast<LONG>(font));
+}
 HWND SavedFocus(HWND dlg) { return reinterpret_cast<HWND>(GetWindowLongA(dlg, kFocusOffset)); }
-void SaveFocus(HWND dlg, HWND control) { SetWindowLongA(dlg, kFocusOffset, reinterpret_cast<LONG>(control)); }
+void SaveFocus(HWND dlg, HWND control) {
+  SetWindowLongA(dlg, kFocusOffset, reinterpret_cast<LONG>(control));
+}
 
 bool DefaultId(HWND dlg, WORD* id) {
   if (!(GetWindowWord(dlg, kFlagsOffset) & kHasDefId)) return false;

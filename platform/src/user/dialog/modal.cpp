@@ -33,7 +33,8 @@ void RunLoop(ModalLoop& loop, bool idleMessages) {
   }
 }
 
-INT_PTR Modal(HINSTANCE instance, const DialogTemplate& t, HWND parent, DLGPROC proc, LPARAM param) {
+INT_PTR Modal(HINSTANCE instance, const DialogTemplate& t, HWND parent, DLGPROC proc,
+              LPARAM param) {
   CallGuard guard;
   if (parent && !IsWindow(parent)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -70,8 +71,8 @@ using namespace standin::user::dialog;
 
 extern "C" {
 
-INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA hDialogTemplate, HWND hWndParent,
-                                       DLGPROC lpDialogFunc, LPARAM dwInitParam) {
+INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA hDialogTemplate,
+                                       HWND hWndParent, DLGPROC lpDialogFunc, LPARAM dwInitParam) {
   auto t = ReadTemplate(hDialogTemplate, kUnknownSize);
   if (!t) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -80,8 +81,8 @@ INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA hDia
   return Modal(hInstance, *t, hWndParent, lpDialogFunc, dwInitParam);
 }
 
-INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
-                               LPARAM dwInitParam) {
+INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent,
+                               DLGPROC lpDialogFunc, LPARAM dwInitParam) {
   auto t = TemplateResource(hInstance, lpTemplateName);
   return t ? Modal(hInstance, *t, hWndParent, lpDialogFunc, dwInitParam) : -1;
 }

@@ -26,7 +26,8 @@ bool Usable(HWND hwnd) {
 DWORD Style(HWND hwnd) { return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)); }
 
 UINT DlgCode(HWND hwnd, const MSG* msg) {
-  return static_cast<UINT>(SendMessageA(hwnd, WM_GETDLGCODE, msg ? msg->wParam : 0, reinterpret_cast<LPARAM>(msg)));
+  return static_cast<UINT>(
+      SendMessageA(hwnd, WM_GETDLGCODE, msg ? msg->wParam : 0, reinterpret_cast<LPARAM>(msg)));
 }
 
 // The control of `list` that `hwnd` is or lies in (a child of a control has the focus).

@@ -73,7 +73,8 @@ class Reader {
   static char ToAnsi(WORD unit) {
     if (unit < 0x80) return static_cast<char>(unit);
     for (int b = 0x80; b <= 0xFF; ++b)
-      if (text::CharToUnicode(ANSI_CHARSET, static_cast<unsigned char>(b)) == unit) return static_cast<char>(b);
+      if (text::CharToUnicode(ANSI_CHARSET, static_cast<unsigned char>(b)) == unit)
+        return static_cast<char>(b);
     return '?';
   }
 
