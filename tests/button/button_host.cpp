@@ -1,5 +1,7 @@
 #include "button_host.h"
 
+#include "host_window.h"
+
 #include <string>
 
 namespace buttontest {
@@ -83,14 +85,7 @@ void ButtonTest::SetUp() {
              "prrrrrp",
              "ppppppp"});
   ASSERT_NE(InitBMPButtons(module), 0u);
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = ParentProc;
-  wc.hInstance = module;
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  wc.lpszClassName = "ButtonParent";
-  ASSERT_TRUE(RegisterClassA(&wc));
-  parent = CreateWindowExA(0, "ButtonParent", "", WS_POPUP | WS_VISIBLE, kLeft, kTop, 200, 100,
-                           nullptr, nullptr, module, nullptr);
+  parent = hvtest::CreateHostWindow("ButtonParent", ParentProc, kLeft, kTop, 200, 100);
   ASSERT_NE(parent, nullptr);
   SetCursorPos(0, 0);
   StandinPump();

@@ -9,6 +9,7 @@
 
 #include "screen_match.h"
 #include "desktop_test.h"
+#include "host_window.h"
 #include "scheme.h"
 
 namespace {
@@ -61,14 +62,7 @@ class GaugeTest : public hvtest::DesktopTest {
     g_parentFont = nullptr;
     module = GetModuleHandleA(nullptr);
     ASSERT_NE(RegisterGasGauge(module), 0);
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = ParentProc;
-    wc.hInstance = module;
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    wc.lpszClassName = "GaugeParent";
-    ASSERT_TRUE(RegisterClassA(&wc));
-    parent = CreateWindowExA(0, "GaugeParent", "", WS_POPUP | WS_VISIBLE, kLeft, kTop, 300, 120,
-                             nullptr, nullptr, module, nullptr);
+    parent = hvtest::CreateHostWindow("GaugeParent", ParentProc, kLeft, kTop, 300, 120);
     ASSERT_NE(parent, nullptr);
   }
   void TearDown() override {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "desktop_test.h"
+#include "host_window.h"
 #include "scheme.h"
 
 namespace {
@@ -36,15 +37,8 @@ class Panels : public hvtest::DesktopTest {
     module = GetModuleHandleA(nullptr);
     ASSERT_NE(InitDips(module), 0u);
     ASSERT_NE(InitBumps(module), 0u);
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = ParentProc;
-    wc.hInstance = module;
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    wc.lpszClassName = "PanelParent";
-    ASSERT_TRUE(RegisterClassA(&wc));
     // No WS_CLIPCHILDREN: the parent paints beneath its panels, which do not erase.
-    parent = CreateWindowExA(0, "PanelParent", "", WS_POPUP | WS_VISIBLE, kLeft, kTop, 200, 100,
-                             nullptr, nullptr, module, nullptr);
+    parent = hvtest::CreateHostWindow("PanelParent", ParentProc, kLeft, kTop, 200, 100);
     ASSERT_NE(parent, nullptr);
     g_commands.clear();
   }

@@ -10,6 +10,7 @@
 
 #include "screen_match.h"
 #include "desktop_test.h"
+#include "host_window.h"
 #include "scheme.h"
 
 namespace {
@@ -111,14 +112,7 @@ class TimeDisplayTest : public hvtest::DesktopTest {
     g_commands.clear();
     module = GetModuleHandleA(nullptr);
     ASSERT_NE(InitTimeDisplay(module), 0u);
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = ParentProc;
-    wc.hInstance = module;
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    wc.lpszClassName = "TimeParent";
-    ASSERT_TRUE(RegisterClassA(&wc));
-    parent = CreateWindowExA(0, "TimeParent", "", WS_POPUP | WS_VISIBLE, kLeft, kTop, 320, 120,
-                             nullptr, nullptr, module, nullptr);
+    parent = hvtest::CreateHostWindow("TimeParent", ParentProc, kLeft, kTop, 320, 120);
     ASSERT_NE(parent, nullptr);
     large = TimeFont(36, true);
     small = TimeFont(14, false);
