@@ -352,5 +352,6 @@ int main(int argc, char **argv)
     ProbeText();
     ProbeLibrary(library);
     ProbeDialogs(library);
+    ProbeCheckBoxes();
     return 0;
 }
