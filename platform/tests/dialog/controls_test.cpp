@@ -131,10 +131,10 @@ TEST_F(Controls, push_buttons_in_the_classic_look) {
                  "kkkkkkkkkkkk",
                  "kHHHHHHHHHDk",
                  "kHLLLLLLLSDk",
-                 "kHLfFfFfFSDk",
-                 "kHLFFFFFfSDk",
-                 "kHLfFFFFFSDk",
                  "kHLFfFfFfSDk",
+                 "kHLfFFFFFSDk",
+                 "kHLFFFFFfSDk",
+                 "kHLfFfFfFSDk",
                  "kHSSSSSSSSDk",
                  "kDDDDDDDDDDk",
                  "kkkkkkkkkkkk");
