@@ -1,7 +1,8 @@
-// Check box and radio button probes: where the system's BUTTON class puts the box (or the
-// circle) and the text, in buttons 10 to 30 rows high: without text, with a line in the system
-// font, in a dialog's font and in smaller and larger faces, with two lines, with each vertical
-// alignment and with the box on the right. Everything is read back from the screen's pixels.
+// Check box, radio button and push button probes: where the system's BUTTON class puts the box
+// (or the circle) and the text, in buttons 10 to 30 rows high: without text, with a line in
+// the system font, in a dialog's font and in smaller and larger faces, with two lines, with
+// each vertical alignment and with the box on the right; and where a push button (a default
+// one too) puts its text. Everything is read back from the screen's pixels.
 #include <windows.h>
 #include <string.h>
 
@@ -153,6 +154,69 @@ static void ProbeLook(HWND parent, const char *id, DWORD style, const char *text
     Probe(id, "%s", g_checkLine);
 }
 
+// A push button's text: one line per look, "height:text" for each height, the text's cell as
+// its top row and left column, found inside the button's bevel (and a default button's frame).
+static void ProbePushLook(HWND parent, const char *id, DWORD style, const char *text, HFONT font)
+{
+    if (!ProbeWanted(id))
+        return;
+    int cellHeight = 0;
+    struct Ink reference = ReferenceInk(text, font, (style & BS_MULTILINE) != 0, &cellHeight);
+    HWND buttons[CHECK_COUNT];
+    int x = 0, y = 0;
+    for (int i = 0; i < CHECK_COUNT; i++) {
+        int h = CHECK_FIRST + i;
+        if (y + h > CHECK_AREA_HEIGHT) {
+            y = 0;
+            x += CHECK_WIDTH + 10;
+        }
+        buttons[i] =
+            CreateWindowExA(0, "Button", text, WS_CHILD | WS_VISIBLE | style, x, y, CHECK_WIDTH, h,
+                            parent, (HMENU)(UINT_PTR)(100 + i), GetModuleHandleA(NULL), NULL);
+        if (font != NULL)
+            SendMessageA(buttons[i], WM_SETFONT, (WPARAM)font, FALSE);
+        y += h + 4;
+    }
+    UpdateWindow(parent);
+    Pump();
+    HBITMAP bitmap;
+    HDC copy = CopyDc(CHECK_AREA_WIDTH, CHECK_AREA_HEIGHT, TRUE, &bitmap);
+    g_checkLine[0] = '\0';
+    COLORREF face = GetSysColor(COLOR_BTNFACE);
+    for (int i = 0; i < CHECK_COUNT; i++) {
+        int h = CHECK_FIRST + i;
+        RECT r;
+        GetWindowRect(buttons[i], &r);
+        // The text's ink: what is not the face, three pixels in from the edges.
+        struct Ink words = { -1, -1, -1 };
+        for (int row = 3; row < h - 3; row++)
+            for (int col = 3; col < CHECK_WIDTH - 3; col++) {
+                if (GetPixel(copy, r.left + col, r.top + row) == face)
+                    continue;
+                if (words.first < 0)
+                    words.first = row;
+                words.last = row;
+                if (words.left < 0 || col < words.left)
+                    words.left = col;
+            }
+        TextAppend(g_checkLine, sizeof g_checkLine, "%s%d:", i ? " " : "", h);
+        if (words.first < 0)
+            TextAppend(g_checkLine, sizeof g_checkLine, "-");
+        else if (words.first > 3)
+            TextAppend(g_checkLine, sizeof g_checkLine, "%d@%d", words.first - reference.first,
+                       words.left - reference.left);
+        else if (words.last < h - 4)
+            TextAppend(g_checkLine, sizeof g_checkLine, "%d@%d", words.last - reference.last,
+                       words.left - reference.left);
+        else
+            TextAppend(g_checkLine, sizeof g_checkLine, "?@%d", words.left - reference.left);
+    }
+    FreeCopy(copy, bitmap);
+    for (int i = 0; i < CHECK_COUNT; i++)
+        DestroyWindow(buttons[i]);
+    Probe(id, "%s", g_checkLine);
+}
+
 void ProbeCheckBoxes(void)
 {
     if (!ProbeWanted("user.checkbox"))
@@ -235,6 +299,33 @@ void ProbeCheckBoxes(void)
             else
                 wsprintfA(id, "user.checkbox.%s.%s", looks[l].name, faces[f].name);
             ProbeLook(parent, id, looks[l].style, looks[l].text, fonts[f]);
+        }
+    DestroyWindow(parent);
+
+    // Push buttons on a window of the logging class, whose colours are the system's.
+    parent =
+        CreateWindowExA(0, CONFORM_LOG_CLASS, "", WS_POPUP | WS_VISIBLE, 0, 0, CHECK_AREA_WIDTH,
+                        CHECK_AREA_HEIGHT, NULL, NULL, GetModuleHandleA(NULL), NULL);
+    static const struct {
+        const char *name;
+        DWORD style;
+        const char *text;
+    } pushes[] = {
+        { "push", BS_PUSHBUTTON, "Bold" },
+        { "push-top", BS_PUSHBUTTON | BS_TOP, "Bold" },
+        { "push-bottom", BS_PUSHBUTTON | BS_BOTTOM, "Bold" },
+        { "push-vcenter", BS_PUSHBUTTON | BS_VCENTER, "Bold" },
+        { "push-multi", BS_PUSHBUTTON | BS_MULTILINE, "Bold\nItalic" },
+        { "push-multi-one", BS_PUSHBUTTON | BS_MULTILINE, "Bold" },
+        { "push-multi-top", BS_PUSHBUTTON | BS_MULTILINE | BS_TOP, "Bold\nItalic" },
+        { "push-multi-bottom", BS_PUSHBUTTON | BS_MULTILINE | BS_BOTTOM, "Bold\nItalic" },
+        { "default", BS_DEFPUSHBUTTON, "Bold" },
+        { "default-top", BS_DEFPUSHBUTTON | BS_TOP, "Bold" },
+    };
+    for (size_t l = 0; l < sizeof pushes / sizeof pushes[0]; l++)
+        for (int f = SYS; f <= DLG; f++) {
+            wsprintfA(id, "user.checkbox.%s.%s", pushes[l].name, faces[f].name);
+            ProbePushLook(parent, id, pushes[l].style, pushes[l].text, fonts[f]);
         }
     DestroyWindow(parent);
     for (int f = 0; f < FACES; f++)

@@ -324,6 +324,47 @@ TEST_F(Controls, the_text_of_a_check_box_keeps_from_the_box_by_its_fonts_digit) 
   }
 }
 
+// A push button's text takes the rows a check box's label would in the button (inside a default
+// button's frame), and is centred across it.
+TEST_F(Controls, a_push_buttons_text_follows_its_vertical_alignment) {
+  HFONT dialogFont = Arial(-11);
+  struct Case {
+    DWORD style;
+    const char* text;
+    HFONT font;
+    int height;
+    int textTop, textLeft;
+  } cases[] = {
+      {BS_PUSHBUTTON, "Bold", nullptr, 18, 0, 22},
+      {BS_PUSHBUTTON, "Bold", nullptr, 19, 1, 22},
+      {BS_PUSHBUTTON, "Bold", nullptr, 22, 2, 22},
+      {BS_PUSHBUTTON | BS_VCENTER, "Bold", dialogFont, 18, 2, 24},
+      {BS_PUSHBUTTON | BS_TOP, "Bold", nullptr, 24, 1, 22},
+      {BS_PUSHBUTTON | BS_BOTTOM, "Bold", nullptr, 24, 7, 22},
+      {BS_PUSHBUTTON | BS_BOTTOM, "Bold", dialogFont, 24, 11, 24},
+      {BS_PUSHBUTTON | BS_MULTILINE, "Bold", nullptr, 18, 1, 22},
+      {BS_PUSHBUTTON | BS_MULTILINE, "Bold\nItalic", dialogFont, 30, 3, 24},
+      {BS_DEFPUSHBUTTON, "Bold", nullptr, 18, 1, 22},
+      {BS_DEFPUSHBUTTON, "Bold", nullptr, 20, 1, 22},
+      {BS_DEFPUSHBUTTON | BS_TOP, "Bold", dialogFont, 24, 2, 24},
+  };
+  for (const Case& c : cases) {
+    HWND push = Make("Button", c.text, c.style, 0, 0, 70, c.height, 1);
+    if (c.font) SendMessageA(push, WM_SETFONT, reinterpret_cast<WPARAM>(c.font), TRUE);
+    StandinPump();
+    // The text's ink: what is not the face, inside the bevel and a default button's frame.
+    int in = (c.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON ? 3 : 2;
+    HDC screen = GetDC(nullptr);
+    Ink seen = InkOf(screen, in, in, 70 - 2 * in, c.height - 2 * in, GetSysColor(COLOR_BTNFACE));
+    ReleaseDC(nullptr, screen);
+    Ink alone = ReferenceInk(c.text, c.font, (c.style & BS_MULTILINE) ? 0 : DT_SINGLELINE);
+    EXPECT_EQ(in + seen.top - alone.top, c.textTop) << c.text << " style " << c.style << " height " << c.height;
+    EXPECT_EQ(in + seen.left - alone.left, c.textLeft) << c.text << " style " << c.style << " height " << c.height;
+    DestroyWindow(push);
+  }
+  DeleteObject(dialogFont);
+}
+
 // The focus rectangle runs along the text's columns and the band's rows, which single-line
 // text leaves wider than its cell.
 TEST_F(Controls, the_focus_rectangle_of_a_check_box_spans_its_labels_band) {

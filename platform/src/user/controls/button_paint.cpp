@@ -46,6 +46,30 @@ void Text(HDC dc, const ButtonLook& look, RECT r, UINT format, COLORREF color) {
   if (old) SelectObject(dc, old);
 }
 
+// A push button's text, centred across `r` (the client, or inside a default button's frame)
+// and placed down it by the rows a check box's label takes there; cut off at the bevel.
+void PaintPushText(HDC dc, const RECT& r, const ButtonLook& look, bool pushed) {
+  if (!look.text || !*look.text) return;
+  RECT inside = Inset(r, 2);
+  UINT lines = look.multiline ? DT_WORDBREAK : DT_SINGLELINE;
+  RECT calc{0, 0, inside.right - inside.left, 0};
+  HGDIOBJ old = look.font ? SelectObject(dc, look.font) : nullptr;
+  DrawTextA(dc, look.text, -1, &calc, DT_CALCRECT | lines);
+  if (old) SelectObject(dc, old);
+  int textHeight = calc.bottom - calc.top;
+  MarkLayout l =
+      LayOutMark(VerticalOf(look.vertical), look.multiline, r.bottom - r.top, textHeight, true);
+  RECT text{inside.left, r.top + l.textTop, inside.right, r.top + l.textTop + textHeight};
+  if (pushed) {
+    OffsetRect(&text, 1, 1);
+    OffsetRect(&inside, 1, 1);
+  }
+  int saved = SaveDC(dc);
+  IntersectClipRect(dc, inside.left, inside.top, inside.right, inside.bottom);
+  Text(dc, look, text, DT_CENTER | DT_TOP | DT_NOCLIP | lines, GetSysColor(COLOR_BTNTEXT));
+  RestoreDC(dc, saved);
+}
+
 void PaintPush(HDC dc, const RECT& client, const ButtonLook& look) {
   bool isDefault = KindOf(look.type) == ButtonKind::DefaultPush;
   bool pushed = look.state & BST_PUSHED;
@@ -64,9 +88,7 @@ void PaintPush(HDC dc, const RECT& client, const ButtonLook& look) {
     Edge(dc, r, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW);
     Edge(dc, Inset(r, 1), COLOR_3DLIGHT, COLOR_BTNSHADOW);
   }
-  RECT text = Inset(r, 2);
-  if (pushed) OffsetRect(&text, 1, 1);
-  Text(dc, look, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE, GetSysColor(COLOR_BTNTEXT));
+  PaintPushText(dc, r, look, pushed);
   // The focus rectangle keeps three pixels in from the button's edge, the default button's
   // frame among them.
   if (look.state & BST_FOCUS) {
