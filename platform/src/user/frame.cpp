@@ -1,5 +1,6 @@
 #include "user/frame.h"
 
+#include "user/caption_buttons.h"
 #include "user/coords.h"
 
 #include "bridge/graphics.h"
@@ -42,29 +43,6 @@ RECT FrameRect(const RECT& window) {
 void Shrink(RECT* r, int n) {
   *r = RECT{AddClamped(r->left, n), AddClamped(r->top, n), AddClamped(r->right, -n),
             AddClamped(r->bottom, -n)};
-}
-
-// A raised push button in the face colour with its glyph in the button-text colour: a cross
-// for close, a framed box for maximise, a bar for minimise.
-void CaptionButton(HDC dc, RECT r, char glyph) {
-  Edge(dc, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
-  Shrink(&r, 1);
-  Edge(dc, r, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
-  Shrink(&r, 1);
-  Fill(dc, r, COLOR_BTNFACE);
-  int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-  if (glyph == 'x') {
-    for (int i = -3; i <= 3; ++i) {
-      Fill(dc, RECT{cx + i - 1, cy + i, cx + i + 1, cy + i + 1}, COLOR_BTNTEXT);
-      Fill(dc, RECT{cx - i - 1, cy + i, cx - i + 1, cy + i + 1}, COLOR_BTNTEXT);
-    }
-  } else if (glyph == 'o') {
-    RECT box{cx - 4, cy - 4, cx + 5, cy + 4};
-    Edge(dc, box, COLOR_BTNTEXT, COLOR_BTNTEXT);
-    Fill(dc, RECT{box.left, box.top + 1, box.right, box.top + 2}, COLOR_BTNTEXT);
-  } else {
-    Fill(dc, RECT{cx - 4, cy + 2, cx + 2, cy + 4}, COLOR_BTNTEXT);
-  }
 }
 
 // The title in the caption font: bold, 8 points at 96 dots per inch.
@@ -210,9 +188,17 @@ void FramePaint(Window* w) {
     if (!IsRectEmpty(&layout.close))
       band.right = (IsRectEmpty(&layout.minimize) ? layout.close : layout.minimize).left;
     CaptionText(dc, w, band, active);
-    for (const RECT* b : {&layout.close, &layout.maximize, &layout.minimize})
-      if (!IsRectEmpty(b))
-        CaptionButton(dc, *b, b == &layout.close ? 'x' : b == &layout.maximize ? 'o' : '_');
+    if (!IsRectEmpty(&layout.close))
+      PaintCaptionButton(dc, layout.close, CaptionGlyph::Close, true);
+    // Either box brings both buttons; the one the style lacks is shown unavailable.
+    if (!IsRectEmpty(&layout.maximize))
+      PaintCaptionButton(dc, layout.maximize,
+                         (w->style & WS_MAXIMIZE) ? CaptionGlyph::Restore : CaptionGlyph::Maximize,
+                         (w->style & WS_MAXIMIZEBOX) != 0);
+    if (!IsRectEmpty(&layout.minimize))
+      PaintCaptionButton(dc, layout.minimize,
+                         (w->style & WS_MINIMIZE) ? CaptionGlyph::Restore : CaptionGlyph::Minimize,
+                         (w->style & WS_MINIMIZEBOX) != 0);
     r.top += f.caption;
   }
   if (w->exStyle & WS_EX_CLIENTEDGE) {
