@@ -350,6 +350,7 @@ int main(int argc, char **argv)
     ProbeFormat();
     ProbeGdi();
     ProbeText();
+    ProbeIcons();
     ProbeLibrary(library);
     ProbeDialogs(library);
     return 0;

@@ -2,6 +2,7 @@
 
 #include "user/caption_buttons.h"
 #include "user/coords.h"
+#include "user/icons.h"
 
 #include "bridge/graphics.h"
 
@@ -43,6 +44,14 @@ RECT FrameRect(const RECT& window) {
 void Shrink(RECT* r, int n) {
   *r = RECT{AddClamped(r->left, n), AddClamped(r->top, n), AddClamped(r->right, -n),
             AddClamped(r->bottom, -n)};
+}
+
+// The icon at the caption's left end stands for the system menu; tool windows show none, nor
+// do dialog frames unless the window was given an icon of its own.
+HICON CaptionIconOf(const Window* w) {
+  if (!(w->style & WS_SYSMENU) || (w->exStyle & WS_EX_TOOLWINDOW)) return nullptr;
+  if ((w->exStyle & WS_EX_DLGMODALFRAME) && !w->smallIcon && !w->bigIcon) return nullptr;
+  return CaptionIcon(w->hwnd, w->smallIcon, w->bigIcon, w->cls->iconSm, w->cls->icon);
 }
 
 // The title in the caption font: bold, 8 points at 96 dots per inch.
@@ -185,6 +194,12 @@ void FramePaint(Window* w) {
     // The line between caption and client is in the face colour.
     Fill(dc, RECT{r.left, band.bottom, r.right, band.bottom + 1}, COLOR_BTNFACE);
     CaptionLayout layout = CaptionFor(w);
+    if (HICON icon = CaptionIconOf(w)) {
+      int size = GetSystemMetrics(SM_CXSMICON);
+      DrawIconEx(dc, band.left + 2, band.top + (band.bottom - band.top - size) / 2, icon, size,
+                 GetSystemMetrics(SM_CYSMICON), 0, nullptr, DI_NORMAL);
+      band.left += GetSystemMetrics(SM_CXSIZE);
+    }
     if (!IsRectEmpty(&layout.close))
       band.right = (IsRectEmpty(&layout.minimize) ? layout.close : layout.minimize).left;
     CaptionText(dc, w, band, active);
