@@ -249,7 +249,9 @@ static void LogMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-        snprintf(item, sizeof item, "%s:%s(%s)", name, TagOf(hwnd), TagOf((HWND)wParam));
+        // The focus as GetFocus names it while the message is handled.
+        snprintf(item, sizeof item, "%s:%s(%s,%s)", name, TagOf(hwnd), TagOf((HWND)wParam),
+                 TagOf(GetFocus()));
         break;
     case WM_SETCURSOR:
         snprintf(item, sizeof item, "%s:%s(%s,%d,%04x)", name, TagOf(hwnd), TagOf((HWND)wParam),

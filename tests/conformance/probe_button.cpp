@@ -133,17 +133,6 @@ static void ButtonPicture(const char *id, HWND button)
     Probe(id, "%s", g_buttonMap);
 }
 
-// The focus rectangle's dots are not compared, only where it lies: drawn once more there, it
-// must leave the picture of the same look without the focus.
-static void ButtonFocusPicture(const char *id, HWND button, const RECT *focus)
-{
-    Pump();
-    HDC hdc = GetDC(button);
-    DrawFocusRect(hdc, focus);
-    ReleaseDC(button, hdc);
-    ButtonPicture(id, button);
-}
-
 static void ProbeButtonLooks(HINSTANCE library)
 {
     HWND host = CreateWindowExA(0, BUTTON_PARENT_CLASS, "", WS_POPUP | WS_VISIBLE, 100, 100, 100,
@@ -175,11 +164,9 @@ static void ProbeButtonLooks(HINSTANCE library)
     ButtonPicture("lib.button.look.disabled", button);
     SendMessageA(button, BBM_SETENABLED, 1, 0);
     SetFocus(button);
-    RECT focus = { 2, 2, 8, 5 };
-    ButtonFocusPicture("lib.button.look.focus", button, &focus);
+    ButtonPicture("lib.button.look.focus", button);
     SendMessageA(button, WM_KEYDOWN, VK_SPACE, 0);
-    RECT shiftedFocus = { 3, 3, 8, 5 };
-    ButtonFocusPicture("lib.button.look.focus-pressed", button, &shiftedFocus);
+    ButtonPicture("lib.button.look.focus-pressed", button);
     g_buttonNotes[0] = '\0';
     SendMessageA(button, WM_KEYUP, VK_SPACE, 0);
     Probe("lib.button.key", "notes=%s", g_buttonNotes);

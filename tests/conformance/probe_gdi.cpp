@@ -303,10 +303,66 @@ static void ProbeShapes(void)
     DeleteObject(red);
 }
 
+// DrawFocusRect's dots: where they fall for rectangles at even and odd places and sizes, with
+// a moved brush origin or viewport, and in the window DC of a child at an odd screen place.
+static void ProbeFocusRect(void)
+{
+    static const struct {
+        const char *id;
+        RECT r;
+    } rects[] = {
+        { "gdi.focusrect.at-0-0", { 0, 0, 7, 5 } },
+        { "gdi.focusrect.at-1-0", { 1, 0, 8, 5 } },
+        { "gdi.focusrect.at-0-1", { 0, 1, 7, 6 } },
+        { "gdi.focusrect.at-1-1", { 1, 1, 8, 6 } },
+        { "gdi.focusrect.even-size", { 1, 1, 9, 7 } },
+        { "gdi.focusrect.thin", { 1, 1, 9, 3 } },
+        { "gdi.focusrect.8x5", { 1, 1, 9, 6 } },
+        { "gdi.focusrect.7x6", { 1, 1, 8, 7 } },
+        { "gdi.focusrect.one-row", { 2, 1, 7, 2 } },
+        { "gdi.focusrect.one-column", { 2, 1, 3, 7 } },
+        { "gdi.focusrect.2x2", { 2, 2, 4, 4 } },
+        { "gdi.focusrect.3x3", { 2, 2, 5, 5 } },
+    };
+    for (size_t i = 0; i < sizeof rects / sizeof rects[0]; i++) {
+        Canvas c;
+        CanvasOpen(&c, 10, 8);
+        DrawFocusRect(c.hdc, &rects[i].r);
+        CanvasProbe(&c, rects[i].id);
+        CanvasClose(&c);
+    }
+    RECT r = { 0, 0, 7, 5 };
+    Canvas c;
+    CanvasOpen(&c, 10, 8);
+    SetBrushOrgEx(c.hdc, 1, 0, NULL);
+    DrawFocusRect(c.hdc, &r);
+    CanvasProbe(&c, "gdi.focusrect.brush-origin-1-0");
+    SetBrushOrgEx(c.hdc, 0, 0, NULL);
+    PatBlt(c.hdc, 0, 0, 10, 8, WHITENESS);
+    SetViewportOrgEx(c.hdc, 1, 0, NULL);
+    DrawFocusRect(c.hdc, &r);
+    SetViewportOrgEx(c.hdc, 0, 0, NULL);
+    CanvasProbe(&c, "gdi.focusrect.viewport-1-0");
+    CanvasClose(&c);
+
+    HWND top = MakeWindow("T", WS_POPUP | WS_VISIBLE, 101, 100, 60, 40, NULL);
+    HWND child = MakeWindow("c", WS_CHILD | WS_VISIBLE, 11, 10, 10, 8, top);
+    Pump();
+    HDC hdc = GetDC(child);
+    PatBlt(hdc, 0, 0, 10, 8, WHITENESS);
+    DrawFocusRect(hdc, &r);
+    PixelMap(hdc, 0, 0, 10, 8, g_map, sizeof g_map);
+    ReleaseDC(child, hdc);
+    Probe("gdi.focusrect.child-window", "%s", g_map);
+    DestroyWindow(top);
+    Pump();
+}
+
 void ProbeGdi(void)
 {
     if (!ProbeWanted("gdi"))
         return;
     ProbeBlits();
     ProbeShapes();
+    ProbeFocusRect();
 }

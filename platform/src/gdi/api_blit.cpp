@@ -157,7 +157,11 @@ BOOL WINAPI InvertRect(HDC hDC, const RECT* lprc) {
 }
 
 // A dotted rectangle drawn by inverting every other pixel of its edges, so drawing it twice
-// restores what was there. The dots are a brush pattern, aligned to the DC's brush origin.
+// restores what was there. The edges are four strokes that each leave out their end point, as
+// a closed outline traced corner to corner: along the top, down the right, back along the
+// bottom, up the left. Their dots are one checkerboard whose lit squares include the top right
+// corner, whatever the brush origin; where strokes meet (a rectangle one pixel high or wide)
+// the inversions cancel as they would stroke by stroke.
 BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc) {
   Dc* dc = FindDc(hDC, "DrawFocusRect");
   Target t;
@@ -168,17 +172,16 @@ BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc) {
   dots.solid = false;
   dots.width = dots.height = 2;
   dots.tile = {kWhitePixel, 0, 0, kWhitePixel};
-  POINT org = DeviceOrigin(*dc);
-  dots.origin = POINT{org.x + dc->state.brushOrg.x, org.y + dc->state.brushOrg.y};
-  std::uint8_t rop = RopIndex(PATINVERT);
-  RasterRect(t, RECT{r.left, r.top, r.right, r.top + 1}, nullptr, &dots, rop);
-  if (r.bottom - r.top > 1)
-    RasterRect(t, RECT{r.left, r.bottom - 1, r.right, r.bottom}, nullptr, &dots, rop);
-  if (r.bottom - r.top > 2) {
-    RasterRect(t, RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1}, nullptr, &dots, rop);
-    if (r.right - r.left > 1)
-      RasterRect(t, RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1}, nullptr, &dots, rop);
-  }
+  dots.origin = POINT{r.right - 1, r.top};
+  const std::uint8_t rop = RopIndex(PATINVERT);
+  const RECT strokes[] = {
+      {r.left, r.top, r.right - 1, r.top + 1},        // top, rightwards
+      {r.right - 1, r.top, r.right, r.bottom - 1},    // right, downwards
+      {r.left + 1, r.bottom - 1, r.right, r.bottom},  // bottom, leftwards
+      {r.left, r.top + 1, r.left + 1, r.bottom},      // left, upwards
+  };
+  for (const RECT& stroke : strokes)
+    if (!RectEmpty(stroke)) RasterRect(t, stroke, nullptr, &dots, rop);
   return TRUE;
 }
 

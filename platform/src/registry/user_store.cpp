@@ -118,10 +118,13 @@ bool UserStore::Refresh(bool locked) {
   return true;
 }
 
+// The lock lies beside the file that is replaced, the end of any links: a process naming the
+// store through a link and one naming its target then take the same lock.
 std::optional<FileLock> UserStore::Lock() {
   std::string error;
-  if (MakeParentDirectories(Path(), error))
-    if (std::optional<FileLock> lock = FileLock::Acquire(Path() + ".lock", error)) return lock;
+  if (const std::optional<std::string> target = ResolveLinks(Path(), error))
+    if (MakeParentDirectories(*target, error))
+      if (std::optional<FileLock> lock = FileLock::Acquire(*target + ".lock", error)) return lock;
   Complain(error);
   return std::nullopt;
 }

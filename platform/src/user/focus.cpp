@@ -17,15 +17,18 @@ FocusState& Focus() {
   return state;
 }
 
+// The focus moves first and the messages follow: while the old window handles WM_KILLFOCUS,
+// GetFocus already names the new one (or none).
 void ChangeFocus(HWND to) {
   HWND from = Focus().focus;
   if (from == to) return;
+  Focus().focus = to;
   if (from && Lookup(from)) {
     Send(from, WM_KILLFOCUS, reinterpret_cast<WPARAM>(to), 0);
-    if (Focus().focus != from) return;  // the handler moved the focus itself
+    if (Focus().focus != to) return;  // the handler moved the focus itself
   }
-  Focus().focus = to;
-  if (to) Send(to, WM_SETFOCUS, reinterpret_cast<WPARAM>(from && Lookup(from) ? from : nullptr), 0);
+  if (to && Lookup(to))
+    Send(to, WM_SETFOCUS, reinterpret_cast<WPARAM>(from && Lookup(from) ? from : nullptr), 0);
 }
 
 WPARAM ActivateParam(int how, HWND hwnd) {

@@ -169,11 +169,12 @@ TEST_F(GdiBlit, focus_rectangle_inverts_alternate_pixels_and_undoes_itself) {
   c.fill(kWhite);
   RECT r{0, 0, 6, 4};
   DrawFocusRect(c.dc(), &r);
+  // Dots on the checkerboard squares of the top right corner.
   EXPECT_PICTURE(c.dc(), 0, 0, BasicLegend(),
-                 "KXKXKX",
-                 "XXXXXK",
+                 "XKXKXK",
                  "KXXXXX",
-                 "XKXKXK");
+                 "XXXXXK",
+                 "KXKXKX");
   DrawFocusRect(c.dc(), &r);
   EXPECT_PICTURE(c.dc(), 0, 0, BasicLegend(), "XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX");
 }

@@ -154,13 +154,15 @@ TEST_F(GdiWindowDc, window_dc_includes_the_frame) {
   DestroyWindow(w);
 }
 
-TEST_F(GdiWindowDc, focus_dots_follow_the_window_not_the_screen) {
+TEST_F(GdiWindowDc, focus_dots_keep_to_the_rectangle_wherever_the_window_and_brush_origin_lie) {
   HWND w = Popup("GdiPlain", 1, 0, 4, 2);
   HDC dc = GetDC(w);
+  SetBrushOrgEx(dc, 1, 0, nullptr);
   RECT r{0, 0, 4, 2};
   DrawFocusRect(dc, &r);
   ReleaseDC(w, dc);
-  EXPECT_PICTURE(nullptr, 0, 0, BasicLegend(), "XKXKX", "XXKXK");
+  // The rectangle's top right pixel is a dot, on the screen's odd column 4.
+  EXPECT_PICTURE(nullptr, 0, 0, BasicLegend(), "XXKXK", "XKXKX");
   DestroyWindow(w);
 }
 

@@ -39,7 +39,9 @@ int ExitStatus(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
-TEST_F(SharedFile, two_processes_writing_at_once_both_keep_every_value) {
+// Two writers started together, each on the store through its own path; afterwards every
+// value of both is in the file.
+void WriteAtOnceAndCheck(const std::filesystem::path (&paths)[2], const std::filesystem::path& file) {
   constexpr int kEach = 200;
   int start[2];
   ASSERT_EQ(pipe(start), 0);
@@ -49,6 +51,7 @@ TEST_F(SharedFile, two_processes_writing_at_once_both_keep_every_value) {
     ASSERT_GE(writers[w], 0);
     if (writers[w] == 0)
       RunChild([&] {
+        StandinSetRegistryFile(paths[w].c_str());
         // Both begin together: each waits until the parent closes its end of the pipe.
         close(start[1]);
         char byte;
@@ -61,7 +64,7 @@ TEST_F(SharedFile, two_processes_writing_at_once_both_keep_every_value) {
   close(start[1]);
   for (pid_t writer : writers) EXPECT_EQ(ExitStatus(writer), 0);
 
-  Reload();
+  StandinSetRegistryFile(file.c_str());
   HKEY key = nullptr;
   ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Shared", 0, KEY_READ, &key), ERROR_SUCCESS);
   EXPECT_EQ(ValueNames(key).size(), 2u * kEach);
@@ -72,6 +75,24 @@ TEST_F(SharedFile, two_processes_writing_at_once_both_keep_every_value) {
         ++missing;
   EXPECT_EQ(missing, 0);
   EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+}
+
+TEST_F(SharedFile, two_processes_writing_at_once_both_keep_every_value) {
+  const std::filesystem::path paths[2] = {file, file};
+  WriteAtOnceAndCheck(paths, file);
+}
+
+// One writer names the store through a link, the other names the link's target: both take the
+// same lock, the target's, so neither write is lost.
+TEST_F(SharedFile, writers_through_a_link_and_on_its_target_share_one_lock) {
+  const std::filesystem::path target = dir / "real" / "target.reg";
+  std::filesystem::create_directory(dir / "real");
+  std::filesystem::create_symlink("real/target.reg", file);
+  const std::filesystem::path paths[2] = {file, target};
+  WriteAtOnceAndCheck(paths, file);
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+  EXPECT_TRUE(std::filesystem::exists(dir / "real" / "target.reg.lock"));
+  EXPECT_FALSE(std::filesystem::exists(dir / (file.filename().string() + ".lock")));
 }
 
 TEST_F(SharedFile, a_writer_killed_at_any_moment_leaves_a_readable_file_with_every_finished_value) {

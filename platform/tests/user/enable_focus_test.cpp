@@ -120,6 +120,45 @@ TEST_F(EnableFocusTest, focus_moves_kill_first_then_set) {
   DestroyWindow(other);
 }
 
+// The focus has moved by the time the messages come: while the old window hears WM_KILLFOCUS,
+// GetFocus names the window gaining it, or none when the focus goes nowhere.
+TEST_F(EnableFocusTest, get_focus_names_the_new_window_while_the_old_one_is_told) {
+  std::vector<std::pair<UINT, HWND>> seen;
+  TheLog().hook = [&](HWND, UINT msg, WPARAM, LPARAM, LRESULT*) {
+    if (msg == WM_KILLFOCUS || msg == WM_SETFOCUS) seen.emplace_back(msg, GetFocus());
+    return false;
+  };
+  SetFocus(a);
+  seen.clear();
+  SetFocus(b);
+  EXPECT_EQ(seen, (std::vector<std::pair<UINT, HWND>>{{WM_KILLFOCUS, b}, {WM_SETFOCUS, b}}));
+  seen.clear();
+  SetFocus(nullptr);
+  EXPECT_EQ(seen, (std::vector<std::pair<UINT, HWND>>{{WM_KILLFOCUS, nullptr}}));
+  TheLog().hook = nullptr;
+}
+
+// A window that takes the focus back while it is told it loses it keeps it, and the window
+// that was to gain it is never told it did.
+TEST_F(EnableFocusTest, a_kill_focus_handler_can_keep_the_focus) {
+  SetFocus(a);
+  bool tookBack = false;
+  TheLog().hook = [&](HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT*) {
+    if (hwnd == a && msg == WM_KILLFOCUS && !tookBack) {
+      tookBack = true;
+      SetFocus(a);
+    }
+    return false;
+  };
+  TheLog().clear();
+  SetFocus(b);
+  TheLog().hook = nullptr;
+  EXPECT_TRUE(tookBack);
+  EXPECT_EQ(GetFocus(), a);
+  EXPECT_EQ(TheLog().count(b, WM_SETFOCUS), 0);
+  EXPECT_EQ(TheLog().count(a, WM_SETFOCUS), 1);
+}
+
 TEST_F(EnableFocusTest, cursor_position_is_read_in_screen_coordinates) {
   SetCursorPos(123, 45);
   POINT p{0, 0};
