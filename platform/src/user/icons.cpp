@@ -201,35 +201,37 @@ bool PictureOf(HICON h, int cx, int cy, IconImage* image, POINT* hotSpot, bool* 
 
 // One blit of the picture's mask or image over (x, y, cx, cy); a monochrome bitmap lands in
 // black and white whatever the DC's text and background colours are.
-void Blit(HDC dc, int x, int y, int cx, int cy, HBITMAP bitmap, int srcY, int width, int height,
+bool Blit(HDC dc, int x, int y, int cx, int cy, HBITMAP bitmap, int srcY, int width, int height,
           DWORD rop) {
   HDC source = CreateCompatibleDC(dc);
+  if (!source) return false;
   HGDIOBJ old = SelectObject(source, bitmap);
   COLORREF text = SetTextColor(dc, RGB(0, 0, 0)), back = SetBkColor(dc, RGB(255, 255, 255));
   int mode = SetStretchBltMode(dc, COLORONCOLOR);
-  StretchBlt(dc, x, y, cx, cy, source, 0, srcY, width, height, rop);
+  bool ok = old && StretchBlt(dc, x, y, cx, cy, source, 0, srcY, width, height, rop);
   SetStretchBltMode(dc, mode);
   SetTextColor(dc, text);
   SetBkColor(dc, back);
-  SelectObject(source, old);
+  if (old) SelectObject(source, old);
   DeleteDC(source);
+  return ok;
 }
 
-void DrawPicture(HDC dc, int x, int y, int cx, int cy, const IconImage& image, UINT flags) {
+bool DrawPicture(HDC dc, int x, int y, int cx, int cy, const IconImage& image, UINT flags) {
   bool mask = flags & DI_MASK, picture = flags & DI_IMAGE;
   HBITMAP masks = MaskBitmap(image, image.Monochrome());
   HBITMAP color = image.Monochrome() ? nullptr : ColorBitmap(image);
   int w = image.width, h = image.height;
-  if (mask) Blit(dc, x, y, cx, cy, masks, 0, w, h, picture ? SRCAND : SRCCOPY);
-  if (picture) {
+  bool ok = masks && (image.Monochrome() || color);
+  if (ok && mask) ok = Blit(dc, x, y, cx, cy, masks, 0, w, h, picture ? SRCAND : SRCCOPY);
+  if (ok && picture) {
     DWORD rop = mask ? SRCINVERT : SRCCOPY;
-    if (color)
-      Blit(dc, x, y, cx, cy, color, 0, w, h, rop);
-    else
-      Blit(dc, x, y, cx, cy, masks, h, w, h, rop);
+    ok = color ? Blit(dc, x, y, cx, cy, color, 0, w, h, rop)
+               : Blit(dc, x, y, cx, cy, masks, h, w, h, rop);
   }
   if (color) DeleteObject(color);
-  DeleteObject(masks);
+  if (masks) DeleteObject(masks);
+  return ok;
 }
 
 }  // namespace
@@ -350,10 +352,7 @@ BOOL WINAPI DrawIconEx(HDC dc, int x, int y, HICON h, int cx, int cy, UINT step,
   if (!wantX) wantX = image.width;
   if (!wantY) wantY = image.height;
   if (!(flags & DI_NORMAL)) return TRUE;
-  if (!brush) {
-    DrawPicture(dc, x, y, wantX, wantY, image, flags);
-    return TRUE;
-  }
+  if (!brush) return DrawPicture(dc, x, y, wantX, wantY, image, flags);
   // Flicker-free: the brush's background and the icon come together off the screen and are
   // copied in one blit.
   HDC off = CreateCompatibleDC(dc);
@@ -365,13 +364,13 @@ BOOL WINAPI DrawIconEx(HDC dc, int x, int y, HICON h, int cx, int cy, UINT step,
   }
   HGDIOBJ old = SelectObject(off, surface);
   RECT all{0, 0, wantX, wantY};
-  FillRect(off, &all, brush);
-  DrawPicture(off, 0, 0, wantX, wantY, image, flags);
-  BitBlt(dc, x, y, wantX, wantY, off, 0, 0, SRCCOPY);
-  SelectObject(off, old);
+  bool ok = old && FillRect(off, &all, brush) &&
+            DrawPicture(off, 0, 0, wantX, wantY, image, flags) &&
+            BitBlt(dc, x, y, wantX, wantY, off, 0, 0, SRCCOPY);
+  if (old) SelectObject(off, old);
   DeleteObject(surface);
   DeleteDC(off);
-  return TRUE;
+  return ok;
 }
 
 BOOL WINAPI DrawIcon(HDC dc, int x, int y, HICON h) {
