@@ -169,7 +169,9 @@ static void NoteTextOf(HMODULE module)
 
 // ---- Pictures ----------------------------------------------------------------------------
 
-// The window as it is on the screen, written as a 24-bit bottom-up BMP file.
+// The window's rectangle of the screen as the user sees it -- with whatever pop-up lies over
+// the window, as the stand-in's pictures show it -- written as a 24-bit bottom-up BMP file.
+// The window's own DC would give its own surface, without what covers it.
 static BOOL WriteWindowBmp(HWND hwnd, LPCSTR path)
 {
     RECT rc;
@@ -177,11 +179,11 @@ static BOOL WriteWindowBmp(HWND hwnd, LPCSTR path)
     int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
     if (cx <= 0 || cy <= 0)
         return FALSE;
-    HDC window = GetWindowDC(hwnd);
-    HDC memory = CreateCompatibleDC(window);
-    HBITMAP bitmap = CreateCompatibleBitmap(window, cx, cy);
+    HDC screen = GetDC(NULL);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, cx, cy);
     HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, cx, cy, window, 0, 0, SRCCOPY);
+    BitBlt(memory, 0, 0, cx, cy, screen, rc.left, rc.top, SRCCOPY);
     SelectObject(memory, old);
 
     BITMAPINFOHEADER info;
@@ -214,7 +216,7 @@ static BOOL WriteWindowBmp(HWND hwnd, LPCSTR path)
         HeapFree(GetProcessHeap(), 0, bits);
     DeleteObject(bitmap);
     DeleteDC(memory);
-    ReleaseDC(hwnd, window);
+    ReleaseDC(NULL, screen);
     return ok;
 }
 

@@ -355,5 +355,6 @@ int main(int argc, char **argv)
     ProbeIcons();
     ProbeLibrary(library);
     ProbeDialogs(library);
+    ProbeCheckBoxes();
     return 0;
 }

@@ -58,6 +58,8 @@ void ProbeIcons(void);
 void ProbeLibrary(HINSTANCE library);
 // Dialogs, the standard buttons and the library's tips on a dialog.
 void ProbeDialogs(HINSTANCE library);
+// Where check boxes and radio buttons put their box and text.
+void ProbeCheckBoxes(void);
 // The column slider; the library's classes are registered already.
 void ProbeSlider(HINSTANCE library);
 // The bitmap button and the window calls it leans on; its class is registered already.

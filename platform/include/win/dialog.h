@@ -82,6 +82,12 @@ static_assert(sizeof(DLGTEMPLATE) == 18 && sizeof(DLGITEMTEMPLATE) == 18,
 #define BS_TYPEMASK 0x0000000FL
 #define BS_LEFTTEXT 0x00000020L /* check boxes and radio buttons: the box on the right */
 #define BS_RIGHTBUTTON BS_LEFTTEXT
+/* Where the text goes vertically (the box of a check box or radio button follows it), and
+   text that wraps to more lines. */
+#define BS_TOP 0x00000400L
+#define BS_BOTTOM 0x00000800L
+#define BS_VCENTER 0x00000C00L
+#define BS_MULTILINE 0x00002000L
 
 #define BM_GETCHECK 0x00F0
 #define BM_SETCHECK 0x00F1

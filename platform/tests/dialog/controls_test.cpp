@@ -131,10 +131,10 @@ TEST_F(Controls, push_buttons_in_the_classic_look) {
                  "kkkkkkkkkkkk",
                  "kHHHHHHHHHDk",
                  "kHLLLLLLLSDk",
-                 "kHLFFFFFFSDk",
-                 "kHLFFfFfFSDk",
-                 "kHLFfFfFFSDk",
-                 "kHLFFFFFFSDk",
+                 "kHLFfFfFfSDk",
+                 "kHLfFFFFFSDk",
+                 "kHLFFFFFfSDk",
+                 "kHLfFfFfFSDk",
                  "kHSSSSSSSSDk",
                  "kDDDDDDDDDDk",
                  "kkkkkkkkkkkk");
@@ -175,6 +175,222 @@ TEST_F(Controls, check_box_and_radio_button_glyphs) {
                  "FFHHLWWWWLHHF",
                  "FFFHHLLLLHHFF",
                  "FFFFFHHHHFFFF");
+}
+
+// Where a check box or radio button put its box and its text, read from the screen: the box by
+// its shadow-coloured top edge, the text by its first inked row and column less those of the
+// same text drawn by DrawTextA at (0, 0) -- so the text's cell, whatever its glyphs look like.
+struct Placed {
+  int boxTop;
+  int textTop;
+  int textLeft;
+};
+
+struct Ink {
+  int top = -1, left = -1;
+};
+
+Ink InkOf(HDC dc, int x, int y, int cx, int cy, COLORREF background) {
+  Ink ink;
+  for (int row = 0; row < cy; ++row)
+    for (int col = 0; col < cx; ++col) {
+      if (GetPixel(dc, x + col, y + row) == background) continue;
+      if (ink.top < 0) ink.top = row;
+      if (ink.left < 0 || col < ink.left) ink.left = col;
+    }
+  return ink;
+}
+
+Ink ReferenceInk(const char* text, HFONT font, UINT format) {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 80, 60);
+  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  RECT r{0, 0, 80, 60};
+  FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+  HGDIOBJ oldFont = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+  SetBkMode(dc, TRANSPARENT);
+  DrawTextA(dc, text, -1, &r, format);
+  Ink ink = InkOf(dc, 0, 0, 80, 60, GetSysColor(COLOR_BTNFACE));
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return ink;
+}
+
+// A button at the parent's corner, 80 columns wide; its text starts beyond column 14 unless the
+// box is on the right.
+Placed PlacedIn(HWND button, const char* text, HFONT font, DWORD style) {
+  RECT r;
+  GetClientRect(button, &r);
+  HDC screen = GetDC(nullptr);
+  Placed p{-1, -1, -1};
+  int boxColumn = (style & BS_LEFTTEXT) ? r.right - 7 : 6;
+  for (int y = 0; y < r.bottom && p.boxTop < 0; ++y)
+    if (GetPixel(screen, boxColumn, y) == hvtest::SchemeColor(COLOR_BTNSHADOW)) p.boxTop = y;
+  if (*text) {
+    int from = (style & BS_LEFTTEXT) ? 0 : 14, to = (style & BS_LEFTTEXT) ? r.right - 14 : r.right;
+    Ink seen = InkOf(screen, from, 0, to - from, r.bottom, GetSysColor(COLOR_BTNFACE));
+    Ink alone = ReferenceInk(text, font, (style & BS_MULTILINE) ? 0 : DT_SINGLELINE);
+    p.textTop = seen.top - alone.top;
+    p.textLeft = from + seen.left - alone.left;
+  }
+  ReleaseDC(nullptr, screen);
+  return p;
+}
+
+HFONT Arial(int height) {
+  return CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+}
+
+// The rows and columns of the system's check box as the reference system places them: the
+// text's cell and the box are each centred in a band that single-line text narrows by half
+// the room it leaves, so they move by one row, then two, then none, as the button grows.
+TEST_F(Controls, check_boxes_place_their_box_and_text_by_height_font_and_alignment) {
+  HFONT dialogFont = Arial(-11);  // a template's "Arial" 8
+  struct Case {
+    DWORD style;
+    const char* text;
+    HFONT font;
+    int height;
+    Placed expected;  // the box's top row, the text's top row and left column
+  } cases[] = {
+      {BS_AUTOCHECKBOX, "", nullptr, 14, {0, -1, -1}},
+      {BS_AUTOCHECKBOX, "", nullptr, 16, {1, -1, -1}},
+      {BS_AUTOCHECKBOX, "", nullptr, 20, {3, -1, -1}},
+      {BS_AUTOCHECKBOX, "Bold", nullptr, 16, {1, 0, 17}},
+      {BS_AUTOCHECKBOX, "Bold", nullptr, 18, {1, 0, 17}},
+      {BS_AUTOCHECKBOX, "Bold", nullptr, 19, {2, 1, 17}},
+      {BS_CHECKBOX, "Bold", nullptr, 22, {3, 2, 17}},
+      {BS_AUTOCHECKBOX, "Bold", dialogFont, 15, {1, 1, 17}},
+      {BS_AUTOCHECKBOX, "Bold", dialogFont, 18, {1, 2, 17}},
+      {BS_AUTOCHECKBOX | BS_VCENTER, "Bold", dialogFont, 20, {3, 4, 17}},
+      {BS_AUTOCHECKBOX | BS_TOP, "Bold", nullptr, 24, {1, 1, 17}},
+      {BS_AUTOCHECKBOX | BS_TOP, "Bold", dialogFont, 24, {0, 1, 17}},
+      {BS_AUTOCHECKBOX | BS_BOTTOM, "Bold", nullptr, 24, {10, 7, 17}},
+      {BS_AUTOCHECKBOX | BS_BOTTOM, "Bold", dialogFont, 24, {10, 11, 17}},
+      {BS_AUTOCHECKBOX | BS_MULTILINE, "Bold", nullptr, 18, {2, 1, 17}},
+      {BS_AUTOCHECKBOX | BS_MULTILINE, "Bold\nItalic", dialogFont, 30, {8, 3, 17}},
+      {BS_AUTOCHECKBOX | BS_LEFTTEXT, "Bold", dialogFont, 18, {1, 2, 1}},
+  };
+  for (const Case& c : cases) {
+    HWND check = Make("Button", c.text, c.style, 0, 0, 80, c.height, 1);
+    if (c.font) SendMessageA(check, WM_SETFONT, reinterpret_cast<WPARAM>(c.font), TRUE);
+    StandinPump();
+    Placed p = PlacedIn(check, c.text, c.font, c.style);
+    EXPECT_EQ(p.boxTop, c.expected.boxTop) << c.text << " style " << c.style << " height " << c.height;
+    if (*c.text) {
+      EXPECT_EQ(p.textTop, c.expected.textTop) << c.text << " style " << c.style << " height " << c.height;
+      EXPECT_EQ(p.textLeft, c.expected.textLeft) << c.text << " style " << c.style << " height " << c.height;
+    }
+    DestroyWindow(check);
+  }
+  DeleteObject(dialogFont);
+}
+
+TEST_F(Controls, a_radio_button_places_its_circle_as_a_check_box_its_box) {
+  HFONT dialogFont = Arial(-11);
+  HWND radio = Make("Button", "Bold", BS_AUTORADIOBUTTON, 0, 0, 80, 18, 1);
+  HWND check = Make("Button", "Bold", BS_AUTOCHECKBOX, 0, 30, 80, 18, 2);
+  for (HWND h : {radio, check}) SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(dialogFont), TRUE);
+  StandinPump();
+  // The circle's top edge lies a row inside the square a check box's box takes.
+  HDC screen = GetDC(nullptr);
+  EXPECT_EQ(GetPixel(screen, 6, 2), hvtest::SchemeColor(COLOR_BTNSHADOW));
+  EXPECT_NE(GetPixel(screen, 6, 1), hvtest::SchemeColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(GetPixel(screen, 6, 31), hvtest::SchemeColor(COLOR_BTNSHADOW));
+  ReleaseDC(nullptr, screen);
+  DestroyWindow(radio);
+  DestroyWindow(check);
+  DeleteObject(dialogFont);
+}
+
+// The gap between the box and the text is half the width of a digit and a pixel.
+TEST_F(Controls, the_text_of_a_check_box_keeps_from_the_box_by_its_fonts_digit) {
+  struct Case {
+    int fontHeight;
+    int textLeft;
+  } cases[] = {{-8, 16}, {-16, 18}, {-40, 25}};
+  for (const Case& c : cases) {
+    HFONT font = Arial(c.fontHeight);
+    HWND check = Make("Button", "Bold", BS_AUTOCHECKBOX | BS_TOP, 0, 0, 80, 50, 1);
+    SendMessageA(check, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    StandinPump();
+    EXPECT_EQ(PlacedIn(check, "Bold", font, BS_TOP).textLeft, c.textLeft) << "font height " << c.fontHeight;
+    DestroyWindow(check);
+    DeleteObject(font);
+  }
+}
+
+// A push button's text takes the rows a check box's label would in the button (inside a default
+// button's frame), and is centred across it.
+TEST_F(Controls, a_push_buttons_text_follows_its_vertical_alignment) {
+  HFONT dialogFont = Arial(-11);
+  struct Case {
+    DWORD style;
+    const char* text;
+    HFONT font;
+    int height;
+    int textTop, textLeft;
+  } cases[] = {
+      {BS_PUSHBUTTON, "Bold", nullptr, 18, 0, 22},
+      {BS_PUSHBUTTON, "Bold", nullptr, 19, 1, 22},
+      {BS_PUSHBUTTON, "Bold", nullptr, 22, 2, 22},
+      {BS_PUSHBUTTON | BS_VCENTER, "Bold", dialogFont, 18, 2, 24},
+      {BS_PUSHBUTTON | BS_TOP, "Bold", nullptr, 24, 1, 22},
+      {BS_PUSHBUTTON | BS_BOTTOM, "Bold", nullptr, 24, 7, 22},
+      {BS_PUSHBUTTON | BS_BOTTOM, "Bold", dialogFont, 24, 11, 24},
+      {BS_PUSHBUTTON | BS_MULTILINE, "Bold", nullptr, 18, 1, 22},
+      {BS_PUSHBUTTON | BS_MULTILINE, "Bold\nItalic", dialogFont, 30, 3, 24},
+      {BS_DEFPUSHBUTTON, "Bold", nullptr, 18, 1, 22},
+      {BS_DEFPUSHBUTTON, "Bold", nullptr, 20, 1, 22},
+      {BS_DEFPUSHBUTTON | BS_TOP, "Bold", dialogFont, 24, 2, 24},
+  };
+  for (const Case& c : cases) {
+    HWND push = Make("Button", c.text, c.style, 0, 0, 70, c.height, 1);
+    if (c.font) SendMessageA(push, WM_SETFONT, reinterpret_cast<WPARAM>(c.font), TRUE);
+    StandinPump();
+    // The text's ink: what is not the face, inside the bevel and a default button's frame.
+    int in = (c.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON ? 3 : 2;
+    HDC screen = GetDC(nullptr);
+    Ink seen = InkOf(screen, in, in, 70 - 2 * in, c.height - 2 * in, GetSysColor(COLOR_BTNFACE));
+    ReleaseDC(nullptr, screen);
+    Ink alone = ReferenceInk(c.text, c.font, (c.style & BS_MULTILINE) ? 0 : DT_SINGLELINE);
+    EXPECT_EQ(in + seen.top - alone.top, c.textTop) << c.text << " style " << c.style << " height " << c.height;
+    EXPECT_EQ(in + seen.left - alone.left, c.textLeft) << c.text << " style " << c.style << " height " << c.height;
+    DestroyWindow(push);
+  }
+  DeleteObject(dialogFont);
+}
+
+// The focus rectangle runs along the text's columns and the band's rows, which single-line
+// text leaves wider than its cell.
+TEST_F(Controls, the_focus_rectangle_of_a_check_box_spans_its_labels_band) {
+  HWND check = Make("Button", "Bold", BS_AUTOCHECKBOX, 0, 0, 80, 20, 1);
+  SetFocus(check);
+  StandinPump();
+  HDC screen = GetDC(nullptr);
+  COLORREF dot = Legend()['f'];
+  auto dottedRow = [&](int row) {
+    for (int x = 0; x < 80; ++x)
+      if (GetPixel(screen, x, row) == dot) return true;
+    return false;
+  };
+  auto dottedColumn = [&](int col) {
+    for (int y = 0; y < 20; ++y)
+      if (GetPixel(screen, col, y) == dot) return true;
+    return false;
+  };
+  EXPECT_FALSE(dottedRow(0));
+  EXPECT_TRUE(dottedRow(1));
+  EXPECT_TRUE(dottedRow(18));
+  EXPECT_FALSE(dottedRow(19));
+  // Its left edge is the column before the text's.
+  EXPECT_FALSE(dottedColumn(15));
+  EXPECT_TRUE(dottedColumn(16));
+  ReleaseDC(nullptr, screen);
 }
 
 // The text a static shows, drawn again by DrawTextA on a bitmap in the static's colours.

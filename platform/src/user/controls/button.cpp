@@ -172,6 +172,7 @@ void Paint(HWND hwnd) {
   RECT client;
   GetClientRect(hwnd, &client);
   ButtonLook look{style & BS_TYPEMASK, (style & BS_LEFTTEXT) != 0,
+                  style & BS_VCENTER,  (style & BS_MULTILINE) != 0,
                   State(hwnd),         IsWindowEnabled(hwnd) != FALSE,
                   Font(hwnd),          text,
                   background};

@@ -1,5 +1,7 @@
 #include "user/controls/button_paint.h"
 
+#include "user/controls/mark_layout.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -8,7 +10,6 @@ namespace {
 
 constexpr int kCheckBoxSize = 13;
 constexpr int kRadioSize = 12;
-constexpr int kTextGap = 4;  // between the box or circle and the text
 
 void Fill(HDC dc, const RECT& r, COLORREF color) {
   if (r.right <= r.left || r.bottom <= r.top) return;
@@ -45,21 +46,28 @@ void Text(HDC dc, const ButtonLook& look, RECT r, UINT format, COLORREF color) {
   if (old) SelectObject(dc, old);
 }
 
-// Where the text of a check box or radio button lies: `area` is the room beside the glyph.
-RECT TextExtent(HDC dc, const ButtonLook& look, const RECT& area) {
-  RECT calc{0, 0, 0, 0};
+// A push button's text, centred across `r` (the client, or inside a default button's frame)
+// and placed down it by the rows a check box's label takes there; cut off at the bevel.
+void PaintPushText(HDC dc, const RECT& r, const ButtonLook& look, bool pushed) {
+  if (!look.text || !*look.text) return;
+  RECT inside = Inset(r, 2);
+  UINT lines = look.multiline ? DT_WORDBREAK : DT_SINGLELINE;
+  RECT calc{0, 0, inside.right - inside.left, 0};
   HGDIOBJ old = look.font ? SelectObject(dc, look.font) : nullptr;
-  DrawTextA(dc, look.text ? look.text : "", -1, &calc, DT_SINGLELINE | DT_CALCRECT);
+  DrawTextA(dc, look.text, -1, &calc, DT_CALCRECT | lines);
   if (old) SelectObject(dc, old);
-  int h = calc.bottom - calc.top;
-  int top = area.top + (area.bottom - area.top - h) / 2;
-  return RECT{area.left, top, std::min<LONG>(area.left + calc.right, area.right), top + h};
-}
-
-void FocusAround(HDC dc, RECT r, const RECT& client) {
-  InflateRect(&r, 1, 1);
-  IntersectRect(&r, &r, &client);
-  if (!IsRectEmpty(&r)) DrawFocusRect(dc, &r);
+  int textHeight = calc.bottom - calc.top;
+  MarkLayout l =
+      LayOutMark(VerticalOf(look.vertical), look.multiline, r.bottom - r.top, textHeight, true);
+  RECT text{inside.left, r.top + l.textTop, inside.right, r.top + l.textTop + textHeight};
+  if (pushed) {
+    OffsetRect(&text, 1, 1);
+    OffsetRect(&inside, 1, 1);
+  }
+  int saved = SaveDC(dc);
+  IntersectClipRect(dc, inside.left, inside.top, inside.right, inside.bottom);
+  Text(dc, look, text, DT_CENTER | DT_TOP | DT_NOCLIP | lines, GetSysColor(COLOR_BTNTEXT));
+  RestoreDC(dc, saved);
 }
 
 void PaintPush(HDC dc, const RECT& client, const ButtonLook& look) {
@@ -80,11 +88,11 @@ void PaintPush(HDC dc, const RECT& client, const ButtonLook& look) {
     Edge(dc, r, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW);
     Edge(dc, Inset(r, 1), COLOR_3DLIGHT, COLOR_BTNSHADOW);
   }
-  RECT text = Inset(r, 2);
-  if (pushed) OffsetRect(&text, 1, 1);
-  Text(dc, look, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE, GetSysColor(COLOR_BTNTEXT));
+  PaintPushText(dc, r, look, pushed);
+  // The focus rectangle keeps three pixels in from the button's edge, the default button's
+  // frame among them.
   if (look.state & BST_FOCUS) {
-    RECT focus = Inset(r, 3);
+    RECT focus = Inset(client, 3);
     if (!IsRectEmpty(&focus)) DrawFocusRect(dc, &focus);
   }
 }
@@ -112,15 +120,58 @@ COLORREF InteriorColor(const ButtonLook& look) {
   return GetSysColor(grey ? COLOR_BTNFACE : COLOR_WINDOW);
 }
 
-// The box is centred vertically, an odd pixel left over going below it.
-int BoxTop(const RECT& client) {
-  int spare = client.bottom - client.top - kCheckBoxSize;
-  return client.top + (spare >= 0 ? spare / 2 : (spare - 1) / 2);
+// The columns beside the box that the label's text may take: the text keeps from the box
+// half a digit's width and a pixel, in the label's font.
+RECT LabelArea(HDC dc, const RECT& client, const ButtonLook& look) {
+  HGDIOBJ old = look.font ? SelectObject(dc, look.font) : nullptr;
+  SIZE digit{0, 0};
+  GetTextExtentPoint32A(dc, "0", 1, &digit);
+  if (old) SelectObject(dc, old);
+  int gap = digit.cx / 2 + 1;
+  if (look.leftText)
+    return RECT{client.left + 1, client.top, client.right - kCheckBoxSize - gap, client.bottom};
+  return RECT{client.left + kCheckBoxSize + gap, client.top, client.right, client.bottom};
+}
+
+UINT LabelLines(const ButtonLook& look) { return look.multiline ? DT_WORDBREAK : DT_SINGLELINE; }
+
+// The height of the label's text: one line, or as many as it breaks into beside the box.
+int MarkTextHeight(HDC dc, const RECT& client, const ButtonLook& look) {
+  if (!look.text || !*look.text) return 0;
+  RECT area = LabelArea(dc, client, look);
+  RECT calc{0, 0, area.right - area.left, 0};
+  HGDIOBJ old = look.font ? SelectObject(dc, look.font) : nullptr;
+  DrawTextA(dc, look.text, -1, &calc, DT_CALCRECT | LabelLines(look));
+  if (old) SelectObject(dc, old);
+  return calc.bottom - calc.top;
+}
+
+// The label of a check box or radio button beside its box, and the focus rectangle around
+// it: the text's columns and the band's rows.
+void PaintMarkLabel(HDC dc, const RECT& client, const ButtonLook& look, COLORREF color,
+                    const MarkLayout& l, int textHeight) {
+  if (!look.text || !*look.text) return;
+  RECT area = LabelArea(dc, client, look);
+  UINT lines = LabelLines(look);
+  RECT text{area.left, client.top + l.textTop, area.right, client.top + l.textTop + textHeight};
+  Text(dc, look, text, DT_LEFT | DT_TOP | lines, color);
+  if (!(look.state & BST_FOCUS)) return;
+  RECT extent{area.left, 0, area.right, 0};
+  HGDIOBJ old = look.font ? SelectObject(dc, look.font) : nullptr;
+  DrawTextA(dc, look.text, -1, &extent, DT_CALCRECT | lines);
+  if (old) SelectObject(dc, old);
+  RECT focus{area.left - 1, client.top + l.labelTop, std::min<LONG>(extent.right, area.right) + 1,
+             client.top + l.labelBottom};
+  IntersectRect(&focus, &focus, &client);
+  if (!IsRectEmpty(&focus)) DrawFocusRect(dc, &focus);
 }
 
 void PaintCheckBox(HDC dc, const RECT& client, const ButtonLook& look, COLORREF text) {
   int x = look.leftText ? client.right - kCheckBoxSize : client.left;
-  int y = BoxTop(client);
+  int textHeight = MarkTextHeight(dc, client, look);
+  MarkLayout l = LayOutMark(VerticalOf(look.vertical), look.multiline, client.bottom - client.top,
+                            textHeight, textHeight > 0);
+  int y = client.top + l.boxTop;
   RECT box{x, y, x + kCheckBoxSize, y + kCheckBoxSize};
   Edge(dc, box, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
   Edge(dc, Inset(box, 1), COLOR_3DDKSHADOW, COLOR_3DLIGHT);
@@ -130,16 +181,15 @@ void PaintCheckBox(HDC dc, const RECT& client, const ButtonLook& look, COLORREF 
     bool dim = check == BST_INDETERMINATE || !look.enabled;
     Glyph(dc, x + 3, y + 3, kCheckMark, 7, GetSysColor(dim ? COLOR_BTNSHADOW : COLOR_WINDOWTEXT));
   }
-  RECT area = look.leftText
-                  ? RECT{client.left, client.top, x - kTextGap, client.bottom}
-                  : RECT{x + kCheckBoxSize + kTextGap, client.top, client.right, client.bottom};
-  Text(dc, look, area, DT_LEFT | DT_VCENTER | DT_SINGLELINE, text);
-  if (look.state & BST_FOCUS) FocusAround(dc, TextExtent(dc, look, area), client);
+  PaintMarkLabel(dc, client, look, text, l, textHeight);
 }
 
 void PaintRadio(HDC dc, const RECT& client, const ButtonLook& look, COLORREF text) {
   int boxLeft = look.leftText ? client.right - kCheckBoxSize : client.left;
-  int x = boxLeft + 1, y = BoxTop(client) + 1;
+  int textHeight = MarkTextHeight(dc, client, look);
+  MarkLayout l = LayOutMark(VerticalOf(look.vertical), look.multiline, client.bottom - client.top,
+                            textHeight, textHeight > 0);
+  int x = boxLeft + 1, y = client.top + l.boxTop + 1;
   COLORREF interior = InteriorColor(look);
   for (int j = 0; j < kRadioSize; ++j)
     for (int i = 0; i < kRadioSize; ++i) {
@@ -157,11 +207,7 @@ void PaintRadio(HDC dc, const RECT& client, const ButtonLook& look, COLORREF tex
   if (look.state & BST_CHECKED)
     Glyph(dc, x + 4, y + 4, kRadioDot, 4,
           GetSysColor(look.enabled ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW));
-  RECT area = look.leftText ? RECT{client.left, client.top, boxLeft - kTextGap, client.bottom}
-                            : RECT{boxLeft + kCheckBoxSize + kTextGap, client.top, client.right,
-                                   client.bottom};
-  Text(dc, look, area, DT_LEFT | DT_VCENTER | DT_SINGLELINE, text);
-  if (look.state & BST_FOCUS) FocusAround(dc, TextExtent(dc, look, area), client);
+  PaintMarkLabel(dc, client, look, text, l, textHeight);
 }
 
 // An etched frame whose top runs through the middle of the caption, which interrupts it.

@@ -18,9 +18,11 @@ ButtonKind KindOf(UINT type);
 bool IsAutomatic(UINT type);  // BS_AUTOCHECKBOX, BS_AUTO3STATE, BS_AUTORADIOBUTTON
 
 struct ButtonLook {
-  UINT type;      // BS_PUSHBUTTON ... BS_AUTORADIOBUTTON
-  bool leftText;  // BS_LEFTTEXT: the box or circle on the right
-  WORD state;     // BST_ bits
+  UINT type;       // BS_PUSHBUTTON ... BS_AUTORADIOBUTTON
+  bool leftText;   // BS_LEFTTEXT: the box or circle on the right
+  UINT vertical;   // the style's vertical alignment bits: BS_TOP, BS_BOTTOM, BS_VCENTER or none
+  bool multiline;  // BS_MULTILINE: the text wraps
+  WORD state;      // BST_ bits
   bool enabled;
   HFONT font;  // null: the DC's font
   const char* text;

@@ -1,0 +1,335 @@
+// Check box, radio button and push button probes: where the system's BUTTON class puts the box
+// (or the circle) and the text, in buttons 10 to 30 rows high: without text, with a line in
+// the system font, in a dialog's font and in smaller and larger faces, with two lines, with
+// each vertical alignment and with the box on the right; and where a push button (a default
+// one too) puts its text. Everything is read back from the screen's pixels.
+#include <windows.h>
+#include <string.h>
+
+#include "conform.h"
+
+#define CHECK_PARENT_CLASS "HVConformCheckParent"
+#define CHECK_BACKGROUND   RGB(255, 0, 255)
+#define CHECK_BOX          13  // the box's width
+#define CHECK_WIDTH        70
+#define CHECK_FIRST        10
+#define CHECK_LAST         30
+#define CHECK_COUNT        (CHECK_LAST - CHECK_FIRST + 1)
+#define CHECK_AREA_WIDTH   160
+#define CHECK_AREA_HEIGHT  420
+
+static HBRUSH g_checkBackground;
+static char g_checkLine[2048];
+
+static LRESULT CALLBACK CheckParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    // A background of a colour the button never draws, so that all it draws stands out.
+    if (msg == WM_CTLCOLORSTATIC || msg == WM_CTLCOLORBTN) {
+        SetTextColor((HDC)wParam, RGB(0, 0, 0));
+        SetBkColor((HDC)wParam, CHECK_BACKGROUND);
+        return (LRESULT)g_checkBackground;
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+// What was drawn in columns [left, right) of a cx-by-cy area at (x, y): the first and last
+// rows and the first column that are not the background (first is -1 when nothing is).
+struct Ink {
+    int first, last, left;
+};
+
+static struct Ink FindInk(HDC hdc, int x, int y, int cy, int left, int right)
+{
+    struct Ink ink = { -1, -1, -1 };
+    for (int row = 0; row < cy; row++)
+        for (int col = left; col < right; col++) {
+            if (GetPixel(hdc, x + col, y + row) == CHECK_BACKGROUND)
+                continue;
+            if (ink.first < 0)
+                ink.first = row;
+            ink.last = row;
+            if (ink.left < 0 || col < ink.left)
+                ink.left = col;
+        }
+    return ink;
+}
+
+// A memory copy of the screen's top-left corner: the screen itself is slow to read pixel by
+// pixel, and text drawn there for reference must not show.
+static HDC CopyDc(int cx, int cy, BOOL fromScreen, HBITMAP *bitmap)
+{
+    HDC screen = GetDC(NULL);
+    HDC dc = CreateCompatibleDC(screen);
+    *bitmap = CreateCompatibleBitmap(screen, cx, cy);
+    SelectObject(dc, *bitmap);
+    if (fromScreen)
+        BitBlt(dc, 0, 0, cx, cy, screen, 0, 0, SRCCOPY);
+    ReleaseDC(NULL, screen);
+    return dc;
+}
+
+static void FreeCopy(HDC dc, HBITMAP bitmap)
+{
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+}
+
+// The ink of the text drawn by DrawTextA with its top-left corner at (0, 0), so that the
+// button's text can be told by where its cell lies, whatever the face's glyphs look like.
+static struct Ink ReferenceInk(const char *text, HFONT font, BOOL multiline, int *height)
+{
+    HBITMAP bitmap;
+    HDC dc = CopyDc(CHECK_WIDTH, 80, FALSE, &bitmap);
+    RECT all = { 0, 0, CHECK_WIDTH, 80 };
+    FillRect(dc, &all, g_checkBackground);
+    HGDIOBJ old = SelectObject(dc, font != NULL ? (HGDIOBJ)font : GetStockObject(SYSTEM_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    UINT format = multiline ? DT_WORDBREAK : DT_SINGLELINE;
+    RECT cell = { 0, 0, CHECK_WIDTH - CHECK_BOX - 4, 0 };
+    DrawTextA(dc, text, -1, &cell, format | DT_CALCRECT);
+    *height = cell.bottom;
+    DrawTextA(dc, text, -1, &all, format);
+    struct Ink ink = FindInk(dc, 0, 0, 80, 0, CHECK_WIDTH);
+    SelectObject(dc, old);
+    FreeCopy(dc, bitmap);
+    return ink;
+}
+
+// One line per look, "height:box,text" for each height: the rows the box takes, and the
+// text's cell as its top row and left column ("?" when the text is cut at both ends, "-" when
+// there is none).
+static void ProbeLook(HWND parent, const char *id, DWORD style, const char *text, HFONT font)
+{
+    if (!ProbeWanted(id))
+        return;
+    int cellHeight = 0;
+    struct Ink reference = { -1, -1, -1 };
+    if (text[0] != '\0')
+        reference = ReferenceInk(text, font, (style & BS_MULTILINE) != 0, &cellHeight);
+    HWND buttons[CHECK_COUNT];
+    int x = 0, y = 0;
+    for (int i = 0; i < CHECK_COUNT; i++) {
+        int h = CHECK_FIRST + i;
+        if (y + h > CHECK_AREA_HEIGHT) {
+            y = 0;
+            x += CHECK_WIDTH + 10;
+        }
+        buttons[i] =
+            CreateWindowExA(0, "Button", text, WS_CHILD | WS_VISIBLE | style, x, y, CHECK_WIDTH, h,
+                            parent, (HMENU)(UINT_PTR)(100 + i), GetModuleHandleA(NULL), NULL);
+        if (font != NULL)
+            SendMessageA(buttons[i], WM_SETFONT, (WPARAM)font, FALSE);
+        y += h + 4;
+    }
+    UpdateWindow(parent);
+    Pump();
+    HBITMAP bitmap;
+    HDC copy = CopyDc(CHECK_AREA_WIDTH, CHECK_AREA_HEIGHT, TRUE, &bitmap);
+    BOOL boxRight = (style & BS_LEFTTEXT) != 0;
+    int boxLeft = boxRight ? CHECK_WIDTH - CHECK_BOX : 0;
+    g_checkLine[0] = '\0';
+    for (int i = 0; i < CHECK_COUNT; i++) {
+        int h = CHECK_FIRST + i;
+        RECT r;
+        GetWindowRect(buttons[i], &r);
+        struct Ink box = FindInk(copy, r.left, r.top, h, boxLeft, boxLeft + CHECK_BOX);
+        struct Ink words = boxRight ? FindInk(copy, r.left, r.top, h, 0, boxLeft)
+                                    : FindInk(copy, r.left, r.top, h, CHECK_BOX + 1, CHECK_WIDTH);
+        TextAppend(g_checkLine, sizeof g_checkLine, "%s%d:%d-%d", i ? " " : "", h, box.first,
+                   box.last);
+        if (words.first < 0)
+            TextAppend(g_checkLine, sizeof g_checkLine, ",-");
+        else if (words.first > 0)
+            TextAppend(g_checkLine, sizeof g_checkLine, ",%d@%d", words.first - reference.first,
+                       words.left - reference.left);
+        else if (words.last < h - 1)
+            TextAppend(g_checkLine, sizeof g_checkLine, ",%d@%d", words.last - reference.last,
+                       words.left - reference.left);
+        else
+            TextAppend(g_checkLine, sizeof g_checkLine, ",?@%d", words.left - reference.left);
+    }
+    FreeCopy(copy, bitmap);
+    for (int i = 0; i < CHECK_COUNT; i++)
+        DestroyWindow(buttons[i]);
+    Probe(id, "%s", g_checkLine);
+}
+
+// A push button's text: one line per look, "height:text" for each height, the text's cell as
+// its top row and left column, found inside the button's bevel (and a default button's frame).
+static void ProbePushLook(HWND parent, const char *id, DWORD style, const char *text, HFONT font)
+{
+    if (!ProbeWanted(id))
+        return;
+    int cellHeight = 0;
+    struct Ink reference = ReferenceInk(text, font, (style & BS_MULTILINE) != 0, &cellHeight);
+    HWND buttons[CHECK_COUNT];
+    int x = 0, y = 0;
+    for (int i = 0; i < CHECK_COUNT; i++) {
+        int h = CHECK_FIRST + i;
+        if (y + h > CHECK_AREA_HEIGHT) {
+            y = 0;
+            x += CHECK_WIDTH + 10;
+        }
+        buttons[i] =
+            CreateWindowExA(0, "Button", text, WS_CHILD | WS_VISIBLE | style, x, y, CHECK_WIDTH, h,
+                            parent, (HMENU)(UINT_PTR)(100 + i), GetModuleHandleA(NULL), NULL);
+        if (font != NULL)
+            SendMessageA(buttons[i], WM_SETFONT, (WPARAM)font, FALSE);
+        y += h + 4;
+    }
+    UpdateWindow(parent);
+    Pump();
+    HBITMAP bitmap;
+    HDC copy = CopyDc(CHECK_AREA_WIDTH, CHECK_AREA_HEIGHT, TRUE, &bitmap);
+    g_checkLine[0] = '\0';
+    COLORREF face = GetSysColor(COLOR_BTNFACE);
+    for (int i = 0; i < CHECK_COUNT; i++) {
+        int h = CHECK_FIRST + i;
+        RECT r;
+        GetWindowRect(buttons[i], &r);
+        // The text's ink: what is not the face, three pixels in from the edges.
+        struct Ink words = { -1, -1, -1 };
+        for (int row = 3; row < h - 3; row++)
+            for (int col = 3; col < CHECK_WIDTH - 3; col++) {
+                if (GetPixel(copy, r.left + col, r.top + row) == face)
+                    continue;
+                if (words.first < 0)
+                    words.first = row;
+                words.last = row;
+                if (words.left < 0 || col < words.left)
+                    words.left = col;
+            }
+        TextAppend(g_checkLine, sizeof g_checkLine, "%s%d:", i ? " " : "", h);
+        if (words.first < 0)
+            TextAppend(g_checkLine, sizeof g_checkLine, "-");
+        else if (words.first > 3)
+            TextAppend(g_checkLine, sizeof g_checkLine, "%d@%d", words.first - reference.first,
+                       words.left - reference.left);
+        else if (words.last < h - 4)
+            TextAppend(g_checkLine, sizeof g_checkLine, "%d@%d", words.last - reference.last,
+                       words.left - reference.left);
+        else
+            TextAppend(g_checkLine, sizeof g_checkLine, "?@%d", words.left - reference.left);
+    }
+    FreeCopy(copy, bitmap);
+    for (int i = 0; i < CHECK_COUNT; i++)
+        DestroyWindow(buttons[i]);
+    Probe(id, "%s", g_checkLine);
+}
+
+void ProbeCheckBoxes(void)
+{
+    if (!ProbeWanted("user.checkbox"))
+        return;
+    g_checkBackground = CreateSolidBrush(CHECK_BACKGROUND);
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = CheckParentProc;
+    wc.hInstance = GetModuleHandleA(NULL);
+    wc.hCursor = LoadCursorA(NULL, IDC_ARROW);
+    wc.hbrBackground = g_checkBackground;
+    wc.lpszClassName = CHECK_PARENT_CLASS;
+    RegisterClassA(&wc);
+    HWND parent =
+        CreateWindowExA(0, CHECK_PARENT_CLASS, "", WS_POPUP | WS_VISIBLE, 0, 0, CHECK_AREA_WIDTH,
+                        CHECK_AREA_HEIGHT, NULL, NULL, GetModuleHandleA(NULL), NULL);
+
+    // "dlg" is the font of a dialog template's "Arial" 8 at 96 dpi; the others give text
+    // lower and taller than the box, of odd and even heights, and wider digits.
+    static const struct {
+        const char *name;
+        int height;  // 0: the system font
+    } faces[] = { { "sys", 0 },   { "dlg", -11 },  { "small", -8 },
+                  { "big", -16 }, { "huge", -24 }, { "xl", -40 } };
+    enum { SYS, DLG, SMALL, BIG, HUGE_, XL, FACES };
+    HFONT fonts[FACES] = {};
+    char id[64];
+    for (int f = 0; f < FACES; f++) {
+        if (faces[f].height != 0)
+            fonts[f] = CreateFontA(faces[f].height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                   DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+        int cell = 0;
+        ReferenceInk("Bold", fonts[f], FALSE, &cell);
+        wsprintfA(id, "user.checkbox.font.%s", faces[f].name);
+        // The gap between the box and the text follows the width of a digit.
+        HDC screen = GetDC(NULL);
+        HGDIOBJ old = SelectObject(screen, fonts[f] != NULL ? (HGDIOBJ)fonts[f]
+                                                            : GetStockObject(SYSTEM_FONT));
+        SIZE digit;
+        GetTextExtentPoint32A(screen, "0", 1, &digit);
+        SelectObject(screen, old);
+        ReleaseDC(NULL, screen);
+        Probe(id, "cell-height=%d digit=%ld", cell, (long)digit.cx);
+    }
+
+    static const struct {
+        const char *name;
+        DWORD style;
+        const char *text;
+        int face;  // -1: every face
+    } looks[] = {
+        { "check.none", BS_AUTOCHECKBOX, "", SYS },
+        { "check", BS_AUTOCHECKBOX, "Bold", -1 },
+        { "plain", BS_CHECKBOX, "Bold", SYS },
+        { "radio.none", BS_AUTORADIOBUTTON, "", SYS },
+        { "radio", BS_AUTORADIOBUTTON, "Bold", DLG },
+        { "radio", BS_AUTORADIOBUTTON, "Bold", SMALL },
+        { "top.none", BS_AUTOCHECKBOX | BS_TOP, "", SYS },
+        { "top", BS_AUTOCHECKBOX | BS_TOP, "Bold", SYS },
+        { "top", BS_AUTOCHECKBOX | BS_TOP, "Bold", DLG },
+        { "bottom.none", BS_AUTOCHECKBOX | BS_BOTTOM, "", SYS },
+        { "bottom", BS_AUTOCHECKBOX | BS_BOTTOM, "Bold", SYS },
+        { "bottom", BS_AUTOCHECKBOX | BS_BOTTOM, "Bold", DLG },
+        { "vcenter", BS_AUTOCHECKBOX | BS_VCENTER, "Bold", DLG },
+        { "multi", BS_AUTOCHECKBOX | BS_MULTILINE, "Bold\nItalic", SYS },
+        { "multi", BS_AUTOCHECKBOX | BS_MULTILINE, "Bold\nItalic", DLG },
+        { "multi-one", BS_AUTOCHECKBOX | BS_MULTILINE, "Bold", SYS },
+        { "multi-one", BS_AUTOCHECKBOX | BS_MULTILINE, "Bold", DLG },
+        { "multi-top", BS_AUTOCHECKBOX | BS_MULTILINE | BS_TOP, "Bold\nItalic", DLG },
+        { "multi-bottom", BS_AUTOCHECKBOX | BS_MULTILINE | BS_BOTTOM, "Bold\nItalic", SYS },
+        { "left", BS_AUTOCHECKBOX | BS_LEFTTEXT, "Bold", DLG },
+        { "radio-top", BS_AUTORADIOBUTTON | BS_TOP, "Bold", SYS },
+        { "radio-multi", BS_AUTORADIOBUTTON | BS_MULTILINE, "Bold\nItalic", DLG },
+    };
+    for (size_t l = 0; l < sizeof looks / sizeof looks[0]; l++)
+        for (int f = 0; f < FACES; f++) {
+            if (looks[l].face >= 0 && looks[l].face != f)
+                continue;
+            if (looks[l].text[0] == '\0')
+                wsprintfA(id, "user.checkbox.%s", looks[l].name);
+            else
+                wsprintfA(id, "user.checkbox.%s.%s", looks[l].name, faces[f].name);
+            ProbeLook(parent, id, looks[l].style, looks[l].text, fonts[f]);
+        }
+    DestroyWindow(parent);
+
+    // Push buttons on a window of the logging class, whose colours are the system's.
+    parent =
+        CreateWindowExA(0, CONFORM_LOG_CLASS, "", WS_POPUP | WS_VISIBLE, 0, 0, CHECK_AREA_WIDTH,
+                        CHECK_AREA_HEIGHT, NULL, NULL, GetModuleHandleA(NULL), NULL);
+    static const struct {
+        const char *name;
+        DWORD style;
+        const char *text;
+    } pushes[] = {
+        { "push", BS_PUSHBUTTON, "Bold" },
+        { "push-top", BS_PUSHBUTTON | BS_TOP, "Bold" },
+        { "push-bottom", BS_PUSHBUTTON | BS_BOTTOM, "Bold" },
+        { "push-vcenter", BS_PUSHBUTTON | BS_VCENTER, "Bold" },
+        { "push-multi", BS_PUSHBUTTON | BS_MULTILINE, "Bold\nItalic" },
+        { "push-multi-one", BS_PUSHBUTTON | BS_MULTILINE, "Bold" },
+        { "push-multi-top", BS_PUSHBUTTON | BS_MULTILINE | BS_TOP, "Bold\nItalic" },
+        { "push-multi-bottom", BS_PUSHBUTTON | BS_MULTILINE | BS_BOTTOM, "Bold\nItalic" },
+        { "default", BS_DEFPUSHBUTTON, "Bold" },
+        { "default-top", BS_DEFPUSHBUTTON | BS_TOP, "Bold" },
+    };
+    for (size_t l = 0; l < sizeof pushes / sizeof pushes[0]; l++)
+        for (int f = SYS; f <= DLG; f++) {
+            wsprintfA(id, "user.checkbox.%s.%s", pushes[l].name, faces[f].name);
+            ProbePushLook(parent, id, pushes[l].style, pushes[l].text, fonts[f]);
+        }
+    DestroyWindow(parent);
+    for (int f = 0; f < FACES; f++)
+        if (fonts[f] != NULL)
+            DeleteObject(fonts[f]);
+    DeleteObject(g_checkBackground);
+}
