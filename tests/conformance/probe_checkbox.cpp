@@ -287,6 +287,11 @@ void ProbeCheckBoxes(void)
         { "multi-top", BS_AUTOCHECKBOX | BS_MULTILINE | BS_TOP, "Bold\nItalic", DLG },
         { "multi-bottom", BS_AUTOCHECKBOX | BS_MULTILINE | BS_BOTTOM, "Bold\nItalic", SYS },
         { "left", BS_AUTOCHECKBOX | BS_LEFTTEXT, "Bold", DLG },
+        { "left", BS_AUTOCHECKBOX | BS_LEFTTEXT, "Bold", SMALL },
+        { "left", BS_AUTOCHECKBOX | BS_LEFTTEXT, "Bold", XL },
+        { "radio-left", BS_AUTORADIOBUTTON | BS_LEFTTEXT, "Bold", SYS },
+        { "left-long", BS_AUTOCHECKBOX | BS_LEFTTEXT, "Bold Italic xx", DLG },
+        { "long", BS_AUTOCHECKBOX, "Bold Italic xxx", DLG },
         { "radio-top", BS_AUTORADIOBUTTON | BS_TOP, "Bold", SYS },
         { "radio-multi", BS_AUTORADIOBUTTON | BS_MULTILINE, "Bold\nItalic", DLG },
     };

@@ -365,6 +365,56 @@ TEST_F(Controls, a_push_buttons_text_follows_its_vertical_alignment) {
   DeleteObject(dialogFont);
 }
 
+// A check box's text is drawn in the background mode its parent's WM_CTLCOLORSTATIC left: opaque
+// text fills its cells with the background colour, over the box when a line too long for the
+// room left of a box on the right runs on.
+TEST_F(Controls, a_check_boxs_text_keeps_the_background_mode_its_parent_chose) {
+  const COLORREF cells = RGB(1, 2, 3);
+  int mode = OPAQUE;
+  g_answer = [&](HWND, UINT msg, WPARAM wp, LPARAM) -> INT_PTR {
+    if (msg != WM_CTLCOLORSTATIC) return FALSE;
+    SetBkColor(reinterpret_cast<HDC>(wp), cells);
+    SetBkMode(reinterpret_cast<HDC>(wp), mode);
+    return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+  };
+  HFONT dialogFont = Arial(-11);
+  auto cellPixels = [&](int x, int y, int cx, int cy) {
+    HDC screen = GetDC(nullptr);
+    int n = 0;
+    for (int j = 0; j < cy; ++j)
+      for (int i = 0; i < cx; ++i) n += GetPixel(screen, x + i, y + j) == cells;
+    ReleaseDC(nullptr, screen);
+    return n;
+  };
+  for (int m : {OPAQUE, TRANSPARENT}) {
+    mode = m;
+    HWND check = Make("Button", "Bold", BS_AUTOCHECKBOX, 0, 0, 80, 20, 1);
+    HWND left = Make("Button", "Bold Italic xx", BS_AUTOCHECKBOX | BS_LEFTTEXT, 0, 30, 70, 14, 2);
+    for (HWND h : {check, left}) SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(dialogFont), TRUE);
+    StandinPump();
+    if (m == OPAQUE) {
+      EXPECT_GT(cellPixels(17, 0, 63, 20), 0);
+      // The text's cells cover the box's left columns; its right ones remain.
+      HDC screen = GetDC(nullptr);
+      int boxPixels = 0;
+      for (int y = 30; y < 42; ++y)
+        for (int x = 57; x < 60; ++x) {
+          COLORREF c = GetPixel(screen, x, y);
+          boxPixels += c == hvtest::SchemeColor(COLOR_BTNSHADOW) || c == hvtest::SchemeColor(COLOR_3DDKSHADOW) ||
+                       c == hvtest::SchemeColor(COLOR_WINDOW);
+        }
+      EXPECT_EQ(boxPixels, 0);
+      EXPECT_EQ(GetPixel(screen, 66, 35), hvtest::SchemeColor(COLOR_WINDOW));
+      ReleaseDC(nullptr, screen);
+    } else {
+      EXPECT_EQ(cellPixels(0, 0, 80, 50), 0);
+    }
+    DestroyWindow(check);
+    DestroyWindow(left);
+  }
+  DeleteObject(dialogFont);
+}
+
 // The focus rectangle runs along the text's columns and the band's rows, which single-line
 // text leaves wider than its cell.
 TEST_F(Controls, the_focus_rectangle_of_a_check_box_spans_its_labels_band) {

@@ -36,11 +36,13 @@ RECT Inset(RECT r, int by) {
   return r;
 }
 
-// Text in the font of the look; `color` is used unless the button is disabled.
-void Text(HDC dc, const ButtonLook& look, RECT r, UINT format, COLORREF color) {
+// Text in the font of the look; `color` is used unless the button is disabled. Transparent
+// text leaves the background be; otherwise the DC's background mode and colour (as the
+// parent's WM_CTLCOLORSTATIC left them) fill the text's cells.
+void Text(HDC dc, const ButtonLook& look, RECT r, UINT format, COLORREF color, bool transparent) {
   if (!look.text || !*look.text) return;
   HGDIOBJ old = look.font ? SelectObject(dc, look.font) : nullptr;
-  SetBkMode(dc, TRANSPARENT);
+  if (transparent) SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, look.enabled ? color : GetSysColor(COLOR_GRAYTEXT));
   DrawTextA(dc, look.text, -1, &r, format);
   if (old) SelectObject(dc, old);
@@ -66,7 +68,7 @@ void PaintPushText(HDC dc, const RECT& r, const ButtonLook& look, bool pushed) {
   }
   int saved = SaveDC(dc);
   IntersectClipRect(dc, inside.left, inside.top, inside.right, inside.bottom);
-  Text(dc, look, text, DT_CENTER | DT_TOP | DT_NOCLIP | lines, GetSysColor(COLOR_BTNTEXT));
+  Text(dc, look, text, DT_CENTER | DT_TOP | DT_NOCLIP | lines, GetSysColor(COLOR_BTNTEXT), true);
   RestoreDC(dc, saved);
 }
 
@@ -120,16 +122,19 @@ COLORREF InteriorColor(const ButtonLook& look) {
   return GetSysColor(grey ? COLOR_BTNFACE : COLOR_WINDOW);
 }
 
-// The columns beside the box that the label's text may take: the text keeps from the box
-// half a digit's width and a pixel, in the label's font.
+// The columns the label's text may take beside the box: left of the box, it keeps from the
+// box half a digit's width and a pixel, in the label's font.
 RECT LabelArea(HDC dc, const RECT& client, const ButtonLook& look) {
   HGDIOBJ old = look.font ? SelectObject(dc, look.font) : nullptr;
   SIZE digit{0, 0};
   GetTextExtentPoint32A(dc, "0", 1, &digit);
   if (old) SelectObject(dc, old);
   int gap = digit.cx / 2 + 1;
+  // With the box on the right, a line too long for its room runs on over the box; text that
+  // wraps wraps beside it.
   if (look.leftText)
-    return RECT{client.left + 1, client.top, client.right - kCheckBoxSize - gap, client.bottom};
+    return RECT{client.left + 1, client.top,
+                look.multiline ? client.right - kCheckBoxSize - gap : client.right, client.bottom};
   return RECT{client.left + kCheckBoxSize + gap, client.top, client.right, client.bottom};
 }
 
@@ -154,7 +159,7 @@ void PaintMarkLabel(HDC dc, const RECT& client, const ButtonLook& look, COLORREF
   RECT area = LabelArea(dc, client, look);
   UINT lines = LabelLines(look);
   RECT text{area.left, client.top + l.textTop, area.right, client.top + l.textTop + textHeight};
-  Text(dc, look, text, DT_LEFT | DT_TOP | lines, color);
+  Text(dc, look, text, DT_LEFT | DT_TOP | lines, color, false);
   if (!(look.state & BST_FOCUS)) return;
   RECT extent{area.left, 0, area.right, 0};
   HGDIOBJ old = look.font ? SelectObject(dc, look.font) : nullptr;
@@ -228,7 +233,7 @@ void PaintGroupBox(HDC dc, const RECT& client, const ButtonLook& look, COLORREF 
                client.top + tm.tmHeight};
   if (look.background) FillRect(dc, &caption, look.background);
   RECT r{client.left + 8, client.top, caption.right, caption.bottom};
-  Text(dc, look, r, DT_LEFT | DT_TOP | DT_SINGLELINE, text);
+  Text(dc, look, r, DT_LEFT | DT_TOP | DT_SINGLELINE, text, true);
 }
 
 }  // namespace
