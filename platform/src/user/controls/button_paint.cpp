@@ -36,15 +36,26 @@ RECT Inset(RECT r, int by) {
   return r;
 }
 
-// Text in the font of the look; `color` is used unless the button is disabled. Transparent
-// text leaves the background be; otherwise the DC's background mode and colour (as the
-// parent's WM_CTLCOLORSTATIC left them) fill the text's cells.
+// Text in the font of the look, in `color`. Transparent text leaves the background be;
+// otherwise the DC's background mode and colour (as the parent's WM_CTLCOLORSTATIC left them)
+// fill the text's cells. A disabled button's text is embossed instead: in the highlight
+// colour a pixel down and right, then in the shadow colour over it, leaving the background.
 void Text(HDC dc, const ButtonLook& look, RECT r, UINT format, COLORREF color, bool transparent) {
   if (!look.text || !*look.text) return;
   HGDIOBJ old = look.font ? SelectObject(dc, look.font) : nullptr;
-  if (transparent) SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, look.enabled ? color : GetSysColor(COLOR_GRAYTEXT));
-  DrawTextA(dc, look.text, -1, &r, format);
+  if (look.enabled) {
+    if (transparent) SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, color);
+    DrawTextA(dc, look.text, -1, &r, format);
+  } else {
+    SetBkMode(dc, TRANSPARENT);
+    RECT lower = r;
+    OffsetRect(&lower, 1, 1);
+    SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
+    DrawTextA(dc, look.text, -1, &lower, format);
+    SetTextColor(dc, GetSysColor(COLOR_BTNSHADOW));
+    DrawTextA(dc, look.text, -1, &r, format);
+  }
   if (old) SelectObject(dc, old);
 }
 
