@@ -303,6 +303,99 @@ static void ProbeShapes(void)
     DeleteObject(red);
 }
 
+// Wide pens: CreatePen's PS_SOLID is also PS_ENDCAP_ROUND and PS_JOIN_ROUND, so ends and joins
+// are round. Each map is one figure drawn with a blue pen of the width in its id and a red
+// brush: dots (a line of no length), lines of several slopes, a polyline's corner, rectangles,
+// ellipses, PS_INSIDEFRAME figures, R2_XORPEN (which shows a pixel painted twice) and empty
+// boxes.
+typedef enum { WIDE_DOT, WIDE_LINE, WIDE_CORNER, WIDE_RECT, WIDE_ELLIPSE } WideFigure;
+
+static void ProbeWidePen(const char *id, int cx, int cy, int width, int style, int rop,
+                         WideFigure figure, int a, int b, int c, int d)
+{
+    Canvas canvas;
+    CanvasOpen(&canvas, cx, cy);
+    HPEN pen = CreatePen(style, width, RGB(0, 0, 255));
+    HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
+    HGDIOBJ oldPen = SelectObject(canvas.hdc, pen);
+    HGDIOBJ oldBrush = SelectObject(canvas.hdc, brush);
+    SetROP2(canvas.hdc, rop);
+    if (figure == WIDE_DOT) {
+        MoveToEx(canvas.hdc, a, b, NULL);
+        LineTo(canvas.hdc, a, b);
+    } else if (figure == WIDE_LINE) {
+        MoveToEx(canvas.hdc, a, b, NULL);
+        LineTo(canvas.hdc, c, d);
+    } else if (figure == WIDE_CORNER) {
+        POINT corner[3] = { { a, b }, { c, b }, { c, d } };
+        Polyline(canvas.hdc, corner, 3);
+    } else if (figure == WIDE_RECT) {
+        Rectangle(canvas.hdc, a, b, c, d);
+    } else {
+        Ellipse(canvas.hdc, a, b, c, d);
+    }
+    CanvasProbe(&canvas, id);
+    SelectObject(canvas.hdc, oldPen);
+    SelectObject(canvas.hdc, oldBrush);
+    DeleteObject(pen);
+    DeleteObject(brush);
+    CanvasClose(&canvas);
+}
+
+static void ProbeWidePens(void)
+{
+    static const struct {
+        const char *id;
+        int cx, cy, width, style, rop;
+        WideFigure figure;
+        int a, b, c, d;
+    } probes[] = {
+        { "gdi.widepen.dot.w2", 10, 10, 2, PS_SOLID, R2_COPYPEN, WIDE_DOT, 5, 5, 0, 0 },
+        { "gdi.widepen.dot.w3", 10, 10, 3, PS_SOLID, R2_COPYPEN, WIDE_DOT, 5, 5, 0, 0 },
+        { "gdi.widepen.dot.w4", 10, 10, 4, PS_SOLID, R2_COPYPEN, WIDE_DOT, 5, 5, 0, 0 },
+        { "gdi.widepen.dot.w5", 10, 10, 5, PS_SOLID, R2_COPYPEN, WIDE_DOT, 5, 5, 0, 0 },
+        { "gdi.widepen.dot.w6", 10, 10, 6, PS_SOLID, R2_COPYPEN, WIDE_DOT, 5, 5, 0, 0 },
+        { "gdi.widepen.line.horizontal.w2", 12, 9, 2, PS_SOLID, R2_COPYPEN, WIDE_LINE, 2, 4, 9, 4 },
+        { "gdi.widepen.line.horizontal.w3", 12, 9, 3, PS_SOLID, R2_COPYPEN, WIDE_LINE, 2, 4, 9, 4 },
+        { "gdi.widepen.line.horizontal.w4", 12, 9, 4, PS_SOLID, R2_COPYPEN, WIDE_LINE, 2, 4, 9, 4 },
+        { "gdi.widepen.line.vertical.w3", 9, 12, 3, PS_SOLID, R2_COPYPEN, WIDE_LINE, 4, 9, 4, 2 },
+        { "gdi.widepen.line.vertical.w4", 9, 12, 4, PS_SOLID, R2_COPYPEN, WIDE_LINE, 4, 9, 4, 2 },
+        { "gdi.widepen.line.diagonal.w2", 12, 12, 2, PS_SOLID, R2_COPYPEN, WIDE_LINE, 2, 2, 9, 9 },
+        { "gdi.widepen.line.diagonal.w3", 12, 12, 3, PS_SOLID, R2_COPYPEN, WIDE_LINE, 2, 2, 9, 9 },
+        { "gdi.widepen.line.diagonal.w4", 12, 12, 4, PS_SOLID, R2_COPYPEN, WIDE_LINE, 2, 2, 9, 9 },
+        { "gdi.widepen.line.antidiagonal.w3", 12, 12, 3, PS_SOLID, R2_COPYPEN, WIDE_LINE, 9, 2, 2,
+          9 },
+        { "gdi.widepen.line.steep.w3", 10, 13, 3, PS_SOLID, R2_COPYPEN, WIDE_LINE, 3, 2, 6, 10 },
+        { "gdi.widepen.line.slope-3-4-5.w4", 14, 12, 4, PS_SOLID, R2_COPYPEN, WIDE_LINE, 2, 2, 10,
+          8 },
+        { "gdi.widepen.line.slope-3-4-5.w5", 14, 12, 5, PS_SOLID, R2_COPYPEN, WIDE_LINE, 2, 2, 10,
+          8 },
+        { "gdi.widepen.corner.w3", 12, 11, 3, PS_SOLID, R2_COPYPEN, WIDE_CORNER, 2, 2, 8, 8 },
+        { "gdi.widepen.corner.w4", 12, 11, 4, PS_SOLID, R2_COPYPEN, WIDE_CORNER, 2, 2, 8, 8 },
+        { "gdi.widepen.rectangle.w2", 12, 10, 2, PS_SOLID, R2_COPYPEN, WIDE_RECT, 2, 2, 9, 7 },
+        { "gdi.widepen.rectangle.w3", 12, 10, 3, PS_SOLID, R2_COPYPEN, WIDE_RECT, 2, 2, 9, 7 },
+        { "gdi.widepen.rectangle.w4", 12, 10, 4, PS_SOLID, R2_COPYPEN, WIDE_RECT, 2, 2, 9, 7 },
+        { "gdi.widepen.rectangle.w5", 12, 10, 5, PS_SOLID, R2_COPYPEN, WIDE_RECT, 2, 2, 9, 7 },
+        { "gdi.widepen.rectangle.xor.w3", 12, 10, 3, PS_SOLID, R2_XORPEN, WIDE_RECT, 2, 2, 9, 7 },
+        { "gdi.widepen.ellipse.w2", 12, 10, 2, PS_SOLID, R2_COPYPEN, WIDE_ELLIPSE, 2, 2, 9, 7 },
+        { "gdi.widepen.ellipse.w4", 12, 10, 4, PS_SOLID, R2_COPYPEN, WIDE_ELLIPSE, 2, 2, 9, 7 },
+        { "gdi.widepen.ellipse.w5", 12, 10, 5, PS_SOLID, R2_COPYPEN, WIDE_ELLIPSE, 2, 2, 9, 7 },
+        { "gdi.widepen.ellipse.xor.w3", 12, 10, 3, PS_SOLID, R2_XORPEN, WIDE_ELLIPSE, 2, 2, 9, 7 },
+        { "gdi.widepen.insideframe.rectangle.w3", 12, 10, 3, PS_INSIDEFRAME, R2_COPYPEN, WIDE_RECT,
+          1, 1, 9, 8 },
+        { "gdi.widepen.insideframe.narrow.w3", 8, 10, 3, PS_INSIDEFRAME, R2_COPYPEN, WIDE_RECT, 3,
+          2, 4, 8 },
+        { "gdi.widepen.insideframe.ellipse.w3", 12, 10, 3, PS_INSIDEFRAME, R2_COPYPEN, WIDE_ELLIPSE,
+          1, 1, 10, 9 },
+        { "gdi.widepen.empty.rectangle", 12, 6, 4, PS_SOLID, R2_COPYPEN, WIDE_RECT, 2, 3, 9, 3 },
+        { "gdi.widepen.empty.ellipse", 8, 10, 4, PS_SOLID, R2_COPYPEN, WIDE_ELLIPSE, 4, 2, 4, 8 },
+    };
+    for (size_t i = 0; i < sizeof probes / sizeof probes[0]; i++)
+        ProbeWidePen(probes[i].id, probes[i].cx, probes[i].cy, probes[i].width, probes[i].style,
+                     probes[i].rop, probes[i].figure, probes[i].a, probes[i].b, probes[i].c,
+                     probes[i].d);
+}
+
 // DrawFocusRect's dots: where they fall for rectangles at even and odd places and sizes, with
 // a moved brush origin or viewport, and in the window DC of a child at an odd screen place.
 static void ProbeFocusRect(void)
@@ -364,5 +457,6 @@ void ProbeGdi(void)
         return;
     ProbeBlits();
     ProbeShapes();
+    ProbeWidePens();
     ProbeFocusRect();
 }

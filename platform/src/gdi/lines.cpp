@@ -1,38 +1,144 @@
 #include "gdi/lines.h"
 
+#include "gdi/ellipse.h"
+#include "gdi/polygon.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace standin::gdi {
+namespace {
 
-void AddWideSegment(POINT a, POINT b, int width, std::vector<pixman_box32_t>* boxes) {
-  double r = width / 2.0;
-  double ax = a.x, ay = a.y, bx = b.x, by = b.y;
-  double vx = bx - ax, vy = by - ay, len2 = vx * vx + vy * vy;
-  int top = static_cast<int>(std::floor(std::min(ay, by) - r));
-  int bottom = static_cast<int>(std::ceil(std::max(ay, by) + r));
-  int left = static_cast<int>(std::floor(std::min(ax, bx) - r));
-  int right = static_cast<int>(std::ceil(std::max(ax, bx) + r));
-  for (int y = top; y <= bottom; ++y) {
-    int runStart = 0;
-    bool inRun = false;
-    for (int x = left; x <= right + 1; ++x) {
-      bool inside = false;
-      if (x <= right) {
-        double t = len2 > 0 ? ((x - ax) * vx + (y - ay) * vy) / len2 : 0;
-        t = std::clamp(t, 0.0, 1.0);
-        double ex = ax + t * vx - x, ey = ay + t * vy - y;
-        inside = ex * ex + ey * ey <= r * r;
-      }
-      if (inside && !inRun) {
-        runStart = x;
-        inRun = true;
-      } else if (!inside && inRun) {
-        boxes->push_back(pixman_box32_t{runStart, y, x, y + 1});
-        inRun = false;
+// The band's corners: the side facing right (or down, for a horizontal segment) goes out to
+// the next whole pixel, the other side to the nearest one, halves rounded up; so a band of odd
+// width has its extra pixel on that side, as in Windows. The direction across the segment is
+// a unit vector of single precision, as the system keeps it: where half the width times it is
+// whole or a half in exact terms (a 3-4-5 slope), that rounding decides the pixel.
+// |v| is at most half a pen's width, so an int holds it; truncating beats the library's
+// ceil and floor by far on i386.
+int CeilOf(double v) {
+  const int i = static_cast<int>(v);
+  return i < v ? i + 1 : i;
+}
+int FloorOf(double v) {
+  const int i = static_cast<int>(v);
+  return i > v ? i - 1 : i;
+}
+int AwayFromZero(double v) { return v >= 0 ? CeilOf(v) : -CeilOf(-v); }
+int NearestHalfUp(double v) { return FloorOf(v + 0.5); }
+
+}  // namespace
+
+WideStroke::WideStroke(int width) : width_(width) {
+  const int half = width / 2;
+  const Region disc = TracedEllipseRegion(-half, -half, width - half, width - half);
+  for (const pixman_box32_t& b : disc.boxes())
+    for (int y = b.y1; y < b.y2; ++y) disc_.push_back(Run{y, b.x1, b.x2});
+}
+
+void WideStroke::addRuns(const Region& area, POINT offset) {
+  for (const pixman_box32_t& b : area.boxes())
+    for (int y = b.y1; y < b.y2; ++y)
+      runs_.push_back(Run{y + offset.y, b.x1 + offset.x, b.x2 + offset.x});
+}
+
+void WideStroke::addDisc(POINT p) {
+  for (const Run& r : disc_) runs_.push_back(Run{r.y + p.y, r.x0 + p.x, r.x1 + p.x});
+}
+
+void WideStroke::addBand(POINT a, POINT b) {
+  const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+  const float length = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+  const float ux = static_cast<float>(-dy) / length, uy = static_cast<float>(dx) / length;
+  double nx = ux * (width_ / 2.0), ny = uy * (width_ / 2.0);  // half the width, across
+  if (nx < 0 || (nx == 0 && ny < 0)) {
+    nx = -nx;
+    ny = -ny;
+  }
+  const int ox = AwayFromZero(nx), oy = AwayFromZero(ny);
+  const int ix = NearestHalfUp(-nx), iy = NearestHalfUp(-ny);
+  auto at = [](POINT p, long long x, long long y) {
+    return POINT{static_cast<LONG>(p.x + x), static_cast<LONG>(p.y + y)};
+  };
+  const POINT band[] = {at(a, ox, oy), at(b, ox, oy), at(b, ix, iy), at(a, ix, iy)};
+  if (a.x == b.x || a.y == b.y) {
+    // Along a row or a column the band is a rectangle, filled as a polygon: its right and
+    // bottom edges left out.
+    const RECT r = NormalizedRect(band[0].x, band[0].y, band[2].x, band[2].y);
+    for (int y = r.top; y < r.bottom; ++y) runs_.push_back(Run{y, r.left, r.right});
+    return;
+  }
+  const int counts[] = {4};
+  addRuns(PolygonRegion(band, counts, ALTERNATE), POINT{0, 0});
+}
+
+void WideStroke::addSegment(POINT a, POINT b) {
+  addDisc(a);
+  if (a.x == b.x && a.y == b.y) return;
+  addDisc(b);
+  addSegmentBand(a, b);
+}
+
+void WideStroke::addPolyline(const POINT* points, size_t n, bool closed) {
+  for (size_t i = 0; i < n; ++i) addDisc(points[i]);
+  const size_t segments = n < 2 ? 0 : closed ? n : n - 1;
+  for (size_t i = 0; i < segments; ++i) addSegmentBand(points[i], points[(i + 1) % n]);
+}
+
+void WideStroke::addSegmentBand(POINT a, POINT b) {
+  if (a.x == b.x && a.y == b.y) return;
+  const long long dx = static_cast<long long>(b.x) - a.x, dy = static_cast<long long>(b.y) - a.y;
+  // Between neighbours in a row or a column the band is no wider than the discs' middle
+  // column or row, which reach the whole width: it adds nothing.
+  if ((dx == 0 && (dy == 1 || dy == -1)) || (dy == 0 && (dx == 1 || dx == -1))) return;
+  if ((dx == 1 || dx == -1) && (dy == 1 || dy == -1)) {
+    // A diagonal step, as round an ellipse's outline: the band is the same at every point.
+    std::vector<Run>& cached = diagonalBands_[(dx < 0 ? 2 : 0) + (dy < 0 ? 1 : 0)];
+    if (cached.empty()) {
+      std::vector<Run> saved;
+      saved.swap(runs_);
+      addBand(POINT{0, 0}, POINT{static_cast<LONG>(dx), static_cast<LONG>(dy)});
+      cached.swap(runs_);
+      runs_.swap(saved);
+    }
+    for (const Run& r : cached) runs_.push_back(Run{r.y + a.y, r.x0 + a.x, r.x1 + a.x});
+    return;
+  }
+  addBand(a, b);
+}
+
+Region WideStroke::region() {
+  if (runs_.empty()) return Region();
+  // Runs gathered row by row (a counting sort), each row's merged in order of their left
+  // ends, make boxes in the order a region keeps them.
+  int top = runs_.front().y, bottom = top;
+  for (const Run& r : runs_) {
+    top = std::min(top, r.y);
+    bottom = std::max(bottom, r.y);
+  }
+  std::vector<size_t> start(static_cast<size_t>(bottom - top) + 2, 0);
+  for (const Run& r : runs_) ++start[static_cast<size_t>(r.y - top) + 1];
+  for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+  std::vector<Run> byRow(runs_.size());
+  std::vector<size_t> next(start.begin(), start.end() - 1);
+  for (const Run& r : runs_) byRow[next[static_cast<size_t>(r.y - top)]++] = r;
+  std::vector<pixman_box32_t> boxes;
+  for (size_t row = 0; row + 1 < start.size(); ++row) {
+    auto first = byRow.begin() + static_cast<std::ptrdiff_t>(start[row]);
+    auto last = byRow.begin() + static_cast<std::ptrdiff_t>(start[row + 1]);
+    std::sort(first, last, [](const Run& p, const Run& q) { return p.x0 < q.x0; });
+    const size_t rowStart = boxes.size();
+    for (auto r = first; r != last; ++r) {
+      if (r->x1 <= r->x0) continue;
+      if (boxes.size() > rowStart && r->x0 <= boxes.back().x2) {
+        boxes.back().x2 = std::max(boxes.back().x2, r->x1);
+      } else {
+        boxes.push_back(pixman_box32_t{r->x0, r->y, r->x1, r->y + 1});
       }
     }
   }
+  return RegionFromBoxes(boxes);
 }
 
 Region RegionFromBoxes(const std::vector<pixman_box32_t>& boxes) {

@@ -1,8 +1,11 @@
 // Which pixels a pen lights. One-pixel lines follow the grid-intersection diamond rule: a
 // line lights its first pixel and not its last, one pixel per column (or per row when it is
 // steeper than 45 degrees), and where it passes exactly between two pixels it lights the upper
-// one (or the left one), whichever way it is drawn. Wide pens light every pixel whose centre
-// lies within half the width of the segment, which gives round ends and joins.
+// one (or the left one), whichever way it is drawn. A wide pen's ends and joins are round
+// (PS_ENDCAP_ROUND and PS_JOIN_ROUND are the default styles): each point of the figure is a
+// disc, the ellipse a brush fills in a box of the pen's width round the point, and each segment
+// adds the band between its end points, a polygon whose corners lie half the pen's width to
+// either side of them, put on whole pixels.
 #pragma once
 
 #include "core/region.h"
@@ -17,8 +20,32 @@ namespace standin::gdi {
 template <typename Visit>
 void ForEachLinePixel(POINT a, POINT b, Visit visit);
 
-// The pixels of a wide segment (width > 1).
-void AddWideSegment(POINT a, POINT b, int width, std::vector<pixman_box32_t>* boxes);
+// The pixels a wide pen (width > 1) lights along connected segments, gathered as runs of
+// pixels that may overlap and made into one region at the end, so that a join is painted once.
+class WideStroke {
+ public:
+  explicit WideStroke(int width);
+  // The segment from `a` to `b`, both ends' discs included; a = b is a disc alone.
+  void addSegment(POINT a, POINT b);
+  // Connected segments through `n` points, back to the first when `closed`: each point's disc
+  // once and the band of each segment.
+  void addPolyline(const POINT* points, size_t n, bool closed);
+  Region region();
+
+ private:
+  struct Run {
+    int y, x0, x1;  // pixels x0 .. x1 - 1 of row y
+  };
+  void addDisc(POINT p);
+  void addSegmentBand(POINT a, POINT b);
+  void addBand(POINT a, POINT b);
+  void addRuns(const Region& area, POINT offset);
+
+  int width_;
+  std::vector<Run> disc_;              // the disc round the point (0, 0)
+  std::vector<Run> diagonalBands_[4];  // the bands of the steps (1, 1), (1, -1), (-1, 1), (-1, -1)
+  std::vector<Run> runs_;
+};
 
 // A region made of boxes, which may overlap.
 Region RegionFromBoxes(const std::vector<pixman_box32_t>& boxes);

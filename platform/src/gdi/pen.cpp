@@ -70,9 +70,9 @@ void PlotPenPixel(const Target& t, int x, int y, std::uint32_t color, const RopT
 void DrawSegment(const Target& t, PenDraw& pen, POINT a, POINT b) {
   if (pen.none) return;
   if (pen.width > 1) {
-    std::vector<pixman_box32_t> boxes;
-    AddWideSegment(a, b, pen.width, &boxes);
-    FillWithPen(t, pen, RegionFromBoxes(boxes));
+    WideStroke stroke(pen.width);
+    stroke.addSegment(a, b);
+    FillWithPen(t, pen, stroke.region());
     return;
   }
   std::span<const int> dashes = DashPattern(pen.style);

@@ -131,15 +131,16 @@ TEST_F(GdiLines, dotted_pen_fills_gaps_only_when_opaque) {
   DeleteObject(dot);
 }
 
-TEST_F(GdiLines, wide_pen_reaches_past_both_end_points) {
+// Round ends: the three-pixel disc round each end point.
+TEST_F(GdiLines, wide_pen_reaches_round_past_both_end_points) {
   HPEN wide = CreatePen(PS_SOLID, 3, kRed);
   HGDIOBJ old = SelectObject(canvas.dc(), wide);
   Line(2, 2, 5, 2);
   EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
                  "XXXXXXXX",
+                 "XXRRRRXX",
                  "XRRRRRRX",
-                 "XRRRRRRX",
-                 "XRRRRRRX",
+                 "XXRRRRXX",
                  "XXXXXXXX",
                  "XXXXXXXX");
   SelectObject(canvas.dc(), old);
