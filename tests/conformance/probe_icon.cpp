@@ -206,7 +206,7 @@ static LRESULT CALLBACK IconFrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
-static HWND IconFrame(const char *className, HICON icon, HICON smallIcon)
+static HWND IconFrameEx(DWORD exStyle, const char *className, HICON icon, HICON smallIcon)
 {
     WNDCLASSEXA wc = {};
     wc.cbSize = sizeof wc;
@@ -218,11 +218,17 @@ static HWND IconFrame(const char *className, HICON icon, HICON smallIcon)
     wc.hIconSm = smallIcon;
     wc.lpszClassName = className;
     RegisterClassExA(&wc);
-    HWND hwnd = CreateWindowExA(0, className, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 200, 80,
-                                NULL, NULL, GetModuleHandleA(NULL), NULL);
+    // A class registered already (the same name again) keeps its icons.
+    HWND hwnd = CreateWindowExA(exStyle, className, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
+                                200, 80, NULL, NULL, GetModuleHandleA(NULL), NULL);
     SetActiveWindow(hwnd);
     Pump();
     return hwnd;
+}
+
+static HWND IconFrame(const char *className, HICON icon, HICON smallIcon)
+{
+    return IconFrameEx(0, className, icon, smallIcon);
 }
 
 // The caption's left end: the frame, the icon's place and a little of the band beyond.
@@ -265,6 +271,18 @@ static void ProbeCaptionIcons(void)
     Probe("user.icon.caption.seticon-big", "previous=%d got=%d", previous != 0,
           SendMessageA(hwnd, WM_GETICON, ICON_BIG, 0) == (LRESULT)small);
     CaptionProbe("user.icon.caption.seticon-big", hwnd);
+    DestroyWindow(hwnd);
+
+    // A dialog frame shows no icon of its class, only one given to the window; nor does a
+    // tool window's caption.
+    hwnd = IconFrameEx(WS_EX_DLGMODALFRAME, ICON_FRAME_CLASS "Small", large, small);
+    CaptionProbe("user.icon.caption.dialog-frame", hwnd);
+    SendMessageA(hwnd, WM_SETICON, ICON_SMALL, (LPARAM)small);
+    Pump();
+    CaptionProbe("user.icon.caption.dialog-frame-seticon", hwnd);
+    DestroyWindow(hwnd);
+    hwnd = IconFrameEx(WS_EX_TOOLWINDOW, ICON_FRAME_CLASS "Small", large, small);
+    CaptionProbe("user.icon.caption.tool-window", hwnd);
     DestroyWindow(hwnd);
 
     DestroyIcon(small);

@@ -132,7 +132,7 @@ LRESULT Icon(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
     if (wp == ICON_SMALL) return reinterpret_cast<LRESULT>(w->smallIcon);
     if (wp != ICON_SMALL2) return 0;
     return reinterpret_cast<LRESULT>(
-        CaptionIcon(w->hwnd, w->smallIcon, w->bigIcon, w->cls->iconSm, w->cls->icon));
+        CaptionIcon(w->smallIcon, w->bigIcon, w->cls->iconSm, w->cls->icon));
   }
   HICON* slot = wp == ICON_BIG ? &w->bigIcon : wp == ICON_SMALL ? &w->smallIcon : nullptr;
   if (!slot) return 0;

@@ -46,12 +46,10 @@ void Shrink(RECT* r, int n) {
             AddClamped(r->bottom, -n)};
 }
 
-// The icon at the caption's left end stands for the system menu; tool windows show none, nor
-// do dialog frames unless the window was given an icon of its own.
+// The icon at the caption's left end stands for the system menu; tool windows show none.
 HICON CaptionIconOf(const Window* w) {
   if (!(w->style & WS_SYSMENU) || (w->exStyle & WS_EX_TOOLWINDOW)) return nullptr;
-  if ((w->exStyle & WS_EX_DLGMODALFRAME) && !w->smallIcon && !w->bigIcon) return nullptr;
-  return CaptionIcon(w->hwnd, w->smallIcon, w->bigIcon, w->cls->iconSm, w->cls->icon);
+  return CaptionIcon(w->smallIcon, w->bigIcon, w->cls->iconSm, w->cls->icon);
 }
 
 // The title in the caption font: bold, 8 points at 96 dots per inch.

@@ -236,7 +236,7 @@ bool DrawPicture(HDC dc, int x, int y, int cx, int cy, const IconImage& image, U
 
 }  // namespace
 
-HICON CaptionIcon(HWND, HICON windowSmall, HICON windowBig, HICON classSmall, HICON classBig) {
+HICON CaptionIcon(HICON windowSmall, HICON windowBig, HICON classSmall, HICON classBig) {
   for (HICON h : {windowSmall, windowBig, classSmall, classBig})
     if (h) return h;
   // WNDCLASS: "If this member is NULL, the system provides a default icon."

@@ -29,8 +29,8 @@ std::optional<IconImage> SystemIconArt(WORD id, int size);
 // The picture of a cursor handle, for drawing it and for GetIconInfo (cursors.cpp).
 bool CursorImage(HCURSOR cursor, IconImage* image, POINT* hotSpot);
 
-// The icon the caption of `hwnd`'s window shows at the small icon size: the window's own
+// The icon a caption shows at the small icon size: the window's own
 // (WM_SETICON), its class's, or the system's default application icon.
-HICON CaptionIcon(HWND hwnd, HICON windowSmall, HICON windowBig, HICON classSmall, HICON classBig);
+HICON CaptionIcon(HICON windowSmall, HICON windowBig, HICON classSmall, HICON classBig);
 
 }  // namespace standin::user

@@ -9,7 +9,7 @@ namespace {
 
 class CaptionTest : public hvtest::DesktopTest {
  protected:
-  HWND Framed(DWORD style, HICON icon = nullptr, HICON smallIcon = nullptr) {
+  HWND Framed(DWORD style, HICON icon = nullptr, HICON smallIcon = nullptr, DWORD exStyle = 0) {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = DefWindowProcA;
@@ -18,7 +18,7 @@ class CaptionTest : public hvtest::DesktopTest {
     wc.hIconSm = smallIcon;
     wc.lpszClassName = "Captioned";
     EXPECT_NE(RegisterClassExA(&wc), 0);
-    HWND w = CreateWindowExA(0, "Captioned", "", style | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+    HWND w = CreateWindowExA(exStyle, "Captioned", "", style | WS_VISIBLE, 0, 0, 200, 100, nullptr,
                              nullptr, nullptr, nullptr);
     StandinPump();
     return w;
@@ -66,16 +66,22 @@ HICON SolidIcon(COLORREF color) {
 }
 
 // The icon sits two pixels into the caption band, centred in its height; without one of its
-// own, a window shows the system's application icon.
+// own, a window shows the system's application icon, a dialog frame too.
 TEST_F(CaptionTest, a_class_without_an_icon_shows_the_default_application_icon) {
   hvtest::UseDistinctScheme();
-  HWND w = Framed(WS_OVERLAPPEDWINDOW);
-  int frame = GetSystemMetrics(SM_CXFRAME);
-  EXPECT_TRUE(Shows(LoadIconA(nullptr, IDI_APPLICATION), frame + 2, frame + 1));
-  EXPECT_EQ(SendMessageA(w, WM_GETICON, ICON_SMALL, 0), 0);
-  EXPECT_EQ(SendMessageA(w, WM_GETICON, ICON_SMALL2, 0),
-            reinterpret_cast<LRESULT>(LoadIconA(nullptr, IDI_APPLICATION)));
-  DestroyWindow(w);
+  for (DWORD exStyle : {DWORD{0}, DWORD{WS_EX_DLGMODALFRAME}}) {
+    HWND w = Framed(WS_OVERLAPPEDWINDOW, nullptr, nullptr, exStyle);
+    RECT r;
+    GetWindowRect(w, &r);
+    int frame = GetSystemMetrics(SM_CXFRAME);
+    EXPECT_TRUE(Shows(LoadIconA(nullptr, IDI_APPLICATION), r.left + frame + 2, r.top + frame + 1))
+        << exStyle;
+    EXPECT_EQ(SendMessageA(w, WM_GETICON, ICON_SMALL, 0), 0);
+    EXPECT_EQ(SendMessageA(w, WM_GETICON, ICON_SMALL2, 0),
+              reinterpret_cast<LRESULT>(LoadIconA(nullptr, IDI_APPLICATION)));
+    DestroyWindow(w);
+    UnregisterClassA("Captioned", nullptr);
+  }
 }
 
 TEST_F(CaptionTest, the_window_icon_goes_before_the_class_small_icon_before_the_class_icon) {
