@@ -25,6 +25,11 @@ BOOL ProbeWanted(const char *id)
     return strncmp(id, g_filter, n < m ? n : m) == 0;
 }
 
+BOOL ProbeNamed(const char *group)
+{
+    return strncmp(g_filter, group, strlen(group)) == 0;
+}
+
 void Probe(const char *id, const char *format, ...)
 {
     if (strncmp(id, g_filter, strlen(g_filter)) != 0)

@@ -12,6 +12,9 @@
 void Probe(const char *id, const char *format, ...);
 // TRUE when some probe under this group id can pass the filter.
 BOOL ProbeWanted(const char *id);
+// TRUE when the program's filter names this group (or a probe in it) itself: for surveys too
+// long to run unless asked for.
+BOOL ProbeNamed(const char *group);
 // Appends to a terminated text, never past its size.
 void TextAppend(char *text, size_t size, const char *format, ...);
 
@@ -52,6 +55,8 @@ void ProbeWindowData(void);
 void ProbeSystem(void);
 void ProbeFormat(void);
 void ProbeGdi(void);
+// Ellipses of every box size of a grid, with the black pen and with none.
+void ProbeEllipseShapes(void);
 void ProbeText(void);
 // Icons: made, drawn, loaded, and shown in captions.
 void ProbeIcons(void);

@@ -457,6 +457,7 @@ void ProbeGdi(void)
         return;
     ProbeBlits();
     ProbeShapes();
+    ProbeEllipseShapes();
     ProbeWidePens();
     ProbeFocusRect();
 }

@@ -149,9 +149,18 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   if (!Prepare(hdc, "Ellipse", &dc, &t)) return FALSE;
   RECT r = t.toSurface(NormalizedRect(left, top, right, bottom));
   PenDraw pen = RealizePen(*dc, *t.surface);
-  // Without a pen the interior is the whole ellipse, not a pixel smaller as a rectangle's.
+  // A box one or two pixels across has no room for a curve: its figure is the box itself,
+  // all outline, and without a pen the brush fills it a pixel narrower and shorter, as a
+  // rectangle's (nothing at all when it is one pixel across).
+  const bool thin = r.right - r.left <= 2 || r.bottom - r.top <= 2;
+  // Otherwise, without a pen the interior is the whole ellipse, not a pixel smaller.
   if (pen.none) {
-    FillInterior(*dc, t, TracedEllipseRegion(r.left, r.top, r.right, r.bottom));
+    if (thin) {
+      const RECT inner{r.left, r.top, r.right - 1, r.bottom - 1};
+      if (!RectEmpty(inner)) FillInterior(*dc, t, Region(inner));
+    } else {
+      FillInterior(*dc, t, TracedEllipseRegion(r.left, r.top, r.right, r.bottom));
+    }
     return TRUE;
   }
   if (pen.width > 1) {
@@ -170,7 +179,8 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
                 WideOutline(surfaceTarget, pen.width, outline.data(), outline.size(), true));
     return TRUE;
   }
-  Region outer = TracedEllipseRegion(r.left, r.top, r.right, r.bottom);
+  if (RectEmpty(r)) return TRUE;
+  Region outer = thin ? Region(r) : TracedEllipseRegion(r.left, r.top, r.right, r.bottom);
   Region rim = Rim(outer);
   PaintFigure(*dc, t, pen, outer, rim);
   return TRUE;

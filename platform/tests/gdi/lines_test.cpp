@@ -292,4 +292,29 @@ TEST_F(GdiLines, ellipse_without_a_pen_fills_the_whole_traced_shape) {
   DeleteObject(red);
 }
 
+// A box one or two pixels across has no room for a curve: a one-pixel pen lights the whole
+// box, and without a pen the brush fills it a pixel narrower and shorter, as a rectangle's,
+// so a box one pixel across gets nothing.
+TEST_F(GdiLines, ellipse_in_a_box_one_or_two_pixels_across_is_the_box) {
+  HBRUSH red = CreateSolidBrush(kRed);
+  HGDIOBJ oldBrush = SelectObject(canvas.dc(), red);
+  Ellipse(canvas.dc(), 0, 0, 3, 2);  // 3 x 2 with the pen
+  Ellipse(canvas.dc(), 4, 0, 5, 1);  // 1 x 1 with the pen: its one pixel
+  Ellipse(canvas.dc(), 6, 0, 8, 6);  // 2 x 6 with the pen
+  SelectObject(canvas.dc(), GetStockObject(NULL_PEN));
+  Ellipse(canvas.dc(), 0, 3, 6, 5);  // 6 x 2: one row of 5
+  Ellipse(canvas.dc(), 0, 5, 6, 6);  // 6 x 1: nothing
+  Ellipse(canvas.dc(), 4, 1, 5, 3);  // 1 x 2: nothing
+  EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
+                 "KKKXKXKK",
+                 "KKKXXXKK",
+                 "XXXXXXKK",
+                 "RRRRRXKK",
+                 "XXXXXXKK",
+                 "XXXXXXKK");
+  SelectObject(canvas.dc(), GetStockObject(BLACK_PEN));
+  SelectObject(canvas.dc(), oldBrush);
+  DeleteObject(red);
+}
+
 }  // namespace

@@ -44,7 +44,8 @@ class WidePen : public hvtest::DesktopTest {
 };
 
 // A segment of no length is its end's disc: the ellipse a pen-less Ellipse fills in a box of
-// the pen's width, its odd pixel (even widths) above and left of the point.
+// the pen's width, its odd pixel (even widths) above and left of the point. A pen two pixels
+// wide puts down its whole 2 x 2 box, where a pen-less Ellipse of that box fills one pixel.
 TEST_F(WidePen, dot_is_the_pen_less_ellipse_of_the_pen_width) {
   Open(10, 8, 4);
   Line(4, 4, 4, 4);
@@ -57,7 +58,22 @@ TEST_F(WidePen, dot_is_the_pen_less_ellipse_of_the_pen_width) {
                  "XXXBBXXXXX",
                  "XXXXXXXXXX",
                  "XXXXXXXXXX");
-  for (int width = 2; width <= 12; ++width) {
+  {
+    Canvas dot(4, 4);
+    dot.fill(kWhite);
+    HPEN pen = CreatePen(PS_SOLID, 2, kBlack);
+    HGDIOBJ oldPen = SelectObject(dot.dc(), pen);
+    MoveToEx(dot.dc(), 2, 2, nullptr);
+    LineTo(dot.dc(), 2, 2);
+    EXPECT_PICTURE(dot.dc(), 0, 0, BasicLegend(),
+                   "XXXX",
+                   "XKKX",
+                   "XKKX",
+                   "XXXX");
+    SelectObject(dot.dc(), oldPen);
+    DeleteObject(pen);
+  }
+  for (int width = 3; width <= 12; ++width) {
     Canvas dot(16, 16), ellipse(16, 16);
     dot.fill(kWhite);
     ellipse.fill(kWhite);
