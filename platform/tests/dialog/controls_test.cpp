@@ -447,6 +447,38 @@ TEST_F(Controls, a_disabled_buttons_text_is_embossed) {
   }
 }
 
+// A group box's frame runs a row above the middle of its caption's line; behind the caption
+// lies the parent's brush, a row taller than the line and a pixel wider than the text each side.
+TEST_F(Controls, a_group_boxs_frame_and_caption_ground) {
+  g_answer = [](HWND, UINT msg, WPARAM, LPARAM) -> INT_PTR {
+    return msg == WM_CTLCOLORSTATIC ? reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_WINDOW)) : FALSE;
+  };
+  Make("Button", "Bold", BS_GROUPBOX, 0, 0, 70, 40, 1);
+  Make("Button", "", BS_GROUPBOX, 80, 0, 40, 40, 2);
+  StandinPump();
+  HDC screen = GetDC(nullptr);
+  TEXTMETRICA tm{};
+  SIZE extent{};
+  HGDIOBJ old = SelectObject(screen, GetStockObject(SYSTEM_FONT));
+  GetTextMetricsA(screen, &tm);
+  GetTextExtentPoint32A(screen, "Bold", 4, &extent);
+  SelectObject(screen, old);
+  const COLORREF shadow = hvtest::SchemeColor(COLOR_BTNSHADOW), ground = hvtest::SchemeColor(COLOR_WINDOW);
+  int frame = tm.tmHeight / 2 - 1;  // 7 for the system font's 16 rows
+  ASSERT_EQ(frame, 7);
+  for (int x : {0, 80}) {
+    EXPECT_EQ(GetPixel(screen, x, frame), shadow) << "x " << x;
+    EXPECT_NE(GetPixel(screen, x, frame - 1), shadow) << "x " << x;
+  }
+  EXPECT_EQ(GetPixel(screen, 7, 0), ground);
+  EXPECT_EQ(GetPixel(screen, 7, tm.tmHeight), ground);
+  EXPECT_NE(GetPixel(screen, 7, tm.tmHeight + 1), ground);
+  EXPECT_NE(GetPixel(screen, 6, 0), ground);
+  EXPECT_EQ(GetPixel(screen, 8 + extent.cx, 0), ground);
+  EXPECT_NE(GetPixel(screen, 9 + extent.cx, 0), ground);
+  ReleaseDC(nullptr, screen);
+}
+
 // The focus rectangle runs along the text's columns and the band's rows, which single-line
 // text leaves wider than its cell.
 TEST_F(Controls, the_focus_rectangle_of_a_check_box_spans_its_labels_band) {

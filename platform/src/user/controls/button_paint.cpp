@@ -247,13 +247,15 @@ void PaintGroupBox(HDC dc, const RECT& client, const ButtonLook& look, COLORREF 
   int length = look.text ? static_cast<int>(std::strlen(look.text)) : 0;
   if (length) GetTextExtentPoint32A(dc, look.text, length, &extent);
   if (old) SelectObject(dc, old);
-  int top = client.top + tm.tmHeight / 2;
+  // The frame's top runs a row above the middle of a line; the caption's ground is a row
+  // taller than the line and a pixel wider than the text on either side.
+  int top = client.top + tm.tmHeight / 2 - 1;
   Frame(dc, RECT{client.left + 1, top + 1, client.right, client.bottom}, COLOR_BTNHIGHLIGHT);
   Frame(dc, RECT{client.left, top, client.right - 1, client.bottom - 1}, COLOR_BTNSHADOW);
   if (!length) return;
-  RECT caption{client.left + 6, client.top,
-               std::min<LONG>(client.left + 10 + extent.cx, client.right),
-               client.top + tm.tmHeight};
+  RECT caption{client.left + 7, client.top,
+               std::min<LONG>(client.left + 9 + extent.cx, client.right),
+               client.top + tm.tmHeight + 1};
   if (look.background) FillRect(dc, &caption, look.background);
   RECT r{client.left + 8, client.top, caption.right, caption.bottom};
   Text(dc, look, r, DT_LEFT | DT_TOP | DT_SINGLELINE, text, true);
