@@ -156,7 +156,8 @@ static void ProbeLook(HWND parent, const char *id, DWORD style, const char *text
 
 // A push button's text: one line per look, "height:text" for each height, the text's cell as
 // its top row and left column, found inside the button's bevel (and a default button's frame).
-static void ProbePushLook(HWND parent, const char *id, DWORD style, const char *text, HFONT font)
+static void ProbePushLook(HWND parent, const char *id, DWORD style, const char *text, HFONT font,
+                          BOOL pushed)
 {
     if (!ProbeWanted(id))
         return;
@@ -175,6 +176,8 @@ static void ProbePushLook(HWND parent, const char *id, DWORD style, const char *
                             parent, (HMENU)(UINT_PTR)(100 + i), GetModuleHandleA(NULL), NULL);
         if (font != NULL)
             SendMessageA(buttons[i], WM_SETFONT, (WPARAM)font, FALSE);
+        if (pushed)
+            SendMessageA(buttons[i], BM_SETSTATE, TRUE, 0);
         y += h + 4;
     }
     UpdateWindow(parent);
@@ -406,22 +409,25 @@ void ProbeCheckBoxes(void)
         const char *name;
         DWORD style;
         const char *text;
+        BOOL pushed;
     } pushes[] = {
-        { "push", BS_PUSHBUTTON, "Bold" },
-        { "push-top", BS_PUSHBUTTON | BS_TOP, "Bold" },
-        { "push-bottom", BS_PUSHBUTTON | BS_BOTTOM, "Bold" },
-        { "push-vcenter", BS_PUSHBUTTON | BS_VCENTER, "Bold" },
-        { "push-multi", BS_PUSHBUTTON | BS_MULTILINE, "Bold\nItalic" },
-        { "push-multi-one", BS_PUSHBUTTON | BS_MULTILINE, "Bold" },
-        { "push-multi-top", BS_PUSHBUTTON | BS_MULTILINE | BS_TOP, "Bold\nItalic" },
-        { "push-multi-bottom", BS_PUSHBUTTON | BS_MULTILINE | BS_BOTTOM, "Bold\nItalic" },
-        { "default", BS_DEFPUSHBUTTON, "Bold" },
-        { "default-top", BS_DEFPUSHBUTTON | BS_TOP, "Bold" },
+        { "push", BS_PUSHBUTTON, "Bold", FALSE },
+        { "push-top", BS_PUSHBUTTON | BS_TOP, "Bold", FALSE },
+        { "push-bottom", BS_PUSHBUTTON | BS_BOTTOM, "Bold", FALSE },
+        { "push-vcenter", BS_PUSHBUTTON | BS_VCENTER, "Bold", FALSE },
+        { "push-multi", BS_PUSHBUTTON | BS_MULTILINE, "Bold\nItalic", FALSE },
+        { "push-multi-one", BS_PUSHBUTTON | BS_MULTILINE, "Bold", FALSE },
+        { "push-multi-top", BS_PUSHBUTTON | BS_MULTILINE | BS_TOP, "Bold\nItalic", FALSE },
+        { "push-multi-bottom", BS_PUSHBUTTON | BS_MULTILINE | BS_BOTTOM, "Bold\nItalic", FALSE },
+        { "default", BS_DEFPUSHBUTTON, "Bold", FALSE },
+        { "default-top", BS_DEFPUSHBUTTON | BS_TOP, "Bold", FALSE },
+        { "pushed", BS_PUSHBUTTON, "Bold", TRUE },
+        { "pushed-default", BS_DEFPUSHBUTTON, "Bold", TRUE },
     };
     for (size_t l = 0; l < sizeof pushes / sizeof pushes[0]; l++)
         for (int f = SYS; f <= DLG; f++) {
             wsprintfA(id, "user.checkbox.%s.%s", pushes[l].name, faces[f].name);
-            ProbePushLook(parent, id, pushes[l].style, pushes[l].text, fonts[f]);
+            ProbePushLook(parent, id, pushes[l].style, pushes[l].text, fonts[f], pushes[l].pushed);
         }
     DestroyWindow(parent);
     for (int f = 0; f < FACES; f++)

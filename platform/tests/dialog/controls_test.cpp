@@ -334,6 +334,7 @@ TEST_F(Controls, a_push_buttons_text_follows_its_vertical_alignment) {
     HFONT font;
     int height;
     int textTop, textLeft;
+    bool pushed = false;
   } cases[] = {
       {BS_PUSHBUTTON, "Bold", nullptr, 18, 0, 22},
       {BS_PUSHBUTTON, "Bold", nullptr, 19, 1, 22},
@@ -347,10 +348,12 @@ TEST_F(Controls, a_push_buttons_text_follows_its_vertical_alignment) {
       {BS_DEFPUSHBUTTON, "Bold", nullptr, 18, 1, 22},
       {BS_DEFPUSHBUTTON, "Bold", nullptr, 20, 1, 22},
       {BS_DEFPUSHBUTTON | BS_TOP, "Bold", dialogFont, 24, 2, 24},
+      {BS_PUSHBUTTON, "Bold", nullptr, 20, 3, 23, true},  // pressed: a pixel down and right
   };
   for (const Case& c : cases) {
     HWND push = Make("Button", c.text, c.style, 0, 0, 70, c.height, 1);
     if (c.font) SendMessageA(push, WM_SETFONT, reinterpret_cast<WPARAM>(c.font), TRUE);
+    if (c.pushed) SendMessageA(push, BM_SETSTATE, TRUE, 0);
     StandinPump();
     // The text's ink: what is not the face, inside the bevel and a default button's frame.
     int in = (c.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON ? 3 : 2;

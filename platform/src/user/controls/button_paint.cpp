@@ -65,18 +65,22 @@ void PaintPushText(HDC dc, const RECT& r, const ButtonLook& look, bool pushed) {
   if (!look.text || !*look.text) return;
   RECT inside = Inset(r, 2);
   UINT lines = look.multiline ? DT_WORDBREAK : DT_SINGLELINE;
-  RECT calc{0, 0, inside.right - inside.left, 0};
   HGDIOBJ old = look.font ? SelectObject(dc, look.font) : nullptr;
-  DrawTextA(dc, look.text, -1, &calc, DT_CALCRECT | lines);
+  int textHeight = 0;
+  if (look.multiline) {
+    RECT calc{0, 0, inside.right - inside.left, 0};
+    DrawTextA(dc, look.text, -1, &calc, DT_CALCRECT | DT_WORDBREAK);
+    textHeight = calc.bottom - calc.top;
+  } else {
+    TEXTMETRICA tm{};
+    GetTextMetricsA(dc, &tm);
+    textHeight = tm.tmHeight;  // a line's height, as DT_CALCRECT gives it
+  }
   if (old) SelectObject(dc, old);
-  int textHeight = calc.bottom - calc.top;
   MarkLayout l =
       LayOutMark(VerticalOf(look.vertical), look.multiline, r.bottom - r.top, textHeight, true);
   RECT text{inside.left, r.top + l.textTop, inside.right, r.top + l.textTop + textHeight};
-  if (pushed) {
-    OffsetRect(&text, 1, 1);
-    OffsetRect(&inside, 1, 1);
-  }
+  if (pushed) OffsetRect(&text, 1, 1);  // within the same bounds
   int saved = SaveDC(dc);
   IntersectClipRect(dc, inside.left, inside.top, inside.right, inside.bottom);
   Text(dc, look, text, DT_CENTER | DT_TOP | DT_NOCLIP | lines, GetSysColor(COLOR_BTNTEXT), true);
