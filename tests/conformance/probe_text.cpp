@@ -140,6 +140,24 @@ static void ProbePlacement(HDC canvas)
               result - (int)tm.tmHeight);
     }
 
+    // The centring of a line of an odd height (Arial at -8), which leaves the odd pixel of the
+    // room above or below it.
+    HFONT odd = MakeFont(-8, 0, FW_NORMAL, DEFAULT_PITCH, "Arial");
+    SelectObject(canvas, odd);
+    TEXTMETRICA oddTm;
+    GetTextMetricsA(canvas, &oddTm);
+    for (int height = 6; height <= 18; height += 1) {
+        PatBlt(canvas, 0, 0, 64, 32, WHITENESS);
+        RECT box = { 4, 8, 60, 8 + height };
+        DrawTextA(canvas, "7%", -1, &box,
+                  DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
+        RECT got = BoundsOf(canvas, 64, 32, RGB(255, 0, 0));
+        snprintf(id, sizeof id, "text.drawtext.vcenter-odd.%d", height);
+        Probe(id, "d=%d top=%ld", height - (int)oddTm.tmHeight, got.top - box.top);
+    }
+    SelectObject(canvas, font);
+    DeleteObject(odd);
+
     // The same across: d is the rectangle's width less the text's extent, left where the
     // cells begin right of the rectangle's left.
     SIZE sevenPercent;
