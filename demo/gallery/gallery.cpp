@@ -5,6 +5,7 @@
 
 #include "hvctrl32.h"
 #include "gallery.h"
+#include "gallery_resources.h"
 
 #define GALLERY_CLASS        "HVGalleryMain"
 #define GALLERY_MARGIN       12
@@ -272,6 +273,8 @@ HWND GalleryCreate(HINSTANCE hInstance)
     wc.style = CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = GalleryWndProc;
     wc.hInstance = hInstance;
+    // No small icon: the caption picks the icon resource's 16 x 16 image.
+    wc.hIcon = LoadIconA(hInstance, MAKEINTRESOURCEA(IDI_GALLERY));
     wc.hCursor = LoadCursorA(NULL, IDC_ARROW);
     wc.hbrBackground = (HBRUSH)(UINT_PTR)(COLOR_BTNFACE + 1);
     wc.lpszClassName = GALLERY_CLASS;

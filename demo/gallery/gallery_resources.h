@@ -2,6 +2,9 @@
 #ifndef HVGALLERY_RESOURCES_H
 #define HVGALLERY_RESOURCES_H
 
+// The gallery's icon, 16 x 16 and 32 x 32: a small window with three controls in it.
+#define IDI_GALLERY 100
+
 // The bitmap buttons' picture: an arrow and a dot on the key colour.
 #define IDB_GALLERY_BUTTON 301
 

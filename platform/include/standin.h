@@ -44,7 +44,8 @@ typedef struct StandinCounts {
   LONG bitmaps;
   LONG regions;
   LONG palettes;
-  LONG cursors;      /* cursors loaded from resources and not destroyed */
+  LONG cursors;      /* cursors made with CreateCursor and not destroyed */
+  LONG icons;        /* icons made with CreateIconIndirect and not destroyed */
   LONG registryKeys; /* registry key handles open */
 } StandinCounts;
 WINBASEAPI void StandinGetCounts(StandinCounts* counts);

@@ -352,6 +352,7 @@ int main(int argc, char **argv)
     ProbeFormat();
     ProbeGdi();
     ProbeText();
+    ProbeIcons();
     ProbeLibrary(library);
     ProbeDialogs(library);
     ProbeCheckBoxes();

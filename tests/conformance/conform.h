@@ -53,6 +53,8 @@ void ProbeSystem(void);
 void ProbeFormat(void);
 void ProbeGdi(void);
 void ProbeText(void);
+// Icons: made, drawn, loaded, and shown in captions.
+void ProbeIcons(void);
 void ProbeLibrary(HINSTANCE library);
 // Dialogs, the standard buttons and the library's tips on a dialog.
 void ProbeDialogs(HINSTANCE library);

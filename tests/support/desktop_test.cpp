@@ -25,6 +25,7 @@ std::string DescribeLeaksAndMisuse(int allowedMisuse) {
   check("regions", counts.regions);
   check("palettes", counts.palettes);
   check("cursors", counts.cursors);
+  check("icons", counts.icons);
   check("registry keys", counts.registryKeys);
   int misuse = StandinMisuseCount();
   if (misuse != allowedMisuse) {

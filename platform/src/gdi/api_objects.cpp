@@ -225,7 +225,8 @@ DWORD WINAPI GetGuiResources(HANDLE, DWORD uiFlags) {
   StandinCounts counts;
   StandinGetCounts(&counts);
   if (uiFlags == GR_GDIOBJECTS) return static_cast<DWORD>(counts.gdiObjects + counts.dcs);
-  if (uiFlags == GR_USEROBJECTS) return static_cast<DWORD>(counts.windows + counts.cursors);
+  if (uiFlags == GR_USEROBJECTS)
+    return static_cast<DWORD>(counts.windows + counts.cursors + counts.icons);
   return 0;
 }
 

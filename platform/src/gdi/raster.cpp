@@ -4,6 +4,7 @@
 #include "gdi/mono_row.h"
 #include "gdi/rop.h"
 
+#include <algorithm>
 #include <emmintrin.h>
 #include <pixman.h>
 
@@ -213,8 +214,14 @@ void RasterRect(const Target& t, RECT rect, const RasterSource* src, const Patte
   if (RopUsesSource(rop) && !src) return;
   rect = IntersectRects(rect, t.surface->bounds());
   if (RopUsesSource(rop)) {
-    RECT valid{-src->offset.x, -src->offset.y, src->surface->width - src->offset.x,
-               src->surface->height - src->offset.y};
+    // A source offset near the end of the range (a window DC far off the screen) leaves the
+    // source's extent beyond it; the rectangle is kept in range.
+    auto clamp = [](long long v) {
+      return static_cast<LONG>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
+    };
+    long long ox = src->offset.x, oy = src->offset.y;
+    RECT valid{clamp(-ox), clamp(-oy), clamp(src->surface->width - ox),
+               clamp(src->surface->height - oy)};
     rect = IntersectRects(rect, valid);
   }
   if (RectEmpty(rect)) return;

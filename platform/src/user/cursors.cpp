@@ -1,6 +1,7 @@
 // Cursors: the system's shapes, shared cursors from RT_GROUP_CURSOR / RT_CURSOR resources
 // (they live as long as the stand-in's desktop and are not the caller's to destroy), and
 // cursors made with CreateCursor (the caller's, counted until DestroyCursor).
+#include "user/icons.h"
 #include "user/reset.h"
 #include "user/window.h"
 #include "core/diagnostics.h"
@@ -142,6 +143,25 @@ HCURSOR LoadFromModule(HMODULE module, LPCSTR name) {
 
 void ResetCursors() { Cursors() = CursorState{}; }
 
+bool CursorImage(HCURSOR cursor, IconImage* image, POINT* hotSpot) {
+  Cursor* c = Find(cursor);
+  if (!c) return false;
+  // A monochrome picture: the AND mask and the XOR mask, one entry a pixel.
+  *image = IconImage{};
+  image->width = c->width;
+  image->height = c->height;
+  int stride = Stride(c->width);
+  for (int y = 0; y < c->height; ++y)
+    for (int x = 0; x < c->width; ++x) {
+      size_t at = static_cast<size_t>(y * stride + x / 8);
+      int bit = 7 - x % 8;
+      image->andMask.push_back(static_cast<BYTE>((c->andMask[at] >> bit) & 1));
+      image->xorMask.push_back(static_cast<BYTE>((c->xorMask[at] >> bit) & 1));
+    }
+  *hotSpot = c->hotSpot;
+  return true;
+}
+
 }  // namespace standin::user
 
 using namespace standin::user;
@@ -214,21 +234,5 @@ BOOL WINAPI DestroyCursor(HCURSOR cursor) {
 }
 
 int WINAPI ShowCursor(BOOL show) { return show ? ++Cursors().showCount : --Cursors().showCount; }
-
-BOOL WINAPI GetIconInfo(HICON icon, PICONINFO info) {
-  Cursor* c = Find(reinterpret_cast<HCURSOR>(icon));
-  if (!c || !info) {
-    SetLastError(ERROR_INVALID_CURSOR_HANDLE);
-    return FALSE;
-  }
-  // A monochrome image: the AND mask above the XOR mask in one bitmap of double height.
-  std::vector<BYTE> bits(c->andMask);
-  bits.insert(bits.end(), c->xorMask.begin(), c->xorMask.end());
-  HBITMAP mask = CreateBitmap(c->width, c->height * 2, 1, 1, bits.data());
-  if (!mask) return FALSE;
-  *info = ICONINFO{FALSE, static_cast<DWORD>(c->hotSpot.x), static_cast<DWORD>(c->hotSpot.y), mask,
-                   nullptr};
-  return TRUE;
-}
 
 }  // extern "C"

@@ -1,5 +1,6 @@
 // DefWindowProcA: the default for every message that has one.
 #include "user/frame.h"
+#include "user/icons.h"
 #include "user/lifecycle.h"
 #include "user/messages.h"
 #include "user/nctrack.h"
@@ -123,6 +124,24 @@ LRESULT Text(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
   }
 }
 
+// WM_SETICON keeps the window's own icons (the caller's still) and shows the new small one;
+// WM_GETICON gives them back, and for ICON_SMALL2 the one the caption shows.
+LRESULT Icon(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_GETICON) {
+    if (wp == ICON_BIG) return reinterpret_cast<LRESULT>(w->bigIcon);
+    if (wp == ICON_SMALL) return reinterpret_cast<LRESULT>(w->smallIcon);
+    if (wp != ICON_SMALL2) return 0;
+    return reinterpret_cast<LRESULT>(
+        CaptionIcon(w->smallIcon, w->bigIcon, w->cls->iconSm, w->cls->icon));
+  }
+  HICON* slot = wp == ICON_BIG ? &w->bigIcon : wp == ICON_SMALL ? &w->smallIcon : nullptr;
+  if (!slot) return 0;
+  HICON previous = *slot;
+  *slot = reinterpret_cast<HICON>(lp);
+  if ((w->style & WS_CAPTION) == WS_CAPTION && IsVisibleChain(w)) FramePaint(w);
+  return reinterpret_cast<LRESULT>(previous);
+}
+
 }  // namespace
 }  // namespace standin::user
 
@@ -163,6 +182,8 @@ extern "C" LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
     case WM_SETTEXT:
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH: return Text(w, msg, wp, lp);
+    case WM_SETICON:
+    case WM_GETICON: return Icon(w, msg, wp, lp);
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
     // A window keeps no font of its own: only a control that answers WM_SETFONT has one to
     // give, so the default is null (text in the system font).

@@ -1,6 +1,8 @@
 #include "user/frame.h"
 
+#include "user/caption_buttons.h"
 #include "user/coords.h"
+#include "user/icons.h"
 
 #include "bridge/graphics.h"
 
@@ -44,27 +46,10 @@ void Shrink(RECT* r, int n) {
             AddClamped(r->bottom, -n)};
 }
 
-// A raised push button in the face colour with its glyph in the button-text colour: a cross
-// for close, a framed box for maximise, a bar for minimise.
-void CaptionButton(HDC dc, RECT r, char glyph) {
-  Edge(dc, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
-  Shrink(&r, 1);
-  Edge(dc, r, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
-  Shrink(&r, 1);
-  Fill(dc, r, COLOR_BTNFACE);
-  int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-  if (glyph == 'x') {
-    for (int i = -3; i <= 3; ++i) {
-      Fill(dc, RECT{cx + i - 1, cy + i, cx + i + 1, cy + i + 1}, COLOR_BTNTEXT);
-      Fill(dc, RECT{cx - i - 1, cy + i, cx - i + 1, cy + i + 1}, COLOR_BTNTEXT);
-    }
-  } else if (glyph == 'o') {
-    RECT box{cx - 4, cy - 4, cx + 5, cy + 4};
-    Edge(dc, box, COLOR_BTNTEXT, COLOR_BTNTEXT);
-    Fill(dc, RECT{box.left, box.top + 1, box.right, box.top + 2}, COLOR_BTNTEXT);
-  } else {
-    Fill(dc, RECT{cx - 4, cy + 2, cx + 2, cy + 4}, COLOR_BTNTEXT);
-  }
+// The icon at the caption's left end stands for the system menu; tool windows show none.
+HICON CaptionIconOf(const Window* w) {
+  if (!(w->style & WS_SYSMENU) || (w->exStyle & WS_EX_TOOLWINDOW)) return nullptr;
+  return CaptionIcon(w->smallIcon, w->bigIcon, w->cls->iconSm, w->cls->icon);
 }
 
 // The title in the caption font: bold, 8 points at 96 dots per inch.
@@ -207,12 +192,26 @@ void FramePaint(Window* w) {
     // The line between caption and client is in the face colour.
     Fill(dc, RECT{r.left, band.bottom, r.right, band.bottom + 1}, COLOR_BTNFACE);
     CaptionLayout layout = CaptionFor(w);
+    if (HICON icon = CaptionIconOf(w)) {
+      int size = GetSystemMetrics(SM_CXSMICON);
+      DrawIconEx(dc, band.left + 2, band.top + (band.bottom - band.top - size) / 2, icon, size,
+                 GetSystemMetrics(SM_CYSMICON), 0, nullptr, DI_NORMAL);
+      band.left += GetSystemMetrics(SM_CXSIZE);
+    }
     if (!IsRectEmpty(&layout.close))
       band.right = (IsRectEmpty(&layout.minimize) ? layout.close : layout.minimize).left;
     CaptionText(dc, w, band, active);
-    for (const RECT* b : {&layout.close, &layout.maximize, &layout.minimize})
-      if (!IsRectEmpty(b))
-        CaptionButton(dc, *b, b == &layout.close ? 'x' : b == &layout.maximize ? 'o' : '_');
+    if (!IsRectEmpty(&layout.close))
+      PaintCaptionButton(dc, layout.close, CaptionGlyph::Close, true);
+    // Either box brings both buttons; the one the style lacks is shown unavailable.
+    if (!IsRectEmpty(&layout.maximize))
+      PaintCaptionButton(dc, layout.maximize,
+                         (w->style & WS_MAXIMIZE) ? CaptionGlyph::Restore : CaptionGlyph::Maximize,
+                         (w->style & WS_MAXIMIZEBOX) != 0);
+    if (!IsRectEmpty(&layout.minimize))
+      PaintCaptionButton(dc, layout.minimize,
+                         (w->style & WS_MINIMIZE) ? CaptionGlyph::Restore : CaptionGlyph::Minimize,
+                         (w->style & WS_MINIMIZEBOX) != 0);
     r.top += f.caption;
   }
   if (w->exStyle & WS_EX_CLIENTEDGE) {

@@ -20,6 +20,7 @@ void ResetWindowManager() {
   ResetClasses();
   ResetGlobalAtoms();
   ResetCursors();
+  ResetIcons();
   ResetSystem();
   ResetMessageBox();
   ResetNcTrack();

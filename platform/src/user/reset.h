@@ -11,6 +11,7 @@ void ResetTimers();
 void ResetInput();
 void ResetFocus();
 void ResetCursors();
+void ResetIcons();
 void ResetSystem();
 void ResetMessageBox();
 void ResetNcTrack();

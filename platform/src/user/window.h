@@ -81,6 +81,8 @@ struct Window {
   UINT_PTR id = 0;                    // child id, or the menu handle of a top-level window
   HINSTANCE instance = nullptr;
   std::string text;
+  HICON smallIcon = nullptr;  // WM_SETICON's, for the caption
+  HICON bigIcon = nullptr;
   std::vector<BYTE> extra;
   LONG userData = 0;
   std::vector<Property> props;
