@@ -70,6 +70,24 @@ void TimeDisplay(benchmark::State& state) {
   RepaintOf(state, desk.Child(HV_TIMEDISPLAY_CLASS, 10, 10, 260, 64, 501));
 }
 
+// The system's check box as the tips dialog shows one: 90 x 18, checked, in a template's
+// "Arial" 8, its box and text placed by the height and the text's height.
+void CheckBox(benchmark::State& state) {
+  Desk desk(state);
+  HWND check = desk.Child("Button", 10, 10, 90, 18, 601, BS_AUTOCHECKBOX);
+  HFONT font = CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0,
+                           0, "Arial");
+  if (check) {
+    SetWindowTextA(check, "&Bold");
+    SendMessageA(check, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SendMessageA(check, BM_SETCHECK, BST_CHECKED, 0);
+  }
+  ctlbench::Pump();
+  RepaintOf(state, check);
+  if (check) DestroyWindow(check);
+  DeleteObject(font);
+}
+
 // A 40 x 28 picture for the button, as the gallery's: a key-coloured ground with a few shapes.
 constexpr WORD kButtonPicture = 301;
 
@@ -122,5 +140,6 @@ BENCHMARK(Status)->Name("Repaint/status_320x18")->UseManualTime();
 BENCHMARK(TimeDisplay)->Name("Repaint/timedisplay_260x64")->UseManualTime();
 BENCHMARK(ButtonIdle)->Name("Repaint/button_idle_40x28")->UseManualTime();
 BENCHMARK(ButtonLatched)->Name("Repaint/button_latched_40x28")->UseManualTime();
+BENCHMARK(CheckBox)->Name("Repaint/check_box_90x18")->UseManualTime();
 
 }  // namespace

@@ -217,10 +217,47 @@ static void ProbePushLook(HWND parent, const char *id, DWORD style, const char *
     Probe(id, "%s", g_checkLine);
 }
 
+// Disabled check boxes, radio buttons and push buttons, checked where they can be, as pixel
+// maps: the embossed text and the box.
+static void ProbeDisabled(void)
+{
+    if (!ProbeWanted("user.checkbox.disabled"))
+        return;
+    HWND parent = CreateWindowExA(0, CONFORM_LOG_CLASS, "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 120,
+                                  NULL, NULL, GetModuleHandleA(NULL), NULL);
+    static const struct {
+        const char *name;
+        DWORD style;
+        int height;
+    } kinds[] = { { "check", BS_AUTOCHECKBOX, 18 },
+                  { "radio", BS_AUTORADIOBUTTON, 18 },
+                  { "push", BS_PUSHBUTTON, 18 } };
+    static char map[4096];
+    for (size_t k = 0; k < sizeof kinds / sizeof kinds[0]; k++) {
+        char id[64];
+        wsprintfA(id, "user.checkbox.disabled.%s", kinds[k].name);
+        if (!ProbeWanted(id))
+            continue;
+        HWND button = CreateWindowExA(
+            0, "Button", "Bold", WS_CHILD | WS_VISIBLE | WS_DISABLED | kinds[k].style, 0, 0, 50,
+            kinds[k].height, parent, (HMENU)(UINT_PTR)1, GetModuleHandleA(NULL), NULL);
+        SendMessageA(button, BM_SETCHECK, BST_CHECKED, 0);
+        UpdateWindow(parent);
+        Pump();
+        HDC screen = GetDC(NULL);
+        PixelMap(screen, 0, 0, 50, kinds[k].height, map, sizeof map);
+        ReleaseDC(NULL, screen);
+        Probe(id, "%s", map);
+        DestroyWindow(button);
+    }
+    DestroyWindow(parent);
+}
+
 void ProbeCheckBoxes(void)
 {
     if (!ProbeWanted("user.checkbox"))
         return;
+    ProbeDisabled();
     g_checkBackground = CreateSolidBrush(CHECK_BACKGROUND);
     WNDCLASSA wc = {};
     wc.lpfnWndProc = CheckParentProc;

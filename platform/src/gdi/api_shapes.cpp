@@ -24,7 +24,7 @@ POINT ToSurface(const Target& t, POINT p) { return t.toSurface(p); }
 Region WideOutline(const Target& t, int width, const POINT* pts, size_t n, bool closed) {
   std::vector<POINT> points(pts, pts + n);
   for (POINT& p : points) p = ToSurface(t, p);
-  WideStroke stroke(width);
+  WideStroke stroke(width, t.clip->box());
   stroke.addPolyline(points.data(), points.size(), closed);
   return stroke.region();
 }

@@ -4,6 +4,7 @@
 #include "gdi/polygon.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 
@@ -30,21 +31,32 @@ int NearestHalfUp(double v) { return FloorOf(v + 0.5); }
 
 }  // namespace
 
-WideStroke::WideStroke(int width) : width_(width) {
+WideStroke::WideStroke(int width, const RECT& bounds) : width_(width), bounds_(bounds) {
   const int half = width / 2;
   const Region disc = TracedEllipseRegion(-half, -half, width - half, width - half);
   for (const pixman_box32_t& b : disc.boxes())
     for (int y = b.y1; y < b.y2; ++y) disc_.push_back(Run{y, b.x1, b.x2});
 }
 
+void WideStroke::addRun(long long y, long long x0, long long x1) {
+  if (y < bounds_.top || y >= bounds_.bottom) return;
+  x0 = std::max<long long>(x0, bounds_.left);
+  x1 = std::min<long long>(x1, bounds_.right);
+  if (x1 > x0)
+    runs_.push_back(Run{static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1)});
+}
+
 void WideStroke::addRuns(const Region& area, POINT offset) {
   for (const pixman_box32_t& b : area.boxes())
     for (int y = b.y1; y < b.y2; ++y)
-      runs_.push_back(Run{y + offset.y, b.x1 + offset.x, b.x2 + offset.x});
+      addRun(static_cast<long long>(y) + offset.y, static_cast<long long>(b.x1) + offset.x,
+             static_cast<long long>(b.x2) + offset.x);
 }
 
 void WideStroke::addDisc(POINT p) {
-  for (const Run& r : disc_) runs_.push_back(Run{r.y + p.y, r.x0 + p.x, r.x1 + p.x});
+  for (const Run& r : disc_)
+    addRun(static_cast<long long>(r.y) + p.y, static_cast<long long>(r.x0) + p.x,
+           static_cast<long long>(r.x1) + p.x);
 }
 
 void WideStroke::addBand(POINT a, POINT b) {
@@ -66,7 +78,9 @@ void WideStroke::addBand(POINT a, POINT b) {
     // Along a row or a column the band is a rectangle, filled as a polygon: its right and
     // bottom edges left out.
     const RECT r = NormalizedRect(band[0].x, band[0].y, band[2].x, band[2].y);
-    for (int y = r.top; y < r.bottom; ++y) runs_.push_back(Run{y, r.left, r.right});
+    const long long top = std::max<long long>(r.top, bounds_.top),
+                    bottom = std::min<long long>(r.bottom, bounds_.bottom);
+    for (long long y = top; y < bottom; ++y) addRun(y, r.left, r.right);
     return;
   }
   const int counts[] = {4};
@@ -98,11 +112,16 @@ void WideStroke::addSegmentBand(POINT a, POINT b) {
     if (cached.empty()) {
       std::vector<Run> saved;
       saved.swap(runs_);
+      const RECT bounds = bounds_;
+      bounds_ = RECT{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
       addBand(POINT{0, 0}, POINT{static_cast<LONG>(dx), static_cast<LONG>(dy)});
+      bounds_ = bounds;
       cached.swap(runs_);
       runs_.swap(saved);
     }
-    for (const Run& r : cached) runs_.push_back(Run{r.y + a.y, r.x0 + a.x, r.x1 + a.x});
+    for (const Run& r : cached)
+      addRun(static_cast<long long>(r.y) + a.y, static_cast<long long>(r.x0) + a.x,
+             static_cast<long long>(r.x1) + a.x);
     return;
   }
   addBand(a, b);

@@ -22,9 +22,11 @@ void ForEachLinePixel(POINT a, POINT b, Visit visit);
 
 // The pixels a wide pen (width > 1) lights along connected segments, gathered as runs of
 // pixels that may overlap and made into one region at the end, so that a join is painted once.
+// Only the part inside `bounds` (the clip's box) is kept, so that a figure far larger than any
+// surface costs no more than one that fits.
 class WideStroke {
  public:
-  explicit WideStroke(int width);
+  WideStroke(int width, const RECT& bounds);
   // The segment from `a` to `b`, both ends' discs included; a = b is a disc alone.
   void addSegment(POINT a, POINT b);
   // Connected segments through `n` points, back to the first when `closed`: each point's disc
@@ -40,8 +42,11 @@ class WideStroke {
   void addSegmentBand(POINT a, POINT b);
   void addBand(POINT a, POINT b);
   void addRuns(const Region& area, POINT offset);
+  // A run of row y from x0 up to x1, cut to the bounds.
+  void addRun(long long y, long long x0, long long x1);
 
   int width_;
+  RECT bounds_;
   std::vector<Run> disc_;              // the disc round the point (0, 0)
   std::vector<Run> diagonalBands_[4];  // the bands of the steps (1, 1), (1, -1), (-1, 1), (-1, -1)
   std::vector<Run> runs_;

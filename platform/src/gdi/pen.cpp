@@ -70,7 +70,7 @@ void PlotPenPixel(const Target& t, int x, int y, std::uint32_t color, const RopT
 void DrawSegment(const Target& t, PenDraw& pen, POINT a, POINT b) {
   if (pen.none) return;
   if (pen.width > 1) {
-    WideStroke stroke(pen.width);
+    WideStroke stroke(pen.width, t.clip->box());
     stroke.addSegment(a, b);
     FillWithPen(t, pen, stroke.region());
     return;

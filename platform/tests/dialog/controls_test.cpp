@@ -415,6 +415,38 @@ TEST_F(Controls, a_check_boxs_text_keeps_the_background_mode_its_parent_chose) {
   DeleteObject(dialogFont);
 }
 
+// A disabled button's text is embossed: in the shadow colour over a copy in the highlight
+// colour a pixel down and right.
+TEST_F(Controls, a_disabled_buttons_text_is_embossed) {
+  for (DWORD style : {BS_AUTOCHECKBOX, BS_AUTORADIOBUTTON, BS_PUSHBUTTON}) {
+    HWND button = Make("Button", "Bold", style | WS_DISABLED, 0, 0, 60, 20, 1);
+    StandinPump();
+    HDC screen = GetDC(nullptr);
+    const COLORREF shadow = hvtest::SchemeColor(COLOR_BTNSHADOW);
+    const COLORREF light = hvtest::SchemeColor(COLOR_BTNHIGHLIGHT);
+    int shadows = 0, lights = 0, unlit = 0, other = 0;
+    for (int y = 3; y < 17; ++y)
+      for (int x = 17; x < 56; ++x) {
+        COLORREF c = GetPixel(screen, x, y);
+        if (c == shadow) {
+          ++shadows;
+          COLORREF below = GetPixel(screen, x + 1, y + 1);
+          unlit += below != shadow && below != light;
+        } else if (c == light) {
+          ++lights;
+        } else if (c != hvtest::SchemeColor(COLOR_BTNFACE)) {
+          ++other;
+        }
+      }
+    ReleaseDC(nullptr, screen);
+    EXPECT_GT(shadows, 20) << "style " << style;
+    EXPECT_GT(lights, 10) << "style " << style;
+    EXPECT_EQ(unlit, 0) << "style " << style;
+    EXPECT_EQ(other, 0) << "style " << style;  // no grey text colour, no text colour
+    DestroyWindow(button);
+  }
+}
+
 // The focus rectangle runs along the text's columns and the band's rows, which single-line
 // text leaves wider than its cell.
 TEST_F(Controls, the_focus_rectangle_of_a_check_box_spans_its_labels_band) {

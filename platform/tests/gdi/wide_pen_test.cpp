@@ -156,6 +156,23 @@ TEST_F(WidePen, inside_frame_keeps_in_its_box_until_the_box_is_narrower_than_the
                  "XXXXXXXXXXXX");
 }
 
+// Only what falls inside the surface is worked out, so this returns at once.
+TEST_F(WidePen, figure_far_past_the_surface_draws_the_part_on_it) {
+  Open(8, 10, 3);
+  Rectangle(dc(), -1000000000, 2, 1000000000, 8);
+  EXPECT_PICTURE(dc(), 0, 0, BasicLegend(),
+                 "XXXXXXXX",
+                 "BBBBBBBB",
+                 "BBBBBBBB",
+                 "BBBBBBBB",
+                 "RRRRRRRR",
+                 "RRRRRRRR",
+                 "BBBBBBBB",
+                 "BBBBBBBB",
+                 "BBBBBBBB",
+                 "XXXXXXXX");
+}
+
 TEST_F(WidePen, empty_figures_draw_nothing) {
   Open(12, 10, 4);
   Rectangle(dc(), 2, 2, 9, 2);

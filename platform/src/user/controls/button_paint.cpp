@@ -36,15 +36,26 @@ RECT Inset(RECT r, int by) {
   return r;
 }
 
-// Text in the font of the look; `color` is used unless the button is disabled. Transparent
-// text leaves the background be; otherwise the DC's background mode and colour (as the
-// parent's WM_CTLCOLORSTATIC left them) fill the text's cells.
+// Text in the font of the look, in `color`. Transparent text leaves the background be;
+// otherwise the DC's background mode and colour (as the parent's WM_CTLCOLORSTATIC left them)
+// fill the text's cells. A disabled button's text is embossed instead: in the highlight
+// colour a pixel down and right, then in the shadow colour over it, leaving the background.
 void Text(HDC dc, const ButtonLook& look, RECT r, UINT format, COLORREF color, bool transparent) {
   if (!look.text || !*look.text) return;
   HGDIOBJ old = look.font ? SelectObject(dc, look.font) : nullptr;
-  if (transparent) SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, look.enabled ? color : GetSysColor(COLOR_GRAYTEXT));
-  DrawTextA(dc, look.text, -1, &r, format);
+  if (look.enabled) {
+    if (transparent) SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, color);
+    DrawTextA(dc, look.text, -1, &r, format);
+  } else {
+    SetBkMode(dc, TRANSPARENT);
+    RECT lower = r;
+    OffsetRect(&lower, 1, 1);
+    SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
+    DrawTextA(dc, look.text, -1, &lower, format);
+    SetTextColor(dc, GetSysColor(COLOR_BTNSHADOW));
+    DrawTextA(dc, look.text, -1, &r, format);
+  }
   if (old) SelectObject(dc, old);
 }
 
@@ -122,60 +133,73 @@ COLORREF InteriorColor(const ButtonLook& look) {
   return GetSysColor(grey ? COLOR_BTNFACE : COLOR_WINDOW);
 }
 
-// The columns the label's text may take beside the box: left of the box, it keeps from the
-// box half a digit's width and a pixel, in the label's font.
-RECT LabelArea(HDC dc, const RECT& client, const ButtonLook& look) {
+// What a check box's or radio button's label needs to be laid out and drawn: the columns its
+// text may take beside the box, how it breaks into lines, and its height -- measured once, in
+// the label's font.
+struct MarkLabel {
+  bool shown;  // there is text
+  RECT area;
+  UINT lines;  // DT_SINGLELINE or DT_WORDBREAK
+  int height;
+};
+
+MarkLabel MeasureMarkLabel(HDC dc, const RECT& client, const ButtonLook& look) {
+  MarkLabel m{look.text && *look.text, client,
+              look.multiline ? UINT{DT_WORDBREAK} : UINT{DT_SINGLELINE}, 0};
+  if (!m.shown) return m;
   HGDIOBJ old = look.font ? SelectObject(dc, look.font) : nullptr;
+  // Left of the box the text keeps from it half a digit's width and a pixel. With the box on
+  // the right, a line too long for its room runs on over the box; text that wraps wraps
+  // beside it.
   SIZE digit{0, 0};
   GetTextExtentPoint32A(dc, "0", 1, &digit);
-  if (old) SelectObject(dc, old);
   int gap = digit.cx / 2 + 1;
-  // With the box on the right, a line too long for its room runs on over the box; text that
-  // wraps wraps beside it.
   if (look.leftText)
-    return RECT{client.left + 1, client.top,
-                look.multiline ? client.right - kCheckBoxSize - gap : client.right, client.bottom};
-  return RECT{client.left + kCheckBoxSize + gap, client.top, client.right, client.bottom};
-}
-
-UINT LabelLines(const ButtonLook& look) { return look.multiline ? DT_WORDBREAK : DT_SINGLELINE; }
-
-// The height of the label's text: one line, or as many as it breaks into beside the box.
-int MarkTextHeight(HDC dc, const RECT& client, const ButtonLook& look) {
-  if (!look.text || !*look.text) return 0;
-  RECT area = LabelArea(dc, client, look);
-  RECT calc{0, 0, area.right - area.left, 0};
-  HGDIOBJ old = look.font ? SelectObject(dc, look.font) : nullptr;
-  DrawTextA(dc, look.text, -1, &calc, DT_CALCRECT | LabelLines(look));
+    m.area =
+        RECT{client.left + 1, client.top,
+             look.multiline ? client.right - kCheckBoxSize - gap : client.right, client.bottom};
+  else
+    m.area = RECT{client.left + kCheckBoxSize + gap, client.top, client.right, client.bottom};
+  if (look.multiline) {
+    RECT calc{0, 0, m.area.right - m.area.left, 0};
+    DrawTextA(dc, look.text, -1, &calc, DT_CALCRECT | DT_WORDBREAK);
+    m.height = calc.bottom - calc.top;
+  } else {
+    TEXTMETRICA tm{};
+    GetTextMetricsA(dc, &tm);
+    m.height = tm.tmHeight;  // a line's height, as DT_CALCRECT gives it
+  }
   if (old) SelectObject(dc, old);
-  return calc.bottom - calc.top;
+  return m;
 }
 
-// The label of a check box or radio button beside its box, and the focus rectangle around
-// it: the text's columns and the band's rows.
+MarkLayout LayOutLabel(const ButtonLook& look, const RECT& client, const MarkLabel& m) {
+  return LayOutMark(VerticalOf(look.vertical), look.multiline, client.bottom - client.top, m.height,
+                    m.shown);
+}
+
+// The label beside the box, and the focus rectangle around it: the text's columns and the
+// band's rows.
 void PaintMarkLabel(HDC dc, const RECT& client, const ButtonLook& look, COLORREF color,
-                    const MarkLayout& l, int textHeight) {
-  if (!look.text || !*look.text) return;
-  RECT area = LabelArea(dc, client, look);
-  UINT lines = LabelLines(look);
-  RECT text{area.left, client.top + l.textTop, area.right, client.top + l.textTop + textHeight};
-  Text(dc, look, text, DT_LEFT | DT_TOP | lines, color, false);
+                    const MarkLabel& m, const MarkLayout& l) {
+  if (!m.shown) return;
+  RECT text{m.area.left, client.top + l.textTop, m.area.right, client.top + l.textTop + m.height};
+  Text(dc, look, text, DT_LEFT | DT_TOP | m.lines, color, false);
   if (!(look.state & BST_FOCUS)) return;
-  RECT extent{area.left, 0, area.right, 0};
+  RECT extent{m.area.left, 0, m.area.right, 0};
   HGDIOBJ old = look.font ? SelectObject(dc, look.font) : nullptr;
-  DrawTextA(dc, look.text, -1, &extent, DT_CALCRECT | lines);
+  DrawTextA(dc, look.text, -1, &extent, DT_CALCRECT | m.lines);
   if (old) SelectObject(dc, old);
-  RECT focus{area.left - 1, client.top + l.labelTop, std::min<LONG>(extent.right, area.right) + 1,
-             client.top + l.labelBottom};
+  RECT focus{m.area.left - 1, client.top + l.labelTop,
+             std::min<LONG>(extent.right, m.area.right) + 1, client.top + l.labelBottom};
   IntersectRect(&focus, &focus, &client);
   if (!IsRectEmpty(&focus)) DrawFocusRect(dc, &focus);
 }
 
 void PaintCheckBox(HDC dc, const RECT& client, const ButtonLook& look, COLORREF text) {
   int x = look.leftText ? client.right - kCheckBoxSize : client.left;
-  int textHeight = MarkTextHeight(dc, client, look);
-  MarkLayout l = LayOutMark(VerticalOf(look.vertical), look.multiline, client.bottom - client.top,
-                            textHeight, textHeight > 0);
+  MarkLabel label = MeasureMarkLabel(dc, client, look);
+  MarkLayout l = LayOutLabel(look, client, label);
   int y = client.top + l.boxTop;
   RECT box{x, y, x + kCheckBoxSize, y + kCheckBoxSize};
   Edge(dc, box, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
@@ -186,14 +210,13 @@ void PaintCheckBox(HDC dc, const RECT& client, const ButtonLook& look, COLORREF 
     bool dim = check == BST_INDETERMINATE || !look.enabled;
     Glyph(dc, x + 3, y + 3, kCheckMark, 7, GetSysColor(dim ? COLOR_BTNSHADOW : COLOR_WINDOWTEXT));
   }
-  PaintMarkLabel(dc, client, look, text, l, textHeight);
+  PaintMarkLabel(dc, client, look, text, label, l);
 }
 
 void PaintRadio(HDC dc, const RECT& client, const ButtonLook& look, COLORREF text) {
   int boxLeft = look.leftText ? client.right - kCheckBoxSize : client.left;
-  int textHeight = MarkTextHeight(dc, client, look);
-  MarkLayout l = LayOutMark(VerticalOf(look.vertical), look.multiline, client.bottom - client.top,
-                            textHeight, textHeight > 0);
+  MarkLabel label = MeasureMarkLabel(dc, client, look);
+  MarkLayout l = LayOutLabel(look, client, label);
   int x = boxLeft + 1, y = client.top + l.boxTop + 1;
   COLORREF interior = InteriorColor(look);
   for (int j = 0; j < kRadioSize; ++j)
@@ -212,7 +235,7 @@ void PaintRadio(HDC dc, const RECT& client, const ButtonLook& look, COLORREF tex
   if (look.state & BST_CHECKED)
     Glyph(dc, x + 4, y + 4, kRadioDot, 4,
           GetSysColor(look.enabled ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW));
-  PaintMarkLabel(dc, client, look, text, l, textHeight);
+  PaintMarkLabel(dc, client, look, text, label, l);
 }
 
 // An etched frame whose top runs through the middle of the caption, which interrupts it.
