@@ -8,13 +8,16 @@
 // text rectangle of either run covers it (grown by one pixel for glyphs that overhang their
 // cells). Outside text the pictures must match exactly; inside, the differing pixels are
 // reported. A picture whose non-text pixels differ fails unless KNOWN lists "gallery.<name>"
-// (same format as the conformance program's known differences). Evidence goes into
+// (same format as the conformance program's known differences); an entry whose reason says
+// "at most N differing pixels" lets no more than N differ, so that a new difference in the same
+// region is not hidden behind the one listed. Evidence goes into
 // WINE_DIR/diff-<name>.png: grey where equal, red where a non-text pixel differs, yellow where
 // a text pixel does.
 #include <png.h>
 
 #include <cstdio>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -134,16 +137,34 @@ std::string ReadStatus(const std::string& folder)
     return status.empty() ? "(none)" : status;
 }
 
-// The picture ids that KNOWN lists, with the line each is on.
-std::map<std::string, int> ReadKnown(const char* path)
+// A picture id that KNOWN lists: the line it is on, and the most differing pixels outside text
+// its reason allows (-1 for no bound).
+struct KnownRegion {
+    int line = 0;
+    long limit = -1;
+};
+
+std::map<std::string, KnownRegion> ReadKnown(const char* path)
 {
-    std::map<std::string, int> known;
+    static const std::string kBound = "at most ";
+    std::map<std::string, KnownRegion> known;
     std::ifstream in(path);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         size_t colon = line.find(": ");
-        if (line.rfind("gallery.", 0) == 0 && colon != std::string::npos)
-            known[line.substr(0, colon)] = number;
+        if (line.rfind("gallery.", 0) != 0 || colon == std::string::npos)
+            continue;
+        KnownRegion region;
+        region.line = number;
+        size_t at = line.find(kBound, colon);
+        if (at != std::string::npos) {
+            char* end = nullptr;
+            long n = std::strtol(line.c_str() + at + kBound.size(), &end, 10);
+            if (end != line.c_str() + at + kBound.size() &&
+                std::string(end).rfind(" differing pixels", 0) == 0)
+                region.limit = n;
+        }
+        known[line.substr(0, colon)] = region;
     }
     return known;
 }
@@ -171,7 +192,7 @@ int main(int argc, char** argv)
         return 2;
     }
     std::string standinDir = argv[2], wineDir = argv[3];
-    std::map<std::string, int> known = ReadKnown(argv[1]);
+    std::map<std::string, KnownRegion> known = ReadKnown(argv[1]);
     std::map<std::string, Shot> standinShots = ReadShots(standinDir),
                                 wineShots = ReadShots(wineDir);
     std::vector<Rect> standinText = ReadText(standinDir), wineText = ReadText(wineDir);
@@ -252,15 +273,23 @@ int main(int argc, char** argv)
                 std::cout << " (first at " << firstX[region] << "," << firstY[region] << ")";
             std::cout << "; in text regions " << text[region] << " of " << textPixels[region]
                       << " differ\n";
-            if (plain[region] && known.count(rid))
+            auto entry = known.find(rid);
+            if (plain[region] && entry != known.end()) {
                 used[rid] = true;
-            else if (plain[region])
+                if (entry->second.limit >= 0 && plain[region] > entry->second.limit) {
+                    std::cout << "MORE " << argv[1] << ":" << entry->second.line << ": " << rid
+                              << " allows at most " << entry->second.limit
+                              << " differing pixels outside text\n";
+                    ++failures;
+                }
+            } else if (plain[region]) {
                 ++failures;
+            }
         }
     }
-    for (const auto& [id, line] : known)
+    for (const auto& [id, entry] : known)
         if (!used.count(id)) {
-            std::cout << "STALE " << argv[1] << ":" << line << ": " << id
+            std::cout << "STALE " << argv[1] << ":" << entry.line << ": " << id
                       << " no longer differs outside text\n";
             ++failures;
         }

@@ -156,7 +156,8 @@ static void ProbeLook(HWND parent, const char *id, DWORD style, const char *text
 
 // A push button's text: one line per look, "height:text" for each height, the text's cell as
 // its top row and left column, found inside the button's bevel (and a default button's frame).
-static void ProbePushLook(HWND parent, const char *id, DWORD style, const char *text, HFONT font)
+static void ProbePushLook(HWND parent, const char *id, DWORD style, const char *text, HFONT font,
+                          BOOL pushed)
 {
     if (!ProbeWanted(id))
         return;
@@ -175,6 +176,8 @@ static void ProbePushLook(HWND parent, const char *id, DWORD style, const char *
                             parent, (HMENU)(UINT_PTR)(100 + i), GetModuleHandleA(NULL), NULL);
         if (font != NULL)
             SendMessageA(buttons[i], WM_SETFONT, (WPARAM)font, FALSE);
+        if (pushed)
+            SendMessageA(buttons[i], BM_SETSTATE, TRUE, 0);
         y += h + 4;
     }
     UpdateWindow(parent);
@@ -217,8 +220,8 @@ static void ProbePushLook(HWND parent, const char *id, DWORD style, const char *
     Probe(id, "%s", g_checkLine);
 }
 
-// Disabled check boxes, radio buttons and push buttons, checked where they can be, as pixel
-// maps: the embossed text and the box.
+// Disabled check boxes, radio buttons, push buttons and group boxes, checked where they can
+// be, as pixel maps: the embossed text, the box and the frame.
 static void ProbeDisabled(void)
 {
     if (!ProbeWanted("user.checkbox.disabled"))
@@ -231,7 +234,8 @@ static void ProbeDisabled(void)
         int height;
     } kinds[] = { { "check", BS_AUTOCHECKBOX, 18 },
                   { "radio", BS_AUTORADIOBUTTON, 18 },
-                  { "push", BS_PUSHBUTTON, 18 } };
+                  { "push", BS_PUSHBUTTON, 18 },
+                  { "group", BS_GROUPBOX, 24 } };
     static char map[4096];
     for (size_t k = 0; k < sizeof kinds / sizeof kinds[0]; k++) {
         char id[64];
@@ -249,6 +253,54 @@ static void ProbeDisabled(void)
         ReleaseDC(NULL, screen);
         Probe(id, "%s", map);
         DestroyWindow(button);
+    }
+    DestroyWindow(parent);
+}
+
+// Group boxes in each face, one without a caption: the frame's top row (down its left edge)
+// and the rows and columns of the face-coloured ground behind the caption.
+static void ProbeGroupBoxes(HFONT const *fonts, const char *const *names, int count)
+{
+    HWND parent = CreateWindowExA(0, CONFORM_LOG_CLASS, "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 120,
+                                  NULL, NULL, GetModuleHandleA(NULL), NULL);
+    char id[64];
+    for (int f = 0; f <= count; f++) {
+        const char *text = f < count ? "Bold" : "";
+        HFONT font = f < count ? fonts[f] : NULL;
+        wsprintfA(id, "user.checkbox.group.%s", f < count ? names[f] : "none");
+        if (!ProbeWanted(id))
+            continue;
+        HWND group =
+            CreateWindowExA(0, "Button", text, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0, 70, 40,
+                            parent, (HMENU)(UINT_PTR)1, GetModuleHandleA(NULL), NULL);
+        if (font != NULL)
+            SendMessageA(group, WM_SETFONT, (WPARAM)font, FALSE);
+        UpdateWindow(parent);
+        Pump();
+        HBITMAP bitmap;
+        HDC copy = CopyDc(70, 40, TRUE, &bitmap);
+        int frame = -1;
+        struct Ink ground = { -1, -1, -1 };
+        int groundRight = -1;
+        for (int y = 0; y < 40; y++) {
+            if (frame < 0 && GetPixel(copy, 0, y) == GetSysColor(COLOR_BTNSHADOW))
+                frame = y;
+            for (int x = 0; x < 70; x++) {
+                if (GetPixel(copy, x, y) != GetSysColor(COLOR_BTNFACE))
+                    continue;
+                if (ground.first < 0)
+                    ground.first = y;
+                ground.last = y;
+                if (ground.left < 0 || x < ground.left)
+                    ground.left = x;
+                if (x > groundRight)
+                    groundRight = x;
+            }
+        }
+        FreeCopy(copy, bitmap);
+        Probe(id, "frame=%d ground=%d-%d,%d-%d", frame, ground.first, ground.last, ground.left,
+              groundRight);
+        DestroyWindow(group);
     }
     DestroyWindow(parent);
 }
@@ -344,6 +396,11 @@ void ProbeCheckBoxes(void)
         }
     DestroyWindow(parent);
 
+    const char *names[FACES];
+    for (int f = 0; f < FACES; f++)
+        names[f] = faces[f].name;
+    ProbeGroupBoxes(fonts, names, HUGE_ + 1);
+
     // Push buttons on a window of the logging class, whose colours are the system's.
     parent =
         CreateWindowExA(0, CONFORM_LOG_CLASS, "", WS_POPUP | WS_VISIBLE, 0, 0, CHECK_AREA_WIDTH,
@@ -352,22 +409,25 @@ void ProbeCheckBoxes(void)
         const char *name;
         DWORD style;
         const char *text;
+        BOOL pushed;
     } pushes[] = {
-        { "push", BS_PUSHBUTTON, "Bold" },
-        { "push-top", BS_PUSHBUTTON | BS_TOP, "Bold" },
-        { "push-bottom", BS_PUSHBUTTON | BS_BOTTOM, "Bold" },
-        { "push-vcenter", BS_PUSHBUTTON | BS_VCENTER, "Bold" },
-        { "push-multi", BS_PUSHBUTTON | BS_MULTILINE, "Bold\nItalic" },
-        { "push-multi-one", BS_PUSHBUTTON | BS_MULTILINE, "Bold" },
-        { "push-multi-top", BS_PUSHBUTTON | BS_MULTILINE | BS_TOP, "Bold\nItalic" },
-        { "push-multi-bottom", BS_PUSHBUTTON | BS_MULTILINE | BS_BOTTOM, "Bold\nItalic" },
-        { "default", BS_DEFPUSHBUTTON, "Bold" },
-        { "default-top", BS_DEFPUSHBUTTON | BS_TOP, "Bold" },
+        { "push", BS_PUSHBUTTON, "Bold", FALSE },
+        { "push-top", BS_PUSHBUTTON | BS_TOP, "Bold", FALSE },
+        { "push-bottom", BS_PUSHBUTTON | BS_BOTTOM, "Bold", FALSE },
+        { "push-vcenter", BS_PUSHBUTTON | BS_VCENTER, "Bold", FALSE },
+        { "push-multi", BS_PUSHBUTTON | BS_MULTILINE, "Bold\nItalic", FALSE },
+        { "push-multi-one", BS_PUSHBUTTON | BS_MULTILINE, "Bold", FALSE },
+        { "push-multi-top", BS_PUSHBUTTON | BS_MULTILINE | BS_TOP, "Bold\nItalic", FALSE },
+        { "push-multi-bottom", BS_PUSHBUTTON | BS_MULTILINE | BS_BOTTOM, "Bold\nItalic", FALSE },
+        { "default", BS_DEFPUSHBUTTON, "Bold", FALSE },
+        { "default-top", BS_DEFPUSHBUTTON | BS_TOP, "Bold", FALSE },
+        { "pushed", BS_PUSHBUTTON, "Bold", TRUE },
+        { "pushed-default", BS_DEFPUSHBUTTON, "Bold", TRUE },
     };
     for (size_t l = 0; l < sizeof pushes / sizeof pushes[0]; l++)
         for (int f = SYS; f <= DLG; f++) {
             wsprintfA(id, "user.checkbox.%s.%s", pushes[l].name, faces[f].name);
-            ProbePushLook(parent, id, pushes[l].style, pushes[l].text, fonts[f]);
+            ProbePushLook(parent, id, pushes[l].style, pushes[l].text, fonts[f], pushes[l].pushed);
         }
     DestroyWindow(parent);
     for (int f = 0; f < FACES; f++)

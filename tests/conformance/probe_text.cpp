@@ -140,6 +140,24 @@ static void ProbePlacement(HDC canvas)
               result - (int)tm.tmHeight);
     }
 
+    // The centring of a line of an odd height (Arial at -8), which leaves the odd pixel of the
+    // room above or below it.
+    HFONT odd = MakeFont(-8, 0, FW_NORMAL, DEFAULT_PITCH, "Arial");
+    SelectObject(canvas, odd);
+    TEXTMETRICA oddTm;
+    GetTextMetricsA(canvas, &oddTm);
+    for (int height = 6; height <= 18; height += 1) {
+        PatBlt(canvas, 0, 0, 64, 32, WHITENESS);
+        RECT box = { 4, 8, 60, 8 + height };
+        DrawTextA(canvas, "7%", -1, &box,
+                  DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
+        RECT got = BoundsOf(canvas, 64, 32, RGB(255, 0, 0));
+        snprintf(id, sizeof id, "text.drawtext.vcenter-odd.%d", height);
+        Probe(id, "d=%d top=%ld", height - (int)oddTm.tmHeight, got.top - box.top);
+    }
+    SelectObject(canvas, font);
+    DeleteObject(odd);
+
     // The same across: d is the rectangle's width less the text's extent, left where the
     // cells begin right of the rectangle's left.
     SIZE sevenPercent;
@@ -168,6 +186,37 @@ static void ProbePlacement(HDC canvas)
 
     SelectObject(canvas, oldFont);
     DeleteObject(font);
+}
+
+// A line of text drawn at x = 0 against what the DC measures for it: the extent, the sum of
+// the characters' widths and the columns the glyphs' pixels reach.
+static void ProbeInk(const char *id, HFONT font, const char *text)
+{
+    HDC screen = GetDC(NULL);
+    HDC canvas = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 400, 24);
+    ReleaseDC(NULL, screen);
+    HGDIOBJ oldBitmap = SelectObject(canvas, bitmap);
+    HGDIOBJ oldFont = SelectObject(canvas, font);
+    PatBlt(canvas, 0, 0, 400, 24, WHITENESS);
+    SetBkMode(canvas, TRANSPARENT);
+    SetTextColor(canvas, RGB(0, 0, 0));
+    int length = (int)strlen(text);
+    TextOutA(canvas, 0, 0, text, length);
+    SIZE extent;
+    GetTextExtentPoint32A(canvas, text, length, &extent);
+    int sum = 0;
+    for (int i = 0; i < length; i++) {
+        INT w = 0;
+        GetCharWidth32A(canvas, (BYTE)text[i], (BYTE)text[i], &w);
+        sum += w;
+    }
+    RECT ink = BoundsOf(canvas, 400, 24, RGB(0, 0, 0));
+    Probe(id, "extent=%ld widths=%d ink=%ld..%ld", extent.cx, sum, ink.left, ink.right);
+    SelectObject(canvas, oldFont);
+    SelectObject(canvas, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(canvas);
 }
 
 void ProbeText(void)
@@ -225,6 +274,14 @@ void ProbeText(void)
         ProbeFontInUse(id, hdc, font);
         DeleteObject(font);
     }
+
+    HFONT gui = (HFONT)GetStockObject(DEFAULT_GUI_FONT);
+    ProbeInk("text.ink.gui.status-title", gui,
+             "Status bar (HVStatusClass) at the foot of a window, after a copy");
+    ProbeInk("text.ink.gui.alphabet", gui, "abcdefghijklmnopqrstuvwxyz");
+    ProbeInk("text.ink.gui.capitals", gui, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    ProbeInk("text.ink.gui.digits", gui, "0123456789 ()[],.;:");
+    ProbeInk("text.ink.gui.y", gui, "y");
 
     // ExtTextOutA's opaque rectangle, the right way round and inverted.
     HDC canvas = CreateCompatibleDC(NULL);

@@ -33,6 +33,10 @@ void PaintLine(HDC hdc, const DcText& dc, const LaidLine& line, int left, int to
 // extra pixel further up or left.
 int HalfRoom(int room) { return room >= 0 ? room / 2 : -((1 - room) / 2); }
 
+// A line is centred down its rectangle by their middle rows, each half rounded down: a line of
+// an odd height leaves the odd pixel of the room above it.
+int MiddleOf(int height) { return HalfRoom(height); }
+
 }  // namespace
 
 extern "C" {
@@ -70,7 +74,7 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
   if (single && (flags & DT_BOTTOM))
     top = lprc->bottom - textHeight;
   else if (single && (flags & DT_VCENTER))
-    top = lprc->top + HalfRoom(lprc->bottom - lprc->top - textHeight);
+    top = lprc->top + MiddleOf(lprc->bottom - lprc->top) - MiddleOf(textHeight);
 
   const RECT* clip = (flags & DT_NOCLIP) ? nullptr : lprc;
   int y = top;

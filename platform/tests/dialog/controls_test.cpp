@@ -334,6 +334,7 @@ TEST_F(Controls, a_push_buttons_text_follows_its_vertical_alignment) {
     HFONT font;
     int height;
     int textTop, textLeft;
+    bool pushed = false;
   } cases[] = {
       {BS_PUSHBUTTON, "Bold", nullptr, 18, 0, 22},
       {BS_PUSHBUTTON, "Bold", nullptr, 19, 1, 22},
@@ -347,10 +348,12 @@ TEST_F(Controls, a_push_buttons_text_follows_its_vertical_alignment) {
       {BS_DEFPUSHBUTTON, "Bold", nullptr, 18, 1, 22},
       {BS_DEFPUSHBUTTON, "Bold", nullptr, 20, 1, 22},
       {BS_DEFPUSHBUTTON | BS_TOP, "Bold", dialogFont, 24, 2, 24},
+      {BS_PUSHBUTTON, "Bold", nullptr, 20, 3, 23, true},  // pressed: a pixel down and right
   };
   for (const Case& c : cases) {
     HWND push = Make("Button", c.text, c.style, 0, 0, 70, c.height, 1);
     if (c.font) SendMessageA(push, WM_SETFONT, reinterpret_cast<WPARAM>(c.font), TRUE);
+    if (c.pushed) SendMessageA(push, BM_SETSTATE, TRUE, 0);
     StandinPump();
     // The text's ink: what is not the face, inside the bevel and a default button's frame.
     int in = (c.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON ? 3 : 2;
@@ -445,6 +448,38 @@ TEST_F(Controls, a_disabled_buttons_text_is_embossed) {
     EXPECT_EQ(other, 0) << "style " << style;  // no grey text colour, no text colour
     DestroyWindow(button);
   }
+}
+
+// A group box's frame runs a row above the middle of its caption's line; behind the caption
+// lies the parent's brush, a row taller than the line and a pixel wider than the text each side.
+TEST_F(Controls, a_group_boxs_frame_and_caption_ground) {
+  g_answer = [](HWND, UINT msg, WPARAM, LPARAM) -> INT_PTR {
+    return msg == WM_CTLCOLORSTATIC ? reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_WINDOW)) : FALSE;
+  };
+  Make("Button", "Bold", BS_GROUPBOX, 0, 0, 70, 40, 1);
+  Make("Button", "", BS_GROUPBOX, 80, 0, 40, 40, 2);
+  StandinPump();
+  HDC screen = GetDC(nullptr);
+  TEXTMETRICA tm{};
+  SIZE extent{};
+  HGDIOBJ old = SelectObject(screen, GetStockObject(SYSTEM_FONT));
+  GetTextMetricsA(screen, &tm);
+  GetTextExtentPoint32A(screen, "Bold", 4, &extent);
+  SelectObject(screen, old);
+  const COLORREF shadow = hvtest::SchemeColor(COLOR_BTNSHADOW), ground = hvtest::SchemeColor(COLOR_WINDOW);
+  int frame = tm.tmHeight / 2 - 1;  // 7 for the system font's 16 rows
+  ASSERT_EQ(frame, 7);
+  for (int x : {0, 80}) {
+    EXPECT_EQ(GetPixel(screen, x, frame), shadow) << "x " << x;
+    EXPECT_NE(GetPixel(screen, x, frame - 1), shadow) << "x " << x;
+  }
+  EXPECT_EQ(GetPixel(screen, 7, 0), ground);
+  EXPECT_EQ(GetPixel(screen, 7, tm.tmHeight), ground);
+  EXPECT_NE(GetPixel(screen, 7, tm.tmHeight + 1), ground);
+  EXPECT_NE(GetPixel(screen, 6, 0), ground);
+  EXPECT_EQ(GetPixel(screen, 8 + extent.cx, 0), ground);
+  EXPECT_NE(GetPixel(screen, 9 + extent.cx, 0), ground);
+  ReleaseDC(nullptr, screen);
 }
 
 // The focus rectangle runs along the text's columns and the band's rows, which single-line

@@ -43,6 +43,26 @@ TEST_F(DrawTextTest, single_line_placement_in_the_rectangle) {
   }
 }
 
+// A line is centred down its rectangle by their middle rows, each half rounded down, so a line
+// of an odd height (Arial at -8: 9 rows) leaves the odd pixel of the room above it.
+TEST_F(DrawTextTest, a_line_of_an_odd_height_is_centred_by_the_middle_rows) {
+  UseFont("Arial", -8);
+  TEXTMETRICA tm{};
+  GetTextMetricsA(dc, &tm);
+  ASSERT_EQ(tm.tmHeight, 9);
+  struct Case {
+    int height;
+    int top;  // where the cells begin below the rectangle's top
+  } cases[] = {{16, 4}, {17, 4}, {18, 5}, {9, 0}, {8, 0}, {6, -1}};
+  for (const Case& c : cases) {
+    Clear();
+    RECT box = {0, 2, 20, 2 + c.height};
+    EXPECT_EQ(DrawTextA(dc, " ", -1, &box, DT_VCENTER | DT_SINGLELINE | DT_NOCLIP), c.top + 9)
+        << "height " << c.height;
+    EXPECT_EQ(BoundsOf(kBack).top, 2 + c.top) << "height " << c.height;
+  }
+}
+
 TEST_F(DrawTextTest, word_break_stacks_lines_and_calcrect_measures_them) {
   // "ll" is 4 wide and "ll ll" 11, so a 10-pixel rectangle takes one word per line.
   RECT box = {0, 0, 10, 48};

@@ -65,18 +65,22 @@ void PaintPushText(HDC dc, const RECT& r, const ButtonLook& look, bool pushed) {
   if (!look.text || !*look.text) return;
   RECT inside = Inset(r, 2);
   UINT lines = look.multiline ? DT_WORDBREAK : DT_SINGLELINE;
-  RECT calc{0, 0, inside.right - inside.left, 0};
   HGDIOBJ old = look.font ? SelectObject(dc, look.font) : nullptr;
-  DrawTextA(dc, look.text, -1, &calc, DT_CALCRECT | lines);
+  int textHeight = 0;
+  if (look.multiline) {
+    RECT calc{0, 0, inside.right - inside.left, 0};
+    DrawTextA(dc, look.text, -1, &calc, DT_CALCRECT | DT_WORDBREAK);
+    textHeight = calc.bottom - calc.top;
+  } else {
+    TEXTMETRICA tm{};
+    GetTextMetricsA(dc, &tm);
+    textHeight = tm.tmHeight;  // a line's height, as DT_CALCRECT gives it
+  }
   if (old) SelectObject(dc, old);
-  int textHeight = calc.bottom - calc.top;
   MarkLayout l =
       LayOutMark(VerticalOf(look.vertical), look.multiline, r.bottom - r.top, textHeight, true);
   RECT text{inside.left, r.top + l.textTop, inside.right, r.top + l.textTop + textHeight};
-  if (pushed) {
-    OffsetRect(&text, 1, 1);
-    OffsetRect(&inside, 1, 1);
-  }
+  if (pushed) OffsetRect(&text, 1, 1);  // within the same bounds
   int saved = SaveDC(dc);
   IntersectClipRect(dc, inside.left, inside.top, inside.right, inside.bottom);
   Text(dc, look, text, DT_CENTER | DT_TOP | DT_NOCLIP | lines, GetSysColor(COLOR_BTNTEXT), true);
@@ -247,13 +251,15 @@ void PaintGroupBox(HDC dc, const RECT& client, const ButtonLook& look, COLORREF 
   int length = look.text ? static_cast<int>(std::strlen(look.text)) : 0;
   if (length) GetTextExtentPoint32A(dc, look.text, length, &extent);
   if (old) SelectObject(dc, old);
-  int top = client.top + tm.tmHeight / 2;
+  // The frame's top runs a row above the middle of a line; the caption's ground is a row
+  // taller than the line and a pixel wider than the text on either side.
+  int top = client.top + tm.tmHeight / 2 - 1;
   Frame(dc, RECT{client.left + 1, top + 1, client.right, client.bottom}, COLOR_BTNHIGHLIGHT);
   Frame(dc, RECT{client.left, top, client.right - 1, client.bottom - 1}, COLOR_BTNSHADOW);
   if (!length) return;
-  RECT caption{client.left + 6, client.top,
-               std::min<LONG>(client.left + 10 + extent.cx, client.right),
-               client.top + tm.tmHeight};
+  RECT caption{client.left + 7, client.top,
+               std::min<LONG>(client.left + 9 + extent.cx, client.right),
+               client.top + tm.tmHeight + 1};
   if (look.background) FillRect(dc, &caption, look.background);
   RECT r{client.left + 8, client.top, caption.right, caption.bottom};
   Text(dc, look, r, DT_LEFT | DT_TOP | DT_SINGLELINE, text, true);
