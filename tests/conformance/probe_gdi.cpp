@@ -451,6 +451,82 @@ static void ProbeFocusRect(void)
     Pump();
 }
 
+// Flood fills: up to a border colour and over one colour, four-neighbour connectivity (a
+// diamond of black pixels touching only at corners), the clip region, the DC's ROP2, a null
+// brush, and the calls that fail.
+static void ProbeFloodFill(void)
+{
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    HBRUSH black = (HBRUSH)GetStockObject(BLACK_BRUSH);
+    Canvas c;
+    CanvasOpen(&c, 11, 9);
+    HGDIOBJ oldBrush = SelectObject(c.hdc, red);
+    RECT frame = { 1, 1, 8, 7 };
+    FrameRect(c.hdc, &frame, black);
+    SetPixel(c.hdc, 4, 4, RGB(0, 0, 0));
+    BOOL ok = FloodFill(c.hdc, 2, 2, RGB(0, 0, 0));
+    PixelMap(c.hdc, 0, 0, c.cx, c.cy, g_map, sizeof g_map);
+    Probe("gdi.floodfill.border", "%d %s", ok ? 1 : 0, g_map);
+
+    PatBlt(c.hdc, 0, 0, c.cx, c.cy, WHITENESS);
+    static const POINT diamond[] = { { 5, 1 }, { 6, 2 }, { 7, 3 }, { 6, 4 },
+                                     { 5, 5 }, { 4, 4 }, { 3, 3 }, { 4, 2 } };
+    for (size_t i = 0; i < sizeof diamond / sizeof diamond[0]; i++)
+        SetPixel(c.hdc, diamond[i].x, diamond[i].y, RGB(0, 0, 0));
+    ok = ExtFloodFill(c.hdc, 5, 3, RGB(0, 0, 0), FLOODFILLBORDER);
+    PixelMap(c.hdc, 0, 0, c.cx, c.cy, g_map, sizeof g_map);
+    Probe("gdi.floodfill.corners-hold", "%d %s", ok ? 1 : 0, g_map);
+
+    ok = ExtFloodFill(c.hdc, 0, 0, RGB(255, 255, 255), FLOODFILLSURFACE);
+    PixelMap(c.hdc, 0, 0, c.cx, c.cy, g_map, sizeof g_map);
+    Probe("gdi.floodfill.surface", "%d %s", ok ? 1 : 0, g_map);
+
+    // The same over a black area with a white hole.
+    {
+        Canvas d;
+        CanvasOpen(&d, 6, 4);
+        SelectObject(d.hdc, red);
+        PatBlt(d.hdc, 0, 0, 6, 4, BLACKNESS);
+        SetPixel(d.hdc, 2, 1, RGB(255, 255, 255));
+        ok = ExtFloodFill(d.hdc, 0, 0, RGB(0, 0, 0), FLOODFILLSURFACE);
+        PixelMap(d.hdc, 0, 0, 6, 4, g_map, sizeof g_map);
+        Probe("gdi.floodfill.surface-black", "%d %s", ok ? 1 : 0, g_map);
+        SelectObject(d.hdc, GetStockObject(WHITE_BRUSH));
+        CanvasClose(&d);
+    }
+    Probe("gdi.floodfill.fails", "on-border=%d not-surface=%d outside-bitmap=%d bad-type=%d",
+          FloodFill(c.hdc, 5, 1, RGB(0, 0, 0)) ? 1 : 0,
+          ExtFloodFill(c.hdc, 5, 1, RGB(255, 255, 255), FLOODFILLSURFACE) ? 1 : 0,
+          FloodFill(c.hdc, 40, 3, RGB(0, 0, 0)) ? 1 : 0,
+          ExtFloodFill(c.hdc, 0, 0, RGB(255, 0, 0), 7) ? 1 : 0);
+
+    PatBlt(c.hdc, 0, 0, c.cx, c.cy, BLACKNESS);
+    IntersectClipRect(c.hdc, 2, 2, 6, 6);
+    BOOL outside = ExtFloodFill(c.hdc, 0, 0, RGB(0, 0, 0), FLOODFILLSURFACE);
+    ok = ExtFloodFill(c.hdc, 3, 3, RGB(0, 0, 0), FLOODFILLSURFACE);
+    SelectClipRgn(c.hdc, NULL);
+    PixelMap(c.hdc, 0, 0, c.cx, c.cy, g_map, sizeof g_map);
+    Probe("gdi.floodfill.clipped", "outside=%d %d %s", outside ? 1 : 0, ok ? 1 : 0, g_map);
+
+    PatBlt(c.hdc, 0, 0, c.cx, c.cy, WHITENESS);
+    FrameRect(c.hdc, &frame, black);
+    SetROP2(c.hdc, R2_NOT);
+    ok = FloodFill(c.hdc, 2, 2, RGB(0, 0, 0));
+    SetROP2(c.hdc, R2_COPYPEN);
+    PixelMap(c.hdc, 0, 0, c.cx, c.cy, g_map, sizeof g_map);
+    Probe("gdi.floodfill.rop2-not", "%d %s", ok ? 1 : 0, g_map);
+
+    PatBlt(c.hdc, 0, 0, c.cx, c.cy, BLACKNESS);
+    SelectObject(c.hdc, GetStockObject(NULL_BRUSH));
+    ok = ExtFloodFill(c.hdc, 0, 0, RGB(0, 0, 0), FLOODFILLSURFACE);
+    PixelMap(c.hdc, 0, 0, c.cx, c.cy, g_map, sizeof g_map);
+    Probe("gdi.floodfill.null-brush", "%d %s", ok ? 1 : 0, g_map);
+
+    SelectObject(c.hdc, oldBrush);
+    CanvasClose(&c);
+    DeleteObject(red);
+}
+
 void ProbeGdi(void)
 {
     if (!ProbeWanted("gdi"))
@@ -460,4 +536,5 @@ void ProbeGdi(void)
     ProbeEllipseShapes();
     ProbeWidePens();
     ProbeFocusRect();
+    ProbeFloodFill();
 }

@@ -452,6 +452,12 @@ WINGDIAPI BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int botto
 WINGDIAPI BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom);
 WINGDIAPI BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt);
 WINGDIAPI BOOL WINAPI PolyPolygon(HDC hdc, const POINT* apt, const INT* asz, int csz);
+
+/* Flood fills with the current brush: up to a border colour, or over an area of one colour. */
+#define FLOODFILLBORDER 0
+#define FLOODFILLSURFACE 1
+WINGDIAPI BOOL WINAPI ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT type);
+WINGDIAPI BOOL WINAPI FloodFill(HDC hdc, int x, int y, COLORREF color);
 WINUSERAPI int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 WINUSERAPI int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 WINUSERAPI BOOL WINAPI InvertRect(HDC hDC, const RECT* lprc);

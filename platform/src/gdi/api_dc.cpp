@@ -177,9 +177,8 @@ int WINAPI GetDeviceCaps(HDC hdc, int index) {
     case TEXTCAPS: return 0x7807;
     case CLIPCAPS: return CP_RECTANGLE;
     case RASTERCAPS:
-      // No RC_FLOODFILL: there is no FloodFill here.
       return RC_BITBLT | RC_BITMAP64 | RC_GDI20_OUTPUT | RC_DI_BITMAP | RC_DIBTODEV | RC_BIGFONT |
-             RC_STRETCHBLT | RC_STRETCHDIB | RC_DEVBITS;
+             RC_STRETCHBLT | RC_STRETCHDIB | RC_DEVBITS | RC_FLOODFILL;
     case ASPECTX:
     case ASPECTY: return 36;
     case ASPECTXY: return 51;
