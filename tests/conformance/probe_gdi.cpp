@@ -70,6 +70,48 @@ static HBITMAP ColorBitmap(int w, int h)
     return c.bitmap;
 }
 
+// Which source columns a COLORONCOLOR shrink keeps: every width from 2 to 9 shrunk to every
+// narrower width, each destination pixel naming its source column.
+static void ProbeShrinkColumns(void)
+{
+    Canvas src;
+    CanvasOpen(&src, 9, 1);
+    for (int x = 0; x < 9; x++)
+        SetPixel(src.hdc, x, 0, RGB(x * 20, 0, 0));
+    char line[64], id[48];
+    for (int sw = 2; sw <= 9; sw++)
+        for (int dw = 1; dw < sw; dw++) {
+            Canvas c;
+            CanvasOpen(&c, 9, 1);
+            SetStretchBltMode(c.hdc, COLORONCOLOR);
+            StretchBlt(c.hdc, 0, 0, dw, 1, src.hdc, 0, 0, sw, 1, SRCCOPY);
+            line[0] = '\0';
+            for (int x = 0; x < dw; x++)
+                TextAppend(line, sizeof line, "%d", (int)(GetRValue(GetPixel(c.hdc, x, 0)) / 20));
+            snprintf(id, sizeof id, "gdi.stretch.columns.%dto%d", sw, dw);
+            Probe(id, "%s", line);
+            CanvasClose(&c);
+        }
+    CanvasClose(&src);
+    CanvasOpen(&src, 1, 9);
+    for (int y = 0; y < 9; y++)
+        SetPixel(src.hdc, 0, y, RGB(y * 20, 0, 0));
+    for (int sh = 2; sh <= 9; sh++)
+        for (int dh = 1; dh < sh; dh++) {
+            Canvas c;
+            CanvasOpen(&c, 1, 9);
+            SetStretchBltMode(c.hdc, COLORONCOLOR);
+            StretchBlt(c.hdc, 0, 0, 1, dh, src.hdc, 0, 0, 1, sh, SRCCOPY);
+            line[0] = '\0';
+            for (int y = 0; y < dh; y++)
+                TextAppend(line, sizeof line, "%d", (int)(GetRValue(GetPixel(c.hdc, 0, y)) / 20));
+            snprintf(id, sizeof id, "gdi.stretch.rows.%dto%d", sh, dh);
+            Probe(id, "%s", line);
+            CanvasClose(&c);
+        }
+    CanvasClose(&src);
+}
+
 static void ProbeBlits(void)
 {
     Canvas c, src;
@@ -532,6 +574,7 @@ void ProbeGdi(void)
     if (!ProbeWanted("gdi"))
         return;
     ProbeBlits();
+    ProbeShrinkColumns();
     ProbeShapes();
     ProbeEllipseShapes();
     ProbeWidePens();

@@ -122,12 +122,9 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     // what a pen-less rectangle of those corners would, less the outline.
     if (RectEmpty(r)) return TRUE;
     RECT f = FigureBox(pen, r);
-    Target surfaceTarget = t;
-    surfaceTarget.offset = POINT{0, 0};
-    const POINT corners[4] = {
-        {f.left, f.top}, {f.right - 1, f.top}, {f.right - 1, f.bottom - 1}, {f.left, f.bottom - 1}};
+    const RECT corners{f.left, f.top, f.right - 1, f.bottom - 1};
     PaintFigure(*dc, t, pen, Region(NormalizedRect(f.left, f.top, f.right - 1, f.bottom - 1)),
-                WideOutline(surfaceTarget, pen.width, corners, 4, true));
+                WideRectangleOutline(corners, pen.width, t.clip->box()));
     return TRUE;
   }
   RECT inner{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};

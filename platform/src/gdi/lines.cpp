@@ -160,6 +160,35 @@ Region WideStroke::region() {
   return RegionFromBoxes(boxes);
 }
 
+Region WideRectangleOutline(const RECT& corners, int width, const RECT& bounds) {
+  const long long x0 = std::min(corners.left, corners.right),
+                  x1 = std::max(corners.left, corners.right),
+                  y0 = std::min(corners.top, corners.bottom),
+                  y1 = std::max(corners.top, corners.bottom);
+  // A band reaches from `inner` to `outer` across its segment, as WideStroke puts it on pixels.
+  const long long outer = AwayFromZero(width / 2.0), inner = NearestHalfUp(-width / 2.0);
+  std::vector<pixman_box32_t> boxes;
+  auto add = [&](long long l, long long t, long long r, long long b) {
+    l = std::max<long long>(l, bounds.left);
+    t = std::max<long long>(t, bounds.top);
+    r = std::min<long long>(r, bounds.right);
+    b = std::min<long long>(b, bounds.bottom);
+    if (l < r && t < b)
+      boxes.push_back(pixman_box32_t{static_cast<int32_t>(l), static_cast<int32_t>(t),
+                                     static_cast<int32_t>(r), static_cast<int32_t>(b)});
+  };
+  add(x0, y0 + inner, x1, y0 + outer);  // top
+  add(x0, y1 + inner, x1, y1 + outer);  // bottom
+  add(x0 + inner, y0, x0 + outer, y1);  // left
+  add(x1 + inner, y0, x1 + outer, y1);  // right
+  const int half = width / 2;
+  const Region disc = TracedEllipseRegion(-half, -half, width - half, width - half);
+  for (long long cy : {y0, y1})
+    for (long long cx : {x0, x1})
+      for (const pixman_box32_t& b : disc.boxes()) add(cx + b.x1, cy + b.y1, cx + b.x2, cy + b.y2);
+  return RegionFromBoxes(boxes);
+}
+
 Region RegionFromBoxes(const std::vector<pixman_box32_t>& boxes) {
   Region r;
   if (boxes.empty()) return r;

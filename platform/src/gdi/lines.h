@@ -52,6 +52,11 @@ class WideStroke {
   std::vector<Run> runs_;
 };
 
+// What WideStroke gives for the closed figure through the corners of the box `corners` (its
+// four corner points included: left..right by top..bottom), built from its four straight
+// bands and four discs as whole regions rather than row by row.
+Region WideRectangleOutline(const RECT& corners, int width, const RECT& bounds);
+
 // A region made of boxes, which may overlap.
 Region RegionFromBoxes(const std::vector<pixman_box32_t>& boxes);
 

@@ -9,7 +9,8 @@ namespace {
 // the one of them a pixel-deleting mode keeps. Source and destination pixels are matched by a
 // line from the first pixel to the last of the longer axis: enlarging, index i takes source
 // (2is + s - 1) / 2d; shrinking, source j lands on (2jd + d - 1) / 2s, and the pixels that land
-// on one destination pixel are its group, of which a row keeps the last and a column the first.
+// on one destination pixel are its group, of which a row keeps the last and a column the first
+// (a row shrunk to one pixel, the last but one).
 struct Span {
   int first, last, kept;
 };
@@ -31,6 +32,8 @@ Span SpanOf(int i, int full, int srcLen, bool mirror, bool column) {
   span.last = static_cast<int>(std::min(s, firstLanding(j + 1)));
   if (span.last <= span.first) span.last = span.first + 1;
   span.kept = column ? span.first : span.last - 1;
+  // A row shrunk to a single pixel keeps its last pixel but one (the first of two).
+  if (!column && d == 1) span.kept = std::max(span.first, span.last - 2);
   return span;
 }
 

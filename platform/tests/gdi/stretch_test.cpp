@@ -75,6 +75,8 @@ TEST_F(GdiStretch, uneven_ratios_choose_their_pixels_along_a_line) {
       {"KRGBXKR", 3, "RXR"},  // 7 to 3: groups 0-1, 2-4, 5-6
       {"KRGBX", 2, "GX"},     // 5 to 2: groups 0-2, 3-4
       {"RGBK", 3, "RBK"},     // 4 to 3: groups 0, 1-2, 3
+      {"RGBK", 1, "B"},       // 4 to 1: one group, which keeps its last pixel but one
+      {"RG", 1, "R"},         // 2 to 1: the first of two
   };
   for (const Case& c : cases) {
     const int sw = static_cast<int>(std::strlen(c.source));
@@ -92,6 +94,11 @@ TEST_F(GdiStretch, uneven_ratios_choose_their_pixels_along_a_line) {
   SetStretchBltMode(dst.dc(), COLORONCOLOR);
   StretchBlt(dst.dc(), 0, 0, 1, 2, src.dc(), 0, 0, 1, 3, SRCCOPY);
   EXPECT_PICTURE(dst.dc(), 0, 0, Legend(), "R", "B");
+  // A column shrunk to one pixel keeps its first row, as every column group does.
+  Canvas one(1, 1);
+  SetStretchBltMode(one.dc(), COLORONCOLOR);
+  StretchBlt(one.dc(), 0, 0, 1, 1, src.dc(), 0, 0, 1, 3, SRCCOPY);
+  EXPECT_PICTURE(one.dc(), 0, 0, Legend(), "R");
 }
 
 TEST_F(GdiStretch, default_mode_keeps_black_lines_on_monochrome) {

@@ -236,3 +236,44 @@ TEST_F(WidePen, polyline_joins_and_ends_are_round) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every pixel of two canvases' first `cx` x `cy` pixels, as a string to compare.
+std::string PixelsOf(HDC dc, int cx, int cy) {
+  std::string out;
+  for (int y = 0; y < cy; ++y)
+    for (int x = 0; x < cx; ++x) out += GetPixel(dc, x, y) == kWhite ? '.' : '#';
+  return out;
+}
+
+class WideRectangleOutline : public hvtest::DesktopTest {};
+
+// A rectangle's outline is the closed figure through its corner pixels: drawn with the null
+// brush it lights what a four-point polygon through those corners lights, at every width and
+// size, at the canvas's edge too.
+TEST_F(WideRectangleOutline, is_the_polygon_through_its_corners) {
+  HGDIOBJ nullBrush = GetStockObject(NULL_BRUSH);
+  for (int width = 2; width <= 7; ++width) {
+    HPEN pen = CreatePen(PS_SOLID, width, kBlack);
+    for (int cx = 1; cx <= 7; ++cx)
+      for (int cy = 1; cy <= 6; ++cy)
+        for (int at : {-2, 6}) {
+          SCOPED_TRACE(testing::Message() << "width " << width << ", " << cx << " x " << cy << " at " << at);
+          Canvas rect(20, 20), poly(20, 20);
+          for (const Canvas* c : {&rect, &poly}) {
+            const_cast<Canvas*>(c)->fill(kWhite);
+            SelectObject(c->dc(), pen);
+            SelectObject(c->dc(), nullBrush);
+          }
+          EXPECT_TRUE(Rectangle(rect.dc(), at, at, at + cx, at + cy));
+          const POINT corners[] = {{at, at}, {at + cx - 1, at}, {at + cx - 1, at + cy - 1}, {at, at + cy - 1}};
+          EXPECT_TRUE(Polygon(poly.dc(), corners, 4));
+          EXPECT_EQ(PixelsOf(rect.dc(), 20, 20), PixelsOf(poly.dc(), 20, 20));
+          for (const Canvas* c : {&rect, &poly}) SelectObject(c->dc(), GetStockObject(BLACK_PEN));
+        }
+    DeleteObject(pen);
+  }
+}
+
+}  // namespace
