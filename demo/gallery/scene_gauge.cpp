@@ -5,8 +5,10 @@
 #include "hvctrl32.h"
 #include "gallery.h"
 
-#define GAUGE_WIDTH  220
-#define GAUGE_HEIGHT 20
+#define GAUGE_WIDTH 220
+// The percentage has a 20-pixel rectangle and a font three quarters of the gauge's height:
+// at 14 pixels "42%" fits in it whole.
+#define GAUGE_HEIGHT 14
 #define GAUGE_GAP    10
 #define GAUGE_STEP   7
 #define GAUGE_STEPS  6
