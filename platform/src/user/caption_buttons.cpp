@@ -1,6 +1,5 @@
 #include "user/caption_buttons.h"
-
-#include "bridge/graphics.h"
+#include "user/frame_fill.h"
 
 #include <array>
 
@@ -30,19 +29,6 @@ constexpr GlyphMap kMinimize = {
 };
 constexpr int kCell = 12;
 
-void Fill(HDC dc, RECT r, int colorIndex) {
-  if (r.right > r.left && r.bottom > r.top)
-    bridge::FillSolidRect(dc, r, GetSysColor(colorIndex), nullptr);
-}
-
-// A 1-pixel rectangle outline: top and left in one colour, bottom and right in another.
-void Edge(HDC dc, RECT r, int topLeft, int bottomRight) {
-  Fill(dc, RECT{r.left, r.top, r.right - 1, r.top + 1}, topLeft);
-  Fill(dc, RECT{r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
-  Fill(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
-  Fill(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, bottomRight);
-}
-
 // Runs of set pixels are filled a row segment at a time, cut to the button: the embossed copy
 // of a glyph may reach into the button's edge, as the system's does.
 void Glyph(HDC dc, const GlyphMap& map, int x, int y, RECT button, int colorIndex) {
@@ -56,7 +42,7 @@ void Glyph(HDC dc, const GlyphMap& map, int x, int y, RECT button, int colorInde
       int end = col;
       while (end < kCell && line[end] == '#') ++end;
       RECT run{x + col, y + row, x + end, y + row + 1}, cut;
-      if (IntersectRect(&cut, &run, &button)) Fill(dc, cut, colorIndex);
+      if (IntersectRect(&cut, &run, &button)) FillSystemColor(dc, cut, colorIndex);
       col = end;
     }
   }
@@ -76,11 +62,11 @@ const GlyphMap& MapOf(CaptionGlyph glyph) {
 
 void PaintCaptionButton(HDC dc, RECT r, CaptionGlyph glyph, bool enabled) {
   RECT face = r;
-  Edge(dc, face, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+  EdgeSystemColors(dc, face, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
   face = RECT{face.left + 1, face.top + 1, face.right - 1, face.bottom - 1};
-  Edge(dc, face, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
+  EdgeSystemColors(dc, face, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
   face = RECT{face.left + 1, face.top + 1, face.right - 1, face.bottom - 1};
-  Fill(dc, face, COLOR_BTNFACE);
+  FillSystemColor(dc, face, COLOR_BTNFACE);
   int x = r.left + (r.right - r.left - kCell) / 2;
   int y = r.top + (r.bottom - r.top - kCell) / 2;
   const GlyphMap& map = MapOf(glyph);

@@ -1,10 +1,9 @@
 #include "user/frame.h"
+#include "user/frame_fill.h"
 
 #include "user/caption_buttons.h"
 #include "user/coords.h"
 #include "user/icons.h"
-
-#include "bridge/graphics.h"
 
 #include <algorithm>
 #include <set>
@@ -18,19 +17,6 @@ std::set<HWND>& ActiveFrames() {
 }
 
 bool HasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
-
-void Fill(HDC dc, RECT r, int colorIndex) {
-  if (r.right > r.left && r.bottom > r.top)
-    bridge::FillSolidRect(dc, r, GetSysColor(colorIndex), nullptr);
-}
-
-// A 1-pixel rectangle outline: top and left in one colour, bottom and right in another.
-void Edge(HDC dc, RECT r, int topLeft, int bottomRight) {
-  Fill(dc, RECT{r.left, r.top, r.right - 1, r.top + 1}, topLeft);
-  Fill(dc, RECT{r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
-  Fill(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
-  Fill(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, bottomRight);
-}
 
 // Frames are laid out and painted in window coordinates. No screen is 2^28 pixels wide, so a
 // window larger than that is framed as if it ended there, which keeps the arithmetic of the
@@ -170,27 +156,27 @@ void FramePaint(Window* w) {
   bool active = ActiveFrames().count(w->hwnd) != 0;
   if (w->style & (WS_THICKFRAME | WS_DLGFRAME) || (w->exStyle & WS_EX_DLGMODALFRAME)) {
     // A raised 3-D edge, then the rest of the frame in face or border colour.
-    Edge(dc, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+    EdgeSystemColors(dc, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
     Shrink(&r, 1);
-    Edge(dc, r, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
+    EdgeSystemColors(dc, r, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
     Shrink(&r, 1);
     int rest = (w->style & WS_THICKFRAME) ? GetSystemMetrics(SM_CXFRAME) - 2
                                           : GetSystemMetrics(SM_CXDLGFRAME) - 2;
     int color = (w->style & WS_THICKFRAME) ? (active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER)
                                            : COLOR_BTNFACE;
     for (int i = 0; i < rest; ++i) {
-      Edge(dc, r, color, color);
+      EdgeSystemColors(dc, r, color, color);
       Shrink(&r, 1);
     }
   } else if (w->style & WS_BORDER) {
-    Edge(dc, r, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
+    EdgeSystemColors(dc, r, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
     Shrink(&r, 1);
   }
   if (f.caption) {
     RECT band{r.left, r.top, r.right, r.top + f.caption - 1};
-    Fill(dc, band, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+    FillSystemColor(dc, band, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
     // The line between caption and client is in the face colour.
-    Fill(dc, RECT{r.left, band.bottom, r.right, band.bottom + 1}, COLOR_BTNFACE);
+    FillSystemColor(dc, RECT{r.left, band.bottom, r.right, band.bottom + 1}, COLOR_BTNFACE);
     CaptionLayout layout = CaptionFor(w);
     if (HICON icon = CaptionIconOf(w)) {
       int size = GetSystemMetrics(SM_CXSMICON);
@@ -215,12 +201,12 @@ void FramePaint(Window* w) {
     r.top += f.caption;
   }
   if (w->exStyle & WS_EX_CLIENTEDGE) {
-    Edge(dc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+    EdgeSystemColors(dc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
     Shrink(&r, 1);
-    Edge(dc, r, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
+    EdgeSystemColors(dc, r, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
     Shrink(&r, 1);
   }
-  if (w->exStyle & WS_EX_STATICEDGE) Edge(dc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+  if (w->exStyle & WS_EX_STATICEDGE) EdgeSystemColors(dc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
   ReleaseDC(w->hwnd, dc);
 }
 
