@@ -38,12 +38,15 @@ struct Ink {
     int first, last, left;
 };
 
-static struct Ink FindInk(HDC hdc, int x, int y, int cy, int left, int right)
+// The ink of a button's pixels that are not `background`, within rows [top, bottom) and
+// columns [left, right) of the button at x, y.
+static struct Ink FindInkIn(HDC hdc, int x, int y, int top, int bottom, int left, int right,
+                            COLORREF background)
 {
     struct Ink ink = { -1, -1, -1 };
-    for (int row = 0; row < cy; row++)
+    for (int row = top; row < bottom; row++)
         for (int col = left; col < right; col++) {
-            if (GetPixel(hdc, x + col, y + row) == CHECK_BACKGROUND)
+            if (GetPixel(hdc, x + col, y + row) == background)
                 continue;
             if (ink.first < 0)
                 ink.first = row;
@@ -52,6 +55,53 @@ static struct Ink FindInk(HDC hdc, int x, int y, int cy, int left, int right)
                 ink.left = col;
         }
     return ink;
+}
+
+static struct Ink FindInk(HDC hdc, int x, int y, int cy, int left, int right)
+{
+    return FindInkIn(hdc, x, y, 0, cy, left, right, CHECK_BACKGROUND);
+}
+
+// Where the text lies against the reference line: from its top row when that is below `top`,
+// else from its bottom row when that is above `bottom`, else only its left column; "-" when
+// there is none. Appended after `prefix`.
+static void AppendTextPlace(const char *prefix, struct Ink words, struct Ink reference, int top,
+                            int bottom)
+{
+    if (words.first < 0)
+        TextAppend(g_checkLine, sizeof g_checkLine, "%s-", prefix);
+    else if (words.first > top)
+        TextAppend(g_checkLine, sizeof g_checkLine, "%s%d@%d", prefix,
+                   words.first - reference.first, words.left - reference.left);
+    else if (words.last < bottom)
+        TextAppend(g_checkLine, sizeof g_checkLine, "%s%d@%d", prefix, words.last - reference.last,
+                   words.left - reference.left);
+    else
+        TextAppend(g_checkLine, sizeof g_checkLine, "%s?@%d", prefix, words.left - reference.left);
+}
+
+// The buttons of one look, one per height from CHECK_FIRST, in columns down the probe area.
+static void MakeButtons(HWND parent, DWORD style, const char *text, HFONT font, BOOL pushed,
+                        HWND *buttons)
+{
+    int x = 0, y = 0;
+    for (int i = 0; i < CHECK_COUNT; i++) {
+        int h = CHECK_FIRST + i;
+        if (y + h > CHECK_AREA_HEIGHT) {
+            y = 0;
+            x += CHECK_WIDTH + 10;
+        }
+        buttons[i] =
+            CreateWindowExA(0, "Button", text, WS_CHILD | WS_VISIBLE | style, x, y, CHECK_WIDTH, h,
+                            parent, (HMENU)(UINT_PTR)(100 + i), GetModuleHandleA(NULL), NULL);
+        if (font != NULL)
+            SendMessageA(buttons[i], WM_SETFONT, (WPARAM)font, FALSE);
+        if (pushed)
+            SendMessageA(buttons[i], BM_SETSTATE, TRUE, 0);
+        y += h + 4;
+    }
+    UpdateWindow(parent);
+    Pump();
 }
 
 // A memory copy of the screen's top-left corner: the screen itself is slow to read pixel by
@@ -107,22 +157,7 @@ static void ProbeLook(HWND parent, const char *id, DWORD style, const char *text
     if (text[0] != '\0')
         reference = ReferenceInk(text, font, (style & BS_MULTILINE) != 0, &cellHeight);
     HWND buttons[CHECK_COUNT];
-    int x = 0, y = 0;
-    for (int i = 0; i < CHECK_COUNT; i++) {
-        int h = CHECK_FIRST + i;
-        if (y + h > CHECK_AREA_HEIGHT) {
-            y = 0;
-            x += CHECK_WIDTH + 10;
-        }
-        buttons[i] =
-            CreateWindowExA(0, "Button", text, WS_CHILD | WS_VISIBLE | style, x, y, CHECK_WIDTH, h,
-                            parent, (HMENU)(UINT_PTR)(100 + i), GetModuleHandleA(NULL), NULL);
-        if (font != NULL)
-            SendMessageA(buttons[i], WM_SETFONT, (WPARAM)font, FALSE);
-        y += h + 4;
-    }
-    UpdateWindow(parent);
-    Pump();
+    MakeButtons(parent, style, text, font, FALSE, buttons);
     HBITMAP bitmap;
     HDC copy = CopyDc(CHECK_AREA_WIDTH, CHECK_AREA_HEIGHT, TRUE, &bitmap);
     BOOL boxRight = (style & BS_LEFTTEXT) != 0;
@@ -137,16 +172,7 @@ static void ProbeLook(HWND parent, const char *id, DWORD style, const char *text
                                     : FindInk(copy, r.left, r.top, h, CHECK_BOX + 1, CHECK_WIDTH);
         TextAppend(g_checkLine, sizeof g_checkLine, "%s%d:%d-%d", i ? " " : "", h, box.first,
                    box.last);
-        if (words.first < 0)
-            TextAppend(g_checkLine, sizeof g_checkLine, ",-");
-        else if (words.first > 0)
-            TextAppend(g_checkLine, sizeof g_checkLine, ",%d@%d", words.first - reference.first,
-                       words.left - reference.left);
-        else if (words.last < h - 1)
-            TextAppend(g_checkLine, sizeof g_checkLine, ",%d@%d", words.last - reference.last,
-                       words.left - reference.left);
-        else
-            TextAppend(g_checkLine, sizeof g_checkLine, ",?@%d", words.left - reference.left);
+        AppendTextPlace(",", words, reference, 0, h - 1);
     }
     FreeCopy(copy, bitmap);
     for (int i = 0; i < CHECK_COUNT; i++)
@@ -164,24 +190,7 @@ static void ProbePushLook(HWND parent, const char *id, DWORD style, const char *
     int cellHeight = 0;
     struct Ink reference = ReferenceInk(text, font, (style & BS_MULTILINE) != 0, &cellHeight);
     HWND buttons[CHECK_COUNT];
-    int x = 0, y = 0;
-    for (int i = 0; i < CHECK_COUNT; i++) {
-        int h = CHECK_FIRST + i;
-        if (y + h > CHECK_AREA_HEIGHT) {
-            y = 0;
-            x += CHECK_WIDTH + 10;
-        }
-        buttons[i] =
-            CreateWindowExA(0, "Button", text, WS_CHILD | WS_VISIBLE | style, x, y, CHECK_WIDTH, h,
-                            parent, (HMENU)(UINT_PTR)(100 + i), GetModuleHandleA(NULL), NULL);
-        if (font != NULL)
-            SendMessageA(buttons[i], WM_SETFONT, (WPARAM)font, FALSE);
-        if (pushed)
-            SendMessageA(buttons[i], BM_SETSTATE, TRUE, 0);
-        y += h + 4;
-    }
-    UpdateWindow(parent);
-    Pump();
+    MakeButtons(parent, style, text, font, pushed, buttons);
     HBITMAP bitmap;
     HDC copy = CopyDc(CHECK_AREA_WIDTH, CHECK_AREA_HEIGHT, TRUE, &bitmap);
     g_checkLine[0] = '\0';
@@ -191,28 +200,9 @@ static void ProbePushLook(HWND parent, const char *id, DWORD style, const char *
         RECT r;
         GetWindowRect(buttons[i], &r);
         // The text's ink: what is not the face, three pixels in from the edges.
-        struct Ink words = { -1, -1, -1 };
-        for (int row = 3; row < h - 3; row++)
-            for (int col = 3; col < CHECK_WIDTH - 3; col++) {
-                if (GetPixel(copy, r.left + col, r.top + row) == face)
-                    continue;
-                if (words.first < 0)
-                    words.first = row;
-                words.last = row;
-                if (words.left < 0 || col < words.left)
-                    words.left = col;
-            }
+        struct Ink words = FindInkIn(copy, r.left, r.top, 3, h - 3, 3, CHECK_WIDTH - 3, face);
         TextAppend(g_checkLine, sizeof g_checkLine, "%s%d:", i ? " " : "", h);
-        if (words.first < 0)
-            TextAppend(g_checkLine, sizeof g_checkLine, "-");
-        else if (words.first > 3)
-            TextAppend(g_checkLine, sizeof g_checkLine, "%d@%d", words.first - reference.first,
-                       words.left - reference.left);
-        else if (words.last < h - 4)
-            TextAppend(g_checkLine, sizeof g_checkLine, "%d@%d", words.last - reference.last,
-                       words.left - reference.left);
-        else
-            TextAppend(g_checkLine, sizeof g_checkLine, "?@%d", words.left - reference.left);
+        AppendTextPlace("", words, reference, 3, h - 4);
     }
     FreeCopy(copy, bitmap);
     for (int i = 0; i < CHECK_COUNT; i++)
