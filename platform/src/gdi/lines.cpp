@@ -29,11 +29,16 @@ int FloorOf(double v) {
 int AwayFromZero(double v) { return v >= 0 ? CeilOf(v) : -CeilOf(-v); }
 int NearestHalfUp(double v) { return FloorOf(v + 0.5); }
 
+// The disc a wide pen puts at a point (0, 0): the pen-less ellipse of the pen's box.
+Region PenDisc(int width) {
+  const int half = width / 2;
+  return TracedEllipseRegion(-half, -half, width - half, width - half);
+}
+
 }  // namespace
 
 WideStroke::WideStroke(int width, const RECT& bounds) : width_(width), bounds_(bounds) {
-  const int half = width / 2;
-  const Region disc = TracedEllipseRegion(-half, -half, width - half, width - half);
+  const Region disc = PenDisc(width);  // boxes() views the region: keep it alive for the loop
   for (const pixman_box32_t& b : disc.boxes())
     for (int y = b.y1; y < b.y2; ++y) disc_.push_back(Run{y, b.x1, b.x2});
 }
@@ -181,8 +186,7 @@ Region WideRectangleOutline(const RECT& corners, int width, const RECT& bounds) 
   add(x0, y1 + inner, x1, y1 + outer);  // bottom
   add(x0 + inner, y0, x0 + outer, y1);  // left
   add(x1 + inner, y0, x1 + outer, y1);  // right
-  const int half = width / 2;
-  const Region disc = TracedEllipseRegion(-half, -half, width - half, width - half);
+  const Region disc = PenDisc(width);
   for (long long cy : {y0, y1})
     for (long long cx : {x0, x1})
       for (const pixman_box32_t& b : disc.boxes()) add(cx + b.x1, cy + b.y1, cx + b.x2, cy + b.y2);
