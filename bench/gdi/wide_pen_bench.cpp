@@ -1,6 +1,6 @@
 // Figures outlined with wide pens: a rectangle, an ellipse, a polygon and a polyline of one
 // side (the argument) and a pen of 3 or 8 pixels, on a screen-format memory bitmap (items are
-// figures drawn).
+// figures drawn); the ellipse also with the one-pixel pen, whose outline the wide one strokes.
 #include <windows.h>
 #include <benchmark/benchmark.h>
 
@@ -74,7 +74,7 @@ void WidePolyline(benchmark::State& state) {
 
 #define WIDE_SIZES ->ArgsProduct({{16, 64, 256}, {3, 8}})
 BENCHMARK(WideRectangle) WIDE_SIZES;
-BENCHMARK(WideEllipse) WIDE_SIZES;
+BENCHMARK(WideEllipse)->ArgsProduct({{16, 64, 256}, {1, 3, 8}});
 BENCHMARK(WidePolygon) WIDE_SIZES;
 BENCHMARK(WidePolyline) WIDE_SIZES;
 

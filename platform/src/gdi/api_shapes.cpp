@@ -177,9 +177,8 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     return TRUE;
   }
   if (RectEmpty(r)) return TRUE;
-  Region outer = thin ? Region(r) : TracedEllipseRegion(r.left, r.top, r.right, r.bottom);
-  Region rim = Rim(outer);
-  PaintFigure(*dc, t, pen, outer, rim);
+  EllipseFigure figure = TraceEllipse(r.left, r.top, r.right, r.bottom);
+  PaintFigure(*dc, t, pen, figure.area, figure.outline);
   return TRUE;
 }
 

@@ -4,78 +4,99 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace standin::gdi {
 
-// The curve has radii a = (w - 1) / 2 and b = (h - 1) / 2. Where it is flatter than 45 degrees
-// each column takes the row nearest the curve, where it is steeper each row takes the column
-// nearest it (ties toward the centre), as an incremental ellipse walks its quadrant; every row
-// is filled between its outermost points.
-Region TracedEllipseRegion(int l, int t, int r, int b) {
-  Region result;
-  const int w = r - l, h = b - t;
-  if (w <= 0 || h <= 0) return result;
-  const double a = (w - 1) / 2.0, c = (h - 1) / 2.0;
-  // Offsets from the centre are whole for an odd size and halves for an even one; `nearest`
-  // picks the grid value nearest v, a tie going toward the centre.
-  const double xOff = (w % 2) ? 0.0 : 0.5, yOff = (h % 2) ? 0.0 : 0.5;
-  auto nearest = [](double v, double off) { return std::ceil(v - off - 0.5) + off; };
-  auto curveY = [&](double dx) {
-    return a > 0 ? c * std::sqrt(std::max(0.0, 1 - (dx / a) * (dx / a))) : c;
-  };
-  auto curveX = [&](double dy) {
-    return c > 0 ? a * std::sqrt(std::max(0.0, 1 - (dy / c) * (dy / c))) : a;
-  };
-  const int rows = (h + 1) / 2;  // the upper half, centre row included
-  std::vector<double> extent(static_cast<size_t>(rows), -1);
-  auto rowOf = [&](double dy) { return static_cast<int>(std::lround(c - dy)); };  // 0 = top row
-  // The flat part: columns from the centre out while the curve falls by less than a pixel a
-  // pixel, judged half a row below the column's height.
-  for (double dx = xOff; dx <= a; dx += 1) {
-    const double y = curveY(dx);
-    if (dx > xOff && c * c * dx >= a * a * (y - 0.5)) break;
-    const double dy = std::max(yOff, nearest(y, yOff));
-    for (int row = rowOf(dy); row < rows; ++row) {
-      double& e = extent[static_cast<size_t>(row)];
-      e = std::max(e, dx);
+namespace {
+
+// The columns the left side of the curve takes in one row of the upper half: [first, last].
+struct RowRun {
+  int first = -1, last = -1;
+};
+
+// Walks the upper left quadrant of the ellipse through the centres of the outer pixels of a
+// w x h box (both at least 3), from the middle row of the left side up and in, and returns
+// for each row of the upper half (0 = top) the columns its points take; rows the walk never
+// reaches are left empty. It keeps the curve's error, scaled by 8, in whole numbers: each step
+// goes a row up when twice the error is at most the error change of a row step, and a column
+// in when twice the error is at least that of a column step (both at once for a diagonal
+// step), until the column passes the middle. The error grows with the cube of the box's size:
+// boxes too large for 64-bit arithmetic keep it in floating point.
+template <typename Num>
+std::vector<RowRun> WalkUpperLeft(int w, int h) {
+  const Num a = w - 1, b = h - 1, oddB = (h - 1) % 2;
+  Num dx = 4 * (1 - a) * b * b, dy = 4 * (oddB + 1) * a * a;
+  Num err = dx + dy + oddB * a * a;
+  const Num rowStep = 8 * a * a, columnStep = 8 * b * b;
+  std::vector<RowRun> rows(static_cast<size_t>((h + 1) / 2));
+  int x = 0, y = (h - 1) / 2;
+  while (2 * x <= w - 1) {
+    RowRun& run = rows[static_cast<size_t>(y)];
+    if (run.first < 0) run.first = x;
+    run.last = x;
+    const Num e2 = 2 * err;
+    bool stepped = false;
+    if (e2 <= dy) {
+      if (y == 0) break;  // past the top: the walk is done
+      --y;
+      dy += rowStep;
+      err += dy;
+      stepped = true;
+    }
+    if (e2 >= dx || !stepped) {  // the error always moves one way or the other
+      ++x;
+      dx += columnStep;
+      err += dx;
     }
   }
-  // The steep part: each row's own nearest column.
-  for (int row = 0; row < rows; ++row) {
-    double& e = extent[static_cast<size_t>(row)];
-    e = std::max(e, std::max(xOff, nearest(curveX(c - row), xOff)));
-  }
-  std::vector<pixman_box32_t> boxes;
-  const double cx = l + a;
-  for (int row = 0; row < h; ++row) {
-    const int half = row < rows ? row : h - 1 - row;
-    const double e = extent[static_cast<size_t>(half)];
-    const int x0 = static_cast<int>(std::lround(cx - e)),
-              x1 = static_cast<int>(std::lround(cx + e)) + 1;
-    boxes.push_back(pixman_box32_t{x0, t + row, x1, t + row + 1});
-  }
-  return RegionFromBoxes(boxes);
+  return rows;
 }
 
-Region Rim(const Region& area) {
-  Region inner(area);
-  for (POINT d : {POINT{1, 0}, POINT{-1, 0}, POINT{0, 1}, POINT{0, -1}}) {
-    Region moved(area);
-    moved.offset(d.x, d.y);
-    inner.intersect(moved);
+}  // namespace
+
+EllipseFigure TraceEllipse(int l, int t, int r, int b) {
+  EllipseFigure figure;
+  const int w = r - l, h = b - t;
+  if (w <= 0 || h <= 0) return figure;
+  if (w <= 2 || h <= 2) {
+    figure.area = Region(RECT{l, t, r, b});
+    figure.outline = figure.area;
+    return figure;
   }
-  Region rim(area);
-  rim.subtract(inner);
-  return rim;
+  const std::vector<RowRun> rows =
+      std::max(w, h) <= (1 << 19) ? WalkUpperLeft<int64_t>(w, h) : WalkUpperLeft<double>(w, h);
+  std::vector<pixman_box32_t> area, outline;
+  area.reserve(static_cast<size_t>(h));
+  outline.reserve(2 * static_cast<size_t>(h));
+  for (int row = 0; row < h; ++row) {
+    const int half = std::min(row, h - 1 - row);
+    const RowRun& run = rows[static_cast<size_t>(half)];
+    if (run.first < 0) continue;
+    const int y = t + row;
+    // The right side mirrors the left: column x there is w - 1 - x.
+    area.push_back(pixman_box32_t{l + run.first, y, r - run.first, y + 1});
+    if (w - 1 - run.last <= run.last + 1) {
+      outline.push_back(pixman_box32_t{l + run.first, y, r - run.first, y + 1});
+    } else {
+      outline.push_back(pixman_box32_t{l + run.first, y, l + run.last + 1, y + 1});
+      outline.push_back(pixman_box32_t{r - 1 - run.last, y, r - run.first, y + 1});
+    }
+  }
+  figure.area = RegionFromBoxes(area);
+  figure.outline = RegionFromBoxes(outline);
+  return figure;
 }
+
+Region TracedEllipseRegion(int l, int t, int r, int b) { return TraceEllipse(l, t, r, b).area; }
 
 std::vector<POINT> EllipseOutline(int l, int t, int r, int b) {
   // Doubled coordinates keep the centre of an even-sized box whole.
   const long long cx2 = static_cast<long long>(l) + r - 1, cy2 = static_cast<long long>(t) + b - 1;
   std::vector<std::pair<double, POINT>> round;
-  const Region rim = Rim(TracedEllipseRegion(l, t, r, b));
-  for (const pixman_box32_t& box : rim.boxes()) {
+  const Region outline = TraceEllipse(l, t, r, b).outline;
+  for (const pixman_box32_t& box : outline.boxes()) {
     for (int y = box.y1; y < box.y2; ++y) {
       for (int x = box.x1; x < box.x2; ++x) {
         const double angle =

@@ -1,6 +1,6 @@
-// The pixels of an ellipse drawn in a box: the traced shape a one-pixel pen outlines and a
-// brush fills, its one-pixel rim, and the rim's pixels in order round the curve, which wide
-// pens stroke as a closed figure.
+// The pixels of an ellipse drawn in a box: the traced outline a one-pixel pen draws, the shape
+// it encloses that a brush fills, and the outline's pixels in order round the curve, which
+// wide pens stroke as a closed figure.
 #pragma once
 
 #include "core/region.h"
@@ -11,14 +11,20 @@
 
 namespace standin::gdi {
 
-// The ellipse of the box [l, r) x [t, b) traced through the centres of the box's outer pixels.
+// The ellipse of the box [l, r) x [t, b), traced through the centres of the box's outer
+// pixels: `outline` is the pixels a one-pixel pen puts on the curve, `area` those and every
+// pixel between them. A box one or two pixels across is all outline.
+struct EllipseFigure {
+  Region area;
+  Region outline;
+};
+EllipseFigure TraceEllipse(int l, int t, int r, int b);
+
+// The area alone.
 Region TracedEllipseRegion(int l, int t, int r, int b);
 
-// The pixels of `area` with a 4-neighbour outside it: a one-pixel outline.
-Region Rim(const Region& area);
-
-// The rim of the traced ellipse of [l, r) x [t, b), one point a pixel, in order of their angle
-// round the box's centre.
+// The traced outline of [l, r) x [t, b), one point a pixel, in order of their angle round the
+// box's centre.
 std::vector<POINT> EllipseOutline(int l, int t, int r, int b);
 
 }  // namespace standin::gdi

@@ -272,8 +272,7 @@ TEST_F(GdiLines, ellipse_is_symmetric_inside_its_box) {
 }
 
 // Without a pen the ellipse is not made smaller, as a rectangle is: the brush fills the shape
-// the pen would outline. Small circles keep a flat top where the curve is flatter than 45
-// degrees: each column there takes its nearest row, each row below its nearest column.
+// the pen would outline.
 TEST_F(GdiLines, ellipse_without_a_pen_fills_the_whole_traced_shape) {
   HBRUSH red = CreateSolidBrush(kRed);
   HGDIOBJ oldBrush = SelectObject(canvas.dc(), red);
@@ -289,6 +288,30 @@ TEST_F(GdiLines, ellipse_without_a_pen_fills_the_whole_traced_shape) {
                  "XXRRXXRX");
   SelectObject(canvas.dc(), GetStockObject(BLACK_PEN));
   SelectObject(canvas.dc(), oldBrush);
+  DeleteObject(red);
+}
+
+// The curve is walked a row up, a column in or both at a time by its error: a flat ellipse's
+// ends come out two pixels deep where its rows are too few for the curve (13 x 7), and in a
+// narrow tall box the walk passes the middle column before it reaches the top row, so the
+// figure stops a row short of the box (3 x 8).
+TEST_F(GdiLines, ellipse_follows_the_walk_of_its_curve) {
+  Canvas wide(17, 8);
+  wide.fill(kWhite);
+  HBRUSH red = CreateSolidBrush(kRed);
+  HGDIOBJ oldBrush = SelectObject(wide.dc(), red);
+  Ellipse(wide.dc(), 0, 0, 13, 7);
+  Ellipse(wide.dc(), 14, 0, 17, 8);
+  EXPECT_PICTURE(wide.dc(), 0, 0, BasicLegend(),
+                 "XXXKKKKKKKXXXXXXX",
+                 "XKKRRRRRRRKKXXXKX",
+                 "KRRRRRRRRRRRKXKRK",
+                 "KRRRRRRRRRRRKXKRK",
+                 "KRRRRRRRRRRRKXKRK",
+                 "XKKRRRRRRRKKXXKRK",
+                 "XXXKKKKKKKXXXXXKX",
+                 "XXXXXXXXXXXXXXXXX");
+  SelectObject(wide.dc(), oldBrush);
   DeleteObject(red);
 }
 
