@@ -1,6 +1,7 @@
 #include "kernel/modules.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace standin::kernel {
@@ -8,6 +9,7 @@ namespace {
 
 struct ModuleTable {
   std::map<HMODULE, std::unique_ptr<Module>> modules;
+  std::vector<std::function<void(HMODULE)>> unloadListeners;
 };
 
 ModuleTable& State() {
@@ -122,7 +124,15 @@ Module& AddTestModule(const char* name) {
   return result;
 }
 
-void RemoveModule(HMODULE handle) { State().modules.erase(handle); }
+void RemoveModule(HMODULE handle) {
+  // The listeners run first: what they drop may still want to look at the module.
+  for (const auto& listener : State().unloadListeners) listener(handle);
+  State().modules.erase(handle);
+}
+
+void OnModuleUnloaded(std::function<void(HMODULE)> listener) {
+  State().unloadListeners.push_back(std::move(listener));
+}
 
 std::vector<Module*> AllModules() {
   std::vector<Module*> list;

@@ -7,6 +7,7 @@
 #include "kernel/loaded_objects.h"
 #include "kernel/resource_data.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ Module* FindModuleByName(const char* name);
 Module& ModuleFor(const LoadedObject& object);
 Module& AddTestModule(const char* name);
 void RemoveModule(HMODULE handle);
+// Registers `listener` (from a static initialiser) to run with a module's handle as the module
+// leaves the table: its last FreeLibrary, StandinDestroyModule, a DllMain that refused to load.
+// What other parts keep for a module (shared icons and cursors) goes with it.
+void OnModuleUnloaded(std::function<void(HMODULE)> listener);
 std::vector<Module*> AllModules();
 
 // Reads the module's compiled resources on first use.

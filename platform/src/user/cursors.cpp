@@ -5,6 +5,7 @@
 #include "user/reset.h"
 #include "user/window.h"
 #include "core/diagnostics.h"
+#include "kernel/modules.h"
 
 #include <cstring>
 #include <map>
@@ -43,6 +44,23 @@ const Registration counting([] {
   OnCount([](StandinCounts& c) {
     for (auto& [h, cur] : Cursors().cursors)
       if (cur->kind == Kind::Owned) c.cursors++;
+  });
+});
+
+// A module's shared cursors go with it, as its shared icons do; the cursor shown, if it was
+// one of them, is then none.
+const Registration unloading([] {
+  kernel::OnModuleUnloaded([](HMODULE module) {
+    auto& s = Cursors();
+    for (auto it = s.shared.begin(); it != s.shared.end();) {
+      if (it->first.first == module) {
+        if (s.current == it->second) s.current = nullptr;
+        s.cursors.erase(it->second);
+        it = s.shared.erase(it);
+      } else {
+        ++it;
+      }
+    }
   });
 });
 

@@ -6,6 +6,7 @@
 
 #include "user/reset.h"
 #include "core/diagnostics.h"
+#include "kernel/modules.h"
 
 #include <algorithm>
 #include <cctype>
@@ -42,6 +43,23 @@ const Registration counting([] {
   OnCount([](StandinCounts& c) {
     for (auto& [h, icon] : Icons().icons)
       if (icon->kind == Kind::Owned) c.icons++;
+  });
+});
+
+// DestroyIcon: "A shared icon is valid as long as the module from which it was loaded remains
+// in memory." A module's shared icons go with it, so a module loaded later at the same handle
+// finds its own.
+const Registration unloading([] {
+  kernel::OnModuleUnloaded([](HMODULE module) {
+    auto& s = Icons();
+    for (auto it = s.shared.begin(); it != s.shared.end();) {
+      if (it->first.first == module) {
+        s.icons.erase(it->second);
+        it = s.shared.erase(it);
+      } else {
+        ++it;
+      }
+    }
   });
 });
 

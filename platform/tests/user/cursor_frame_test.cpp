@@ -75,7 +75,10 @@ TEST_F(CursorFrameTest, cursor_resource_gives_hot_spot_and_masks) {
   EXPECT_EQ(GetCursor(), c);
   EXPECT_TRUE(DestroyCursor(c));  // a shared cursor stays
   EXPECT_EQ(GetCursor(), c);
+  // It goes with its module, and the cursor shown is then none.
   StandinDestroyModule(module);
+  EXPECT_EQ(GetCursor(), nullptr);
+  EXPECT_FALSE(GetIconInfo(c, &info));
 }
 
 TEST_F(CursorFrameTest, created_cursors_are_counted_until_destroyed) {

@@ -169,11 +169,12 @@ std::vector<BYTE> IconData(int size, COLORREF color) {
   return data;
 }
 
-TEST_F(IconTest, a_resource_icon_has_the_system_size_and_keeps_its_small_image) {
-  HINSTANCE module = StandinCreateModule("ICONS.DLL");
-  auto large = IconData(32, RGB(255, 0, 0)), small = IconData(16, RGB(0, 0, 255));
-  ASSERT_TRUE(StandinAddResource(module, RT_ICON, MAKEINTRESOURCEA(1), small.data(), small.size()));
-  ASSERT_TRUE(StandinAddResource(module, RT_ICON, MAKEINTRESOURCEA(2), large.data(), large.size()));
+// An icon group "APP" in `module`: a 32 x 32 image of one colour and a 16 x 16 of another.
+bool AddIconGroup(HINSTANCE module, COLORREF largeColor, COLORREF smallColor) {
+  auto large = IconData(32, largeColor), small = IconData(16, smallColor);
+  if (!StandinAddResource(module, RT_ICON, MAKEINTRESOURCEA(1), small.data(), small.size()) ||
+      !StandinAddResource(module, RT_ICON, MAKEINTRESOURCEA(2), large.data(), large.size()))
+    return false;
   std::vector<BYTE> group;
   Put<WORD>(&group, 0);
   Put<WORD>(&group, 1);
@@ -188,7 +189,12 @@ TEST_F(IconTest, a_resource_icon_has_the_system_size_and_keeps_its_small_image) 
     Put<DWORD>(&group, static_cast<DWORD>((i ? large : small).size()));
     Put<WORD>(&group, static_cast<WORD>(i + 1));
   }
-  ASSERT_TRUE(StandinAddResource(module, RT_GROUP_ICON, "APP", group.data(), group.size()));
+  return StandinAddResource(module, RT_GROUP_ICON, "APP", group.data(), group.size());
+}
+
+TEST_F(IconTest, a_resource_icon_has_the_system_size_and_keeps_its_small_image) {
+  HINSTANCE module = StandinCreateModule("ICONS.DLL");
+  ASSERT_TRUE(AddIconGroup(module, RGB(255, 0, 0), RGB(0, 0, 255)));
 
   HICON icon = LoadIconA(module, "app");
   ASSERT_TRUE(icon);
@@ -211,6 +217,29 @@ TEST_F(IconTest, a_resource_icon_has_the_system_size_and_keeps_its_small_image) 
   EXPECT_EQ(LoadIconA(module, "MISSING"), nullptr);
   EXPECT_EQ(LoadIconA(module, nullptr), nullptr);
   StandinDestroyModule(module);
+}
+
+// A shared icon lasts as long as its module: once the module is gone the handle is no icon,
+// and a module made again under the same name gets its own picture, not the old one.
+TEST_F(IconTest, a_modules_shared_icons_go_with_the_module) {
+  HINSTANCE module = StandinCreateModule("ICONS.DLL");
+  ASSERT_TRUE(AddIconGroup(module, RGB(255, 0, 0), RGB(0, 0, 255)));
+  HICON icon = LoadIconA(module, "APP");
+  ASSERT_TRUE(icon);
+  StandinDestroyModule(module);
+  ICONINFO info{};
+  EXPECT_FALSE(GetIconInfo(icon, &info));
+  Canvas canvas(32, 32);
+  EXPECT_FALSE(DrawIconEx(canvas.dc, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL));
+  EXPECT_EQ(GetPixel(canvas.dc, 8, 8), kGround);
+
+  HINSTANCE again = StandinCreateModule("ICONS.DLL");
+  ASSERT_TRUE(AddIconGroup(again, RGB(255, 255, 0), RGB(0, 0, 255)));
+  HICON fresh = LoadIconA(again, "APP");
+  ASSERT_TRUE(fresh);
+  EXPECT_TRUE(DrawIconEx(canvas.dc, 0, 0, fresh, 0, 0, 0, nullptr, DI_NORMAL));
+  EXPECT_EQ(GetPixel(canvas.dc, 8, 8), RGB(255, 255, 0));
+  StandinDestroyModule(again);
 }
 
 TEST_F(IconTest, the_system_icons_are_shared_at_both_sizes) {
