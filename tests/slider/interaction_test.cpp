@@ -364,6 +364,31 @@ TEST_F(SliderInteraction, a_header_without_width_has_nothing_to_drag_or_hit) {
   DestroyWindow(header);
 }
 
+// Setting the dragged divider's place moves its line with it, so the drag goes on from there
+// and its release leaves no band behind; another divider's place leaves the line alone.
+TEST_F(SliderInteraction, setting_the_dragged_divider_moves_its_line) {
+  HWND header = CreateHeader(300, 20, 3, {"A", "B", "C"}, false);
+  std::vector<COLORREF> at99 = Band(header, 99, 20), at150 = Band(header, 150, 20),
+                        at180 = Band(header, 180, 20);
+  Press(header, 98);
+  ASSERT_EQ(Band(header, 99, 20), Inverted(at99));
+  EXPECT_EQ(SendMessageA(header, SLM_SETCOLUMNPOS, 2, 90), 1);
+  EXPECT_EQ(Band(header, 99, 20), Inverted(at99));
+  EXPECT_EQ(SendMessageA(header, SLM_SETCOLUMNPOS, 1, 50), 1);
+  EXPECT_EQ(Band(header, 99, 20), at99);
+  EXPECT_EQ(Band(header, 150, 20), Inverted(at150));
+  Move(header, 179);  // 60 %: ten more
+  EXPECT_EQ(Positions(header), (Places{0, 60, 100}));
+  EXPECT_EQ(Band(header, 150, 20), at150);
+  EXPECT_EQ(Band(header, 180, 20), Inverted(at180));
+  Release(header, 179);
+  StandinPump();
+  // Where the drag began is now inside the first column: like its neighbours there.
+  EXPECT_EQ(Band(header, 99, 20), Band(header, 96, 20));
+  EXPECT_EQ(Band(header, 100, 20), Band(header, 96, 20));
+  DestroyWindow(header);
+}
+
 // A new column count during a drag ends the drag first: the divider it names may be gone.
 TEST_F(SliderInteraction, a_new_column_count_ends_a_drag) {
   HWND header = CreateHeader(300, 20, 3, {"A", "B", "C"});

@@ -417,10 +417,16 @@ static LRESULT HeaderSetColumnValue(HWND hwnd, HeaderState *state, UINT msg, WPA
     if (index < 0)
         return 0;
     HeaderColumn *columns = HeaderLockColumns(state);
-    if (msg == SLM_SETCOLUMNALIGN)
+    if (msg == SLM_SETCOLUMNALIGN) {
         columns[index].alignment = LOWORD(lParam);
-    else
+    } else {
+        LONG old = columns[index].position;
         columns[index].position = LOWORD(lParam);
+        // The divider being dragged takes its line along; left behind, the line would be
+        // inverted back at the new place only, leaving a band at the old one.
+        if (state->dragging && index == state->dragDivider)
+            InvertDragLines(hwnd, state, old, columns[index].position);
+    }
     HeaderUnlockColumns(state);
     InvalidateRect(hwnd, NULL, FALSE);
     return 1;
