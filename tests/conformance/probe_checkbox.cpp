@@ -247,6 +247,47 @@ static void ProbeDisabled(void)
     DestroyWindow(parent);
 }
 
+// Text that breaks by itself: a multiline button narrower than its text. One line per look:
+// the rows of each line of ink in the button's text area, "top-bottom" (the columns are left
+// out: they follow each face's glyphs, which the two draw a pixel apart here and there).
+static void ProbeWrap(HWND parent, const char *id, DWORD style, const char *text, HFONT font,
+                      int width, int height)
+{
+    if (!ProbeWanted(id))
+        return;
+    HWND button = CreateWindowExA(0, "Button", text, WS_CHILD | WS_VISIBLE | style, 0, 0, width,
+                                  height, parent, (HMENU)(UINT_PTR)1, GetModuleHandleA(NULL), NULL);
+    if (font != NULL)
+        SendMessageA(button, WM_SETFONT, (WPARAM)font, FALSE);
+    UpdateWindow(parent);
+    Pump();
+    BOOL push = (style & 0x0F) <= BS_DEFPUSHBUTTON;
+    BOOL boxRight = (style & BS_LEFTTEXT) != 0;
+    int left = push ? 3 : boxRight ? 0 : CHECK_BOX + 1;
+    int right = push ? width - 3 : boxRight ? width - CHECK_BOX : width;
+    int top = push ? 3 : 0, bottom = push ? height - 3 : height;
+    COLORREF ground = push ? GetSysColor(COLOR_BTNFACE) : CHECK_BACKGROUND;
+    HBITMAP bitmap;
+    HDC copy = CopyDc(width, height, TRUE, &bitmap);
+    g_checkLine[0] = '\0';
+    int lineTop = -1;
+    for (int y = top; y <= bottom; y++) {
+        BOOL inked = FALSE;
+        for (int x = left; y < bottom && x < right && !inked; x++)
+            inked = GetPixel(copy, x, y) != ground;
+        if (inked && lineTop < 0) {
+            lineTop = y;
+        } else if (!inked && lineTop >= 0) {
+            TextAppend(g_checkLine, sizeof g_checkLine, "%s%d-%d", g_checkLine[0] ? " " : "",
+                       lineTop, y - 1);
+            lineTop = -1;
+        }
+    }
+    FreeCopy(copy, bitmap);
+    DestroyWindow(button);
+    Probe(id, "%s", g_checkLine[0] ? g_checkLine : "-");
+}
+
 // Group boxes in each face, one without a caption: the frame's top row (down its left edge)
 // and the rows and columns of the face-coloured ground behind the caption.
 static void ProbeGroupBoxes(HFONT const *fonts, const char *const *names, int count)
@@ -384,6 +425,28 @@ void ProbeCheckBoxes(void)
                 wsprintfA(id, "user.checkbox.%s.%s", looks[l].name, faces[f].name);
             ProbeLook(parent, id, looks[l].style, looks[l].text, fonts[f]);
         }
+    // Text too long for the button breaks between words, in check boxes with the box on
+    // either side and in push buttons (the last on a parent of the system's colours, below).
+    static const struct {
+        const char *name;
+        DWORD style;
+        int width;
+    } wraps[] = {
+        { "check", BS_AUTOCHECKBOX | BS_MULTILINE, 50 },
+        { "check", BS_AUTOCHECKBOX | BS_MULTILINE, 70 },
+        { "check", BS_AUTOCHECKBOX | BS_MULTILINE, 100 },
+        { "left", BS_AUTOCHECKBOX | BS_MULTILINE | BS_LEFTTEXT, 70 },
+        { "top", BS_AUTOCHECKBOX | BS_MULTILINE | BS_TOP, 70 },
+        { "bottom", BS_AUTOCHECKBOX | BS_MULTILINE | BS_BOTTOM, 70 },
+        { "single", BS_AUTOCHECKBOX, 70 },
+    };
+    for (size_t l = 0; l < sizeof wraps / sizeof wraps[0]; l++)
+        for (int f = SYS; f <= DLG; f++) {
+            wsprintfA(id, "user.checkbox.wrap.%s.%d.%s", wraps[l].name, wraps[l].width,
+                      faces[f].name);
+            ProbeWrap(parent, id, wraps[l].style, "Bold Italic Underline", fonts[f], wraps[l].width,
+                      52);
+        }
     DestroyWindow(parent);
 
     const char *names[FACES];
@@ -419,6 +482,36 @@ void ProbeCheckBoxes(void)
             wsprintfA(id, "user.checkbox.%s.%s", pushes[l].name, faces[f].name);
             ProbePushLook(parent, id, pushes[l].style, pushes[l].text, fonts[f], pushes[l].pushed);
         }
+    for (int width = 50; width <= 90; width += 40)
+        for (int f = SYS; f <= DLG; f++) {
+            wsprintfA(id, "user.checkbox.wrap.push.%d.%s", width, faces[f].name);
+            ProbeWrap(parent, id, BS_PUSHBUTTON | BS_MULTILINE, "Bold Italic Underline", fonts[f],
+                      width, 52);
+        }
+    // Exactly as wide as the text, bevel and all (a default button's frame besides), and a
+    // pixel narrower: the line fits, then breaks.
+    for (int f = SYS; f <= DLG; f++) {
+        HDC screen = GetDC(NULL);
+        HGDIOBJ old = SelectObject(screen, fonts[f] != NULL ? (HGDIOBJ)fonts[f]
+                                                            : GetStockObject(SYSTEM_FONT));
+        SIZE extent;
+        GetTextExtentPoint32A(screen, "Bold Italic", 11, &extent);
+        SelectObject(screen, old);
+        ReleaseDC(NULL, screen);
+        static const struct {
+            const char *name;
+            DWORD style;
+            int more;
+        } fits[] = { { "fit", BS_PUSHBUTTON, 0 },
+                     { "fit-less", BS_PUSHBUTTON, -1 },
+                     { "fit-default", BS_DEFPUSHBUTTON, 2 },
+                     { "fit-default-less", BS_DEFPUSHBUTTON, 1 } };
+        for (size_t k = 0; k < sizeof fits / sizeof fits[0]; k++) {
+            wsprintfA(id, "user.checkbox.wrap.push-%s.%s", fits[k].name, faces[f].name);
+            ProbeWrap(parent, id, fits[k].style | BS_MULTILINE, "Bold Italic", fonts[f],
+                      (int)extent.cx + fits[k].more, 52);
+        }
+    }
     DestroyWindow(parent);
     for (int f = 0; f < FACES; f++)
         if (fonts[f] != NULL)

@@ -368,6 +368,49 @@ TEST_F(Controls, a_push_buttons_text_follows_its_vertical_alignment) {
   DeleteObject(dialogFont);
 }
 
+// A multiline push button's text breaks where it would pass the button's own width, bevel
+// included (inside a default button's frame): a line exactly that wide stays one line, a
+// pixel narrower breaks.
+TEST_F(Controls, a_multiline_push_buttons_text_wraps_at_the_buttons_width) {
+  HFONT dialogFont = Arial(-11);
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(screen, dialogFont);
+  SIZE extent{};
+  GetTextExtentPoint32A(screen, "Bold Italic", 11, &extent);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  struct Case {
+    DWORD style;
+    int width;
+    int lines;
+  } cases[] = {
+      {BS_PUSHBUTTON, extent.cx, 1},
+      {BS_PUSHBUTTON, extent.cx - 1, 2},
+      {BS_DEFPUSHBUTTON, extent.cx + 2, 1},
+      {BS_DEFPUSHBUTTON, extent.cx + 1, 2},
+  };
+  for (const Case& c : cases) {
+    HWND push = Make("Button", "Bold Italic", c.style | BS_MULTILINE, 0, 0, c.width, 40, 1);
+    SendMessageA(push, WM_SETFONT, reinterpret_cast<WPARAM>(dialogFont), TRUE);
+    StandinPump();
+    // Lines of ink, row by row inside the bevel.
+    HDC dc = GetDC(nullptr);
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 3; y < 37; ++y) {
+      bool inked = false;
+      for (int x = 3; x < c.width - 3 && !inked; ++x)
+        inked = GetPixel(dc, x, y) != GetSysColor(COLOR_BTNFACE);
+      if (inked && !inLine) ++lines;
+      inLine = inked;
+    }
+    ReleaseDC(nullptr, dc);
+    EXPECT_EQ(lines, c.lines) << "style " << c.style << " width " << c.width;
+    DestroyWindow(push);
+  }
+  DeleteObject(dialogFont);
+}
+
 // A check box's text is drawn in the background mode its parent's WM_CTLCOLORSTATIC left: opaque
 // text fills its cells with the background colour, over the box when a line too long for the
 // room left of a box on the right runs on.

@@ -60,7 +60,8 @@ void Text(HDC dc, const ButtonLook& look, RECT r, UINT format, COLORREF color, b
 }
 
 // A push button's text, centred across `r` (the client, or inside a default button's frame)
-// and placed down it by the rows a check box's label takes there; cut off at the bevel.
+// and placed down it by the rows a check box's label takes there; cut off at the bevel. Text
+// that wraps wraps at the width of `r`, the bevel included.
 void PaintPushText(HDC dc, const RECT& r, const ButtonLook& look, bool pushed) {
   if (!look.text || !*look.text) return;
   RECT inside = Inset(r, 2);
@@ -68,7 +69,7 @@ void PaintPushText(HDC dc, const RECT& r, const ButtonLook& look, bool pushed) {
   HGDIOBJ old = look.font ? SelectObject(dc, look.font) : nullptr;
   int textHeight = 0;
   if (look.multiline) {
-    RECT calc{0, 0, inside.right - inside.left, 0};
+    RECT calc{0, 0, r.right - r.left, 0};
     DrawTextA(dc, look.text, -1, &calc, DT_CALCRECT | DT_WORDBREAK);
     textHeight = calc.bottom - calc.top;
   } else {
@@ -79,7 +80,7 @@ void PaintPushText(HDC dc, const RECT& r, const ButtonLook& look, bool pushed) {
   if (old) SelectObject(dc, old);
   MarkLayout l =
       LayOutMark(VerticalOf(look.vertical), look.multiline, r.bottom - r.top, textHeight, true);
-  RECT text{inside.left, r.top + l.textTop, inside.right, r.top + l.textTop + textHeight};
+  RECT text{r.left, r.top + l.textTop, r.right, r.top + l.textTop + textHeight};
   if (pushed) OffsetRect(&text, 1, 1);  // within the same bounds
   int saved = SaveDC(dc);
   IntersectClipRect(dc, inside.left, inside.top, inside.right, inside.bottom);
