@@ -436,6 +436,17 @@ static void ProbeWidePens(void)
         ProbeWidePen(probes[i].id, probes[i].cx, probes[i].cy, probes[i].width, probes[i].style,
                      probes[i].rop, probes[i].figure, probes[i].a, probes[i].b, probes[i].c,
                      probes[i].d);
+    // Ellipses of every box from 3 x 3 to 24 x 20 with pens 2 to 7 wide, only when asked for by
+    // name: a survey, too long for the transcript of every run.
+    if (ProbeNamed("gdi.widepen.survey"))
+        for (int width = 2; width <= 7; width++)
+            for (int w = 3; w <= 24; w++)
+                for (int h = 3; h <= 20; h++) {
+                    char id[64];
+                    wsprintfA(id, "gdi.widepen.survey.w%d.%dx%d", width, w, h);
+                    ProbeWidePen(id, w + 10, h + 10, width, PS_SOLID, R2_COPYPEN, WIDE_ELLIPSE, 5,
+                                 5, 5 + w, 5 + h);
+                }
 }
 
 // DrawFocusRect's dots: where they fall for rectangles at even and odd places and sizes, with

@@ -3,9 +3,7 @@
 #include "gdi/lines.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <utility>
 
 namespace standin::gdi {
 
@@ -92,24 +90,41 @@ EllipseFigure TraceEllipse(int l, int t, int r, int b) {
 Region TracedEllipseRegion(int l, int t, int r, int b) { return TraceEllipse(l, t, r, b).area; }
 
 std::vector<POINT> EllipseOutline(int l, int t, int r, int b) {
-  // Doubled coordinates keep the centre of an even-sized box whole.
-  const long long cx2 = static_cast<long long>(l) + r - 1, cy2 = static_cast<long long>(t) + b - 1;
-  std::vector<std::pair<double, POINT>> round;
-  const Region outline = TraceEllipse(l, t, r, b).outline;
-  for (const pixman_box32_t& box : outline.boxes()) {
-    for (int y = box.y1; y < box.y2; ++y) {
-      for (int x = box.x1; x < box.x2; ++x) {
-        const double angle =
-            std::atan2(static_cast<double>(2LL * y - cy2), static_cast<double>(2LL * x - cx2));
-        round.emplace_back(angle, POINT{x, y});
-      }
-    }
-  }
-  std::stable_sort(round.begin(), round.end(),
-                   [](const auto& p, const auto& q) { return p.first < q.first; });
   std::vector<POINT> points;
-  points.reserve(round.size());
-  for (const auto& [angle, p] : round) points.push_back(p);
+  const int w = r - l, h = b - t;
+  if (w <= 0 || h <= 0) return points;
+  if (w <= 2 || h <= 2) {
+    // No curve: the box's pixels round its edge, clockwise from the top left.
+    for (int x = l; x < r; ++x) points.push_back(POINT{x, t});
+    for (int y = t + 1; y < b; ++y) points.push_back(POINT{r - 1, y});
+    if (h > 1)
+      for (int x = r - 2; x >= l; --x) points.push_back(POINT{x, b - 1});
+    if (w > 1)
+      for (int y = b - 2; y > t; --y) points.push_back(POINT{l, y});
+    return points;
+  }
+  const std::vector<RowRun> rows =
+      std::max(w, h) <= (1 << 19) ? WalkUpperLeft<int64_t>(w, h) : WalkUpperLeft<double>(w, h);
+  // The walk's own order, quadrant by quadrant round the box: up the upper left from the
+  // middle of the left side to the top, on down the upper right to the middle of the right
+  // side, the lower right to the bottom and the lower left back to where it began.
+  const int middle = (h - 1) / 2;
+  auto upperLeft = [&](auto&& put) {
+    for (int y = middle; y >= 0; --y) {
+      const RowRun& run = rows[static_cast<size_t>(y)];
+      if (run.first < 0) continue;
+      for (int x = run.first; x <= run.last; ++x) put(x, y);
+    }
+  };
+  std::vector<POINT> quadrant;
+  upperLeft([&](int x, int y) { quadrant.push_back(POINT{x, y}); });
+  points.reserve(4 * quadrant.size());
+  for (const POINT& p : quadrant) points.push_back(POINT{l + p.x, t + p.y});
+  for (auto it = quadrant.rbegin(); it != quadrant.rend(); ++it)
+    points.push_back(POINT{r - 1 - it->x, t + it->y});
+  for (const POINT& p : quadrant) points.push_back(POINT{r - 1 - p.x, b - 1 - p.y});
+  for (auto it = quadrant.rbegin(); it != quadrant.rend(); ++it)
+    points.push_back(POINT{l + it->x, b - 1 - it->y});
   return points;
 }
 

@@ -1,5 +1,5 @@
 // The pixels of an ellipse drawn in a box: the traced outline a one-pixel pen draws, the shape
-// it encloses that a brush fills, and the outline's pixels in order round the curve, which
+// it encloses that a brush fills, and the outline's pixels in order along the curve, which
 // wide pens stroke as a closed figure.
 #pragma once
 
@@ -23,8 +23,9 @@ EllipseFigure TraceEllipse(int l, int t, int r, int b);
 // The area alone.
 Region TracedEllipseRegion(int l, int t, int r, int b);
 
-// The traced outline of [l, r) x [t, b), one point a pixel, in order of their angle round the
-// box's centre.
+// The traced outline of [l, r) x [t, b), one point a pixel, as a closed path in the order the
+// walk visits them, quadrant by quadrant round the box (a box one or two pixels across: its
+// edge pixels, clockwise).
 std::vector<POINT> EllipseOutline(int l, int t, int r, int b);
 
 }  // namespace standin::gdi

@@ -218,6 +218,24 @@ TEST_F(WidePen, ellipse_outline_strokes_the_one_pixel_outline) {
                  "XXXXXXXXXXX");
 }
 
+// The outline's points are stroked in the order the curve is walked, so a flat ellipse's
+// middle row, three points a side, is gone along and back: its ends stay round, with no band
+// cut from the row's end to the next row's first point.
+TEST_F(WidePen, flat_ellipse_strokes_its_points_in_the_order_they_are_walked) {
+  Open(16, 9, 2);
+  Ellipse(dc(), 3, 3, 13, 6);
+  EXPECT_PICTURE(dc(), 0, 0, BasicLegend(),
+                 "XXXXXXXXXXXXXXXX",
+                 "XXXXXXXXXXXXXXXX",
+                 "XXXXBBBBBBBXXXXX",
+                 "XXBBBBBBBBBBBXXX",
+                 "XXBBBBBBBBBBBXXX",
+                 "XXXBBBBBBBBBXXXX",
+                 "XXXXXXXXXXXXXXXX",
+                 "XXXXXXXXXXXXXXXX",
+                 "XXXXXXXXXXXXXXXX");
+}
+
 TEST_F(WidePen, polyline_joins_and_ends_are_round) {
   Open(12, 10, 4);
   const POINT corner[] = {{2, 2}, {8, 2}, {8, 8}};
