@@ -298,6 +298,56 @@ static void ProbeShapes(void)
         CanvasClose(&c);
     }
 
+    // Polygons of 3 to 7 vertices at pseudo-random points of a 20 x 20 canvas (some just
+    // outside it), with each pen and fill mode, and as regions; only when asked for by name:
+    // a survey, too long for the transcript of every run.
+    if (ProbeNamed("gdi.polygon.survey")) {
+        unsigned int seed = 12345;
+        for (int n = 0; n < 200; n++) {
+            POINT pts[7];
+            seed = seed * 1103515245u + 12345u;
+            int count = 3 + (int)((seed >> 16) % 5);
+            for (int k = 0; k < count; k++) {
+                seed = seed * 1103515245u + 12345u;
+                pts[k].x = (int)((seed >> 16) % 23) - 1;
+                seed = seed * 1103515245u + 12345u;
+                pts[k].y = (int)((seed >> 16) % 23) - 1;
+            }
+            for (int pen = PEN_BLACK; pen <= PEN_WIDE; pen++)
+                for (int mode = ALTERNATE; mode <= WINDING; mode++) {
+                    Canvas c;
+                    HPEN made;
+                    CanvasOpen(&c, 20, 20);
+                    SelectTools(c.hdc, (PenKind)pen, &made);
+                    HGDIOBJ oldBrush = SelectObject(c.hdc, red);
+                    SetPolyFillMode(c.hdc, mode);
+                    Polygon(c.hdc, pts, count);
+                    snprintf(id, sizeof id, "gdi.polygon.survey.%d.%s.%s", n, penNames[pen],
+                             mode == ALTERNATE ? "alternate" : "winding");
+                    CanvasProbe(&c, id);
+                    SelectObject(c.hdc, oldBrush);
+                    SelectObject(c.hdc, GetStockObject(BLACK_PEN));
+                    if (made)
+                        DeleteObject(made);
+                    if (pen == PEN_BLACK) {
+                        PatBlt(c.hdc, 0, 0, 20, 20, WHITENESS);
+                        HRGN rgn = CreatePolygonRgn(pts, count, mode);
+                        FillRgn(c.hdc, rgn, red);
+                        DeleteObject(rgn);
+                        snprintf(id, sizeof id, "gdi.polygon.survey.%d.region.%s", n,
+                                 mode == ALTERNATE ? "alternate" : "winding");
+                        CanvasProbe(&c, id);
+                        PatBlt(c.hdc, 0, 0, 20, 20, WHITENESS);
+                        Polyline(c.hdc, pts, count);
+                        snprintf(id, sizeof id, "gdi.polygon.survey.%d.polyline.%s", n,
+                                 mode == ALTERNATE ? "thin" : "again");
+                        CanvasProbe(&c, id);
+                    }
+                    CanvasClose(&c);
+                }
+        }
+    }
+
     // Regions: filled as they are, no pen involved.
     Canvas c;
     CanvasOpen(&c, 11, 10);
