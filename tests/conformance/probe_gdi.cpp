@@ -499,6 +499,135 @@ static void ProbeWidePens(void)
                 }
 }
 
+// Styled drawing: dashed and dotted pens (lines in sixteen directions, each its own LineTo,
+// a polyline whose rhythm runs on round its corners, a rectangle and an ellipse), behind them
+// an opaque green or a transparent background; hatch brushes at two brush origins; and the
+// sixteen ROP2 modes over four colours. Rectangles and ellipses of other sizes only when
+// asked for by name (gdi.style.survey): a survey, too long for the transcript of every run.
+static void ProbeStyles(void)
+{
+    char id[80];
+    static const struct {
+        const char *name;
+        int style;
+    } pens[] = { { "dash", PS_DASH },
+                 { "dot", PS_DOT },
+                 { "dashdot", PS_DASHDOT },
+                 { "dashdotdot", PS_DASHDOTDOT } };
+    for (size_t k = 0; k < sizeof pens / sizeof pens[0]; k++)
+        for (int opaque = 0; opaque <= 1; opaque++) {
+            const char *mode = opaque ? "opaque" : "transparent";
+            HPEN pen = CreatePen(pens[k].style, 1, RGB(0, 0, 255));
+            for (int figure = 0; figure < 4; figure++) {
+                Canvas c;
+                CanvasOpen(&c, 26, 26);
+                HGDIOBJ oldPen = SelectObject(c.hdc, pen);
+                HGDIOBJ oldBrush = SelectObject(c.hdc, GetStockObject(NULL_BRUSH));
+                SetBkMode(c.hdc, opaque ? OPAQUE : TRANSPARENT);
+                SetBkColor(c.hdc, RGB(0, 255, 0));
+                static const char *figures[] = { "rays", "polyline", "rectangle", "ellipse" };
+                if (figure == 0) {
+                    for (int d = 0; d < 16; d++) {
+                        static const POINT ends[16] = {
+                            { 25, 13 }, { 25, 18 }, { 25, 25 }, { 18, 25 }, { 13, 25 }, { 8, 25 },
+                            { 0, 25 },  { 0, 18 },  { 0, 13 },  { 0, 8 },   { 0, 0 },   { 8, 0 },
+                            { 13, 0 },  { 18, 0 },  { 25, 0 },  { 25, 8 },
+                        };
+                        MoveToEx(c.hdc, 13, 13, NULL);
+                        LineTo(c.hdc, ends[d].x, ends[d].y);
+                    }
+                } else if (figure == 1) {
+                    static const POINT zigzag[] = { { 1, 1 },   { 24, 3 }, { 2, 12 },
+                                                    { 23, 22 }, { 4, 24 }, { 12, 6 } };
+                    Polyline(c.hdc, zigzag, 6);
+                } else if (figure == 2) {
+                    Rectangle(c.hdc, 2, 3, 23, 21);
+                } else {
+                    Ellipse(c.hdc, 1, 2, 25, 23);
+                }
+                snprintf(id, sizeof id, "gdi.style.pen.%s.%s.%s", pens[k].name, mode,
+                         figures[figure]);
+                CanvasProbe(&c, id);
+                SelectObject(c.hdc, oldPen);
+                SelectObject(c.hdc, oldBrush);
+                CanvasClose(&c);
+            }
+            DeleteObject(pen);
+        }
+    // Boxes of other sizes and parities, filled with a red brush, the gaps opaque.
+    static const SIZE sizes[] = { { 5, 4 },  { 6, 7 },   { 9, 9 },  { 10, 3 },
+                                  { 13, 8 }, { 16, 16 }, { 3, 12 }, { 20, 5 } };
+    for (size_t k = 0; k < sizeof pens / sizeof pens[0] && ProbeNamed("gdi.style.survey"); k++) {
+        HPEN pen = CreatePen(pens[k].style, 1, RGB(0, 0, 255));
+        HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+        for (size_t z = 0; z < sizeof sizes / sizeof sizes[0]; z++)
+            for (int figure = 0; figure < 2; figure++) {
+                Canvas c;
+                CanvasOpen(&c, (int)sizes[z].cx + 4, (int)sizes[z].cy + 4);
+                HGDIOBJ oldPen = SelectObject(c.hdc, pen);
+                HGDIOBJ oldBrush = SelectObject(c.hdc, red);
+                SetBkColor(c.hdc, RGB(0, 255, 0));
+                if (figure)
+                    Ellipse(c.hdc, 2, 2, 2 + (int)sizes[z].cx, 2 + (int)sizes[z].cy);
+                else
+                    Rectangle(c.hdc, 2, 2, 2 + (int)sizes[z].cx, 2 + (int)sizes[z].cy);
+                snprintf(id, sizeof id, "gdi.style.survey.size.%s.%s.%ldx%ld", pens[k].name,
+                         figure ? "ellipse" : "rectangle", (long)sizes[z].cx, (long)sizes[z].cy);
+                CanvasProbe(&c, id);
+                SelectObject(c.hdc, oldPen);
+                SelectObject(c.hdc, oldBrush);
+                CanvasClose(&c);
+            }
+        DeleteObject(red);
+        DeleteObject(pen);
+    }
+    static const char *hatches[] = { "horizontal", "vertical", "fdiagonal",
+                                     "bdiagonal",  "cross",    "diagcross" };
+    for (int h = HS_HORIZONTAL; h <= HS_DIAGCROSS; h++)
+        for (int opaque = 0; opaque <= 1; opaque++)
+            for (int origin = 0; origin <= 1; origin++) {
+                Canvas c;
+                CanvasOpen(&c, 19, 13);
+                HBRUSH brush = CreateHatchBrush(h, RGB(0, 0, 255));
+                SetBkMode(c.hdc, opaque ? OPAQUE : TRANSPARENT);
+                SetBkColor(c.hdc, RGB(0, 255, 0));
+                if (origin)
+                    SetBrushOrgEx(c.hdc, 3, 5, NULL);
+                RECT r = { 1, 2, 18, 12 };
+                FillRect(c.hdc, &r, brush);
+                snprintf(id, sizeof id, "gdi.style.hatch.%s.%s.%s", hatches[h],
+                         opaque ? "opaque" : "transparent", origin ? "origin-3-5" : "origin-0");
+                CanvasProbe(&c, id);
+                DeleteObject(brush);
+                CanvasClose(&c);
+            }
+    for (int rop = R2_BLACK; rop <= R2_WHITE; rop++) {
+        Canvas c;
+        CanvasOpen(&c, 8, 6);
+        static const COLORREF grounds[4] = { RGB(255, 255, 255), RGB(0, 0, 0), RGB(255, 0, 0),
+                                             RGB(0, 255, 255) };
+        for (int g = 0; g < 4; g++) {
+            RECT r = { 2 * g, 0, 2 * g + 2, 6 };
+            HBRUSH b = CreateSolidBrush(grounds[g]);
+            FillRect(c.hdc, &r, b);
+            DeleteObject(b);
+        }
+        HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 255, 0));
+        HGDIOBJ oldPen = SelectObject(c.hdc, pen);
+        SetROP2(c.hdc, rop);
+        MoveToEx(c.hdc, 0, 2, NULL);
+        LineTo(c.hdc, 8, 2);
+        MoveToEx(c.hdc, 0, 4, NULL);
+        SelectObject(c.hdc, GetStockObject(BLACK_PEN));
+        LineTo(c.hdc, 8, 4);
+        snprintf(id, sizeof id, "gdi.style.rop2.%d", rop);
+        CanvasProbe(&c, id);
+        SelectObject(c.hdc, oldPen);
+        DeleteObject(pen);
+        CanvasClose(&c);
+    }
+}
+
 // DrawFocusRect's dots: where they fall for rectangles at even and odd places and sizes, with
 // a moved brush origin or viewport, and in the window DC of a child at an odd screen place.
 static void ProbeFocusRect(void)
@@ -639,6 +768,7 @@ void ProbeGdi(void)
     ProbeShapes();
     ProbeEllipseShapes();
     ProbeWidePens();
+    ProbeStyles();
     ProbeFocusRect();
     ProbeFloodFill();
 }

@@ -129,9 +129,10 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   }
   RECT inner{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
   if (!RectEmpty(inner)) FillInterior(*dc, t, Region(inner));
-  // The outline is four one-pixel lines, so dashed pens keep their rhythm around it.
+  // The outline is four one-pixel lines, so dashed pens keep their rhythm around it: from the
+  // top right corner counterclockwise, as the figure's path runs.
   POINT corners[4] = {
-      {r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
+      {r.right - 1, r.top}, {r.left, r.top}, {r.left, r.bottom - 1}, {r.right - 1, r.bottom - 1}};
   if (r.right - r.left <= 1 || r.bottom - r.top <= 1) {
     FillWithPen(t, pen, Region(r));
   } else {
@@ -178,7 +179,15 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   }
   if (RectEmpty(r)) return TRUE;
   EllipseFigure figure = TraceEllipse(r.left, r.top, r.right, r.bottom);
-  PaintFigure(*dc, t, pen, figure.area, figure.outline);
+  if (pen.style == PS_SOLID || pen.style == PS_INSIDEFRAME || thin) {
+    PaintFigure(*dc, t, pen, figure.area, figure.outline);
+    return TRUE;
+  }
+  // A dashed pen keeps its rhythm along the outline's points in the path's order.
+  figure.area.subtract(figure.outline);
+  FillInterior(*dc, t, figure.area);
+  const std::vector<POINT> outline = EllipseOutline(r.left, r.top, r.right, r.bottom);
+  DrawStyledPoints(t, pen, outline.data(), outline.size());
   return TRUE;
 }
 

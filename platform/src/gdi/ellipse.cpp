@@ -105,26 +105,29 @@ std::vector<POINT> EllipseOutline(int l, int t, int r, int b) {
   }
   const std::vector<RowRun> rows =
       std::max(w, h) <= (1 << 19) ? WalkUpperLeft<int64_t>(w, h) : WalkUpperLeft<double>(w, h);
-  // The walk's own order, quadrant by quadrant round the box: up the upper left from the
-  // middle of the left side to the top, on down the upper right to the middle of the right
-  // side, the lower right to the bottom and the lower left back to where it began.
+  // The path's order, counterclockwise from the middle of the right side: up the upper right
+  // quadrant as the walk goes (mirrored), on round the upper left to the middle of the left
+  // side, down the lower left and round the lower right back to the start. Where quadrants
+  // meet, the shared point is taken once.
   const int middle = (h - 1) / 2;
-  auto upperLeft = [&](auto&& put) {
-    for (int y = middle; y >= 0; --y) {
-      const RowRun& run = rows[static_cast<size_t>(y)];
-      if (run.first < 0) continue;
-      for (int x = run.first; x <= run.last; ++x) put(x, y);
-    }
-  };
-  std::vector<POINT> quadrant;
-  upperLeft([&](int x, int y) { quadrant.push_back(POINT{x, y}); });
+  std::vector<POINT> quadrant;  // the walk's order: from the side's middle up and in
+  for (int y = middle; y >= 0; --y) {
+    const RowRun& run = rows[static_cast<size_t>(y)];
+    if (run.first < 0) continue;
+    for (int x = run.first; x <= run.last; ++x) quadrant.push_back(POINT{x, y});
+  }
   points.reserve(4 * quadrant.size());
-  for (const POINT& p : quadrant) points.push_back(POINT{l + p.x, t + p.y});
-  for (auto it = quadrant.rbegin(); it != quadrant.rend(); ++it)
-    points.push_back(POINT{r - 1 - it->x, t + it->y});
-  for (const POINT& p : quadrant) points.push_back(POINT{r - 1 - p.x, b - 1 - p.y});
-  for (auto it = quadrant.rbegin(); it != quadrant.rend(); ++it)
-    points.push_back(POINT{l + it->x, b - 1 - it->y});
+  auto put = [&](int x, int y) {
+    if (points.empty() || points.back().x != x || points.back().y != y)
+      points.push_back(POINT{x, y});
+  };
+  for (const POINT& p : quadrant) put(r - 1 - p.x, t + p.y);
+  for (auto it = quadrant.rbegin(); it != quadrant.rend(); ++it) put(l + it->x, t + it->y);
+  for (const POINT& p : quadrant) put(l + p.x, b - 1 - p.y);
+  for (auto it = quadrant.rbegin(); it != quadrant.rend(); ++it) put(r - 1 - it->x, b - 1 - it->y);
+  if (points.size() > 1 && points.back().x == points.front().x &&
+      points.back().y == points.front().y)
+    points.pop_back();
   return points;
 }
 

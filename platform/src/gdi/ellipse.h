@@ -23,9 +23,9 @@ EllipseFigure TraceEllipse(int l, int t, int r, int b);
 // The area alone.
 Region TracedEllipseRegion(int l, int t, int r, int b);
 
-// The traced outline of [l, r) x [t, b), one point a pixel, as a closed path in the order the
-// walk visits them, quadrant by quadrant round the box (a box one or two pixels across: its
-// edge pixels, clockwise).
+// The traced outline of [l, r) x [t, b), one point a pixel, as a closed path: counterclockwise
+// from the middle of the right side, each quadrant in the order the walk visits its points (a
+// box one or two pixels across: its edge pixels, clockwise from the top left).
 std::vector<POINT> EllipseOutline(int l, int t, int r, int b);
 
 }  // namespace standin::gdi

@@ -100,6 +100,17 @@ void DrawSegment(const Target& t, PenDraw& pen, POINT a, POINT b) {
   });
 }
 
+void DrawStyledPoints(const Target& t, PenDraw& pen, const POINT* points, size_t count) {
+  std::span<const int> dashes = DashPattern(pen.style);
+  for (size_t i = 0; i < count; ++i) {
+    if (dashes.empty() || InDash(dashes, pen.styleStep))
+      PlotPenPixel(t, points[i].x, points[i].y, pen.color, pen.terms);
+    else if (pen.opaqueGaps)
+      PlotPenPixel(t, points[i].x, points[i].y, pen.gapColor, pen.terms);
+    ++pen.styleStep;
+  }
+}
+
 void FillWithPen(const Target& t, const PenDraw& pen, const Region& area) {
   if (pen.none) return;
   Pattern p = SolidPattern(pen.color);

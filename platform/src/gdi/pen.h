@@ -31,6 +31,10 @@ void PlotPenPixel(const Target& t, int x, int y, std::uint32_t color, const RopT
 // for one-pixel pens.
 void DrawSegment(const Target& t, PenDraw& pen, POINT a, POINT b);
 
+// A one-pixel pen's points (surface coordinates), one step of its dash pattern each, in order:
+// a curve's outline.
+void DrawStyledPoints(const Target& t, PenDraw& pen, const POINT* points, size_t count);
+
 // Fills an area (surface coordinates) with the pen's colour and operation: wide outlines.
 void FillWithPen(const Target& t, const PenDraw& pen, const Region& area);
 

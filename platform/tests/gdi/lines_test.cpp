@@ -131,6 +131,55 @@ TEST_F(GdiLines, dotted_pen_fills_gaps_only_when_opaque) {
   DeleteObject(dot);
 }
 
+// A dashed pen's rhythm runs round a figure as its path does: a rectangle's from its top
+// right corner leftwards, counterclockwise; an ellipse's from the middle of its right side,
+// up and counterclockwise. Green shows the opaque gaps.
+TEST_F(GdiLines, dotted_outlines_run_counterclockwise_from_the_paths_start) {
+  HPEN dot = CreatePen(PS_DOT, 1, kBlue);
+  HBRUSH red = CreateSolidBrush(kRed);
+  Canvas rect(10, 11), ellipse(13, 13);
+  for (const Canvas* c : {&rect, &ellipse}) {
+    const_cast<Canvas*>(c)->fill(kWhite);
+    SelectObject(c->dc(), dot);
+    SelectObject(c->dc(), red);
+    SetBkColor(c->dc(), kGreen);
+  }
+  Rectangle(rect.dc(), 2, 2, 8, 9);
+  Ellipse(ellipse.dc(), 2, 2, 11, 11);
+  EXPECT_PICTURE(rect.dc(), 0, 0, BasicLegend(),
+                 "XXXXXXXXXX",
+                 "XXXXXXXXXX",
+                 "XXGGGBBBXX",
+                 "XXBRRRRGXX",
+                 "XXBRRRRBXX",
+                 "XXBRRRRBXX",
+                 "XXGRRRRBXX",
+                 "XXGRRRRGXX",
+                 "XXGBBBGGXX",
+                 "XXXXXXXXXX",
+                 "XXXXXXXXXX");
+  EXPECT_PICTURE(ellipse.dc(), 0, 0, BasicLegend(),
+                 "XXXXXXXXXXXXX",
+                 "XXXXXXXXXXXXX",
+                 "XXXXXBBGXXXXX",
+                 "XXXGBRRRGGXXX",
+                 "XXXGRRRRRBXXX",
+                 "XXGRRRRRRRBXX",
+                 "XXBRRRRRRRBXX",
+                 "XXBRRRRRRRGXX",
+                 "XXXBRRRRRGXXX",
+                 "XXXGGRRRBGXXX",
+                 "XXXXXGBBXXXXX",
+                 "XXXXXXXXXXXXX",
+                 "XXXXXXXXXXXXX");
+  for (const Canvas* c : {&rect, &ellipse}) {
+    SelectObject(c->dc(), GetStockObject(BLACK_PEN));
+    SelectObject(c->dc(), GetStockObject(WHITE_BRUSH));
+  }
+  DeleteObject(dot);
+  DeleteObject(red);
+}
+
 // Round ends: the three-pixel disc round each end point.
 TEST_F(GdiLines, wide_pen_reaches_round_past_both_end_points) {
   HPEN wide = CreatePen(PS_SOLID, 3, kRed);
