@@ -219,6 +219,193 @@ static void ProbeInk(const char *id, HFONT font, const char *text)
     DeleteDC(canvas);
 }
 
+// DrawTextA's layout in numbers: what it returns and the rectangle DT_CALCRECT gives for
+// texts with words of several lengths, runs of spaces, line ends, a tab and prefixes, at
+// widths from far too narrow to wide enough, in the system font and a dialog's. Each line:
+// "width:height,right,bottom" for every width. The characters each line holds, read from
+// underlined text, only when asked for by name (text.layout.survey): a survey, slow to read.
+static void ProbeLayout(HDC hdc)
+{
+    static const struct {
+        const char *name;
+        const char *text;
+    } texts[] = {
+        { "words", "Bold Italic Underline" },
+        { "lengths", "a bb ccc dddd eeeee ffffff" },
+        { "long-word", "Supercalifragilistic word" },
+        { "spaces", "two  spaces   three" },
+        { "newline", "line one\nline two" },
+        { "crlf", "line one\r\nline two\r\n" },
+        { "tab", "tab\tstop here" },
+        { "prefix", "&File &&Open &x" },
+        { "trailing", "trailing space " },
+        { "leading", "  leading" },
+        { "empty-lines", "a\n\nb" },
+    };
+    static const struct {
+        const char *name;
+        UINT format;
+    } formats[] = {
+        { "wordbreak", DT_WORDBREAK },
+        { "wordbreak-noprefix", DT_WORDBREAK | DT_NOPREFIX },
+        { "wordbreak-tabs", DT_WORDBREAK | DT_EXPANDTABS },
+        { "wordbreak-center", DT_WORDBREAK | DT_CENTER },
+        { "wordbreak-right", DT_WORDBREAK | DT_RIGHT },
+        { "single", DT_SINGLELINE },
+        { "single-noprefix", DT_SINGLELINE | DT_NOPREFIX },
+        { "single-tabs", DT_SINGLELINE | DT_EXPANDTABS },
+        { "lines", 0 },
+    };
+    HFONT dialog = CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
+                               0, 0, "Arial");
+    static char line[4096];
+    char id[128];
+    for (int f = 0; f < 2; f++) {
+        HGDIOBJ old = SelectObject(hdc, f ? (HGDIOBJ)dialog : GetStockObject(SYSTEM_FONT));
+        {
+            INT widths[95];
+            GetCharWidth32A(hdc, 32, 126, widths);
+            line[0] = '\0';
+            for (int c = 0; c < 95; c++)
+                TextAppend(line, sizeof line, "%s%d", c ? " " : "", widths[c]);
+            snprintf(id, sizeof id, "text.layout.%s.advances", f ? "dlg" : "sys");
+            Probe(id, "%s", line);
+            INT controls[14];
+            GetCharWidth32A(hdc, 0, 13, controls);
+            SIZE tab, lf, cr;
+            GetTextExtentPoint32A(hdc, "\t", 1, &tab);
+            GetTextExtentPoint32A(hdc, "\n", 1, &lf);
+            GetTextExtentPoint32A(hdc, "\r", 1, &cr);
+            snprintf(id, sizeof id, "text.layout.%s.controls", f ? "dlg" : "sys");
+            Probe(id, "widths 9=%d 10=%d 13=%d 0=%d extents tab=%ld lf=%ld cr=%ld", controls[9],
+                  controls[10], controls[13], controls[0], tab.cx, lf.cx, cr.cx);
+        }
+        for (size_t t = 0; t < sizeof texts / sizeof texts[0]; t++)
+            for (size_t k = 0; k < sizeof formats / sizeof formats[0]; k++) {
+                line[0] = '\0';
+                for (int width = 4; width <= 160; width += 6) {
+                    RECT r = { 10, 20, 10 + width, 20 };
+                    int height =
+                        DrawTextA(hdc, texts[t].text, -1, &r, formats[k].format | DT_CALCRECT);
+                    TextAppend(line, sizeof line, "%s%d:%d,%ld,%ld", width > 4 ? " " : "", width,
+                               height, r.right - 10, r.bottom - 20);
+                }
+                snprintf(id, sizeof id, "text.layout.%s.%s.%s", f ? "dlg" : "sys", texts[t].name,
+                         formats[k].name);
+                Probe(id, "%s", line);
+            }
+        SelectObject(hdc, old);
+    }
+    DeleteObject(dialog);
+
+    // Which characters each line holds, spaces among them: drawn in an underlined face, whose
+    // underline runs under every character's advance. Per width: "|"-separated lines, each the
+    // columns its underline takes ("-" for a line without one).
+    if (!ProbeNamed("text.layout.survey"))
+        return;
+    HFONT underlined = CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, TRUE, FALSE, DEFAULT_CHARSET, 0,
+                                   0, 0, 0, "Arial");
+    HDC screen = GetDC(NULL);
+    HDC canvas = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 200, 200);
+    ReleaseDC(NULL, screen);
+    HGDIOBJ oldBitmap = SelectObject(canvas, bitmap);
+    HGDIOBJ oldFont = SelectObject(canvas, underlined);
+    TEXTMETRICA tm;
+    GetTextMetricsA(canvas, &tm);
+    for (size_t t = 0; t < sizeof texts / sizeof texts[0]; t++) {
+        line[0] = '\0';
+        for (int width = 4; width <= 160; width += 6) {
+            PatBlt(canvas, 0, 0, 200, 200, WHITENESS);
+            RECT r = { 0, 0, width, 200 };
+            DrawTextA(canvas, texts[t].text, -1, &r, DT_WORDBREAK | DT_NOPREFIX | DT_NOCLIP);
+            TextAppend(line, sizeof line, "%s%d:", width > 4 ? " " : "", width);
+            for (int row = 0; row < 8; row++) {
+                int best = -1, bestLeft = 0, bestRight = -1;
+                for (int y = row * tm.tmHeight; y < (row + 1) * tm.tmHeight; y++) {
+                    int left = -1, right = -1, run = 0, longest = 0;
+                    for (int x = 0; x < 200; x++) {
+                        if (GetPixel(canvas, x, y) != RGB(255, 255, 255)) {
+                            if (left < 0)
+                                left = x;
+                            right = x;
+                            run++;
+                            if (run > longest)
+                                longest = run;
+                        } else {
+                            run = 0;
+                        }
+                    }
+                    if (left >= 0 && longest == right - left + 1 && longest > best) {
+                        best = longest;
+                        bestLeft = left;
+                        bestRight = right;
+                    }
+                }
+                if (best < 0) {
+                    // No unbroken run: an empty line, or nothing below.
+                    TextAppend(line, sizeof line, "%s-", row ? "|" : "");
+                } else {
+                    TextAppend(line, sizeof line, "%s%d-%d", row ? "|" : "", bestLeft, bestRight);
+                }
+            }
+        }
+        snprintf(id, sizeof id, "text.layout.survey.lines.%s", texts[t].name);
+        Probe(id, "%s", line);
+    }
+    SelectObject(canvas, oldFont);
+    SelectObject(canvas, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(canvas);
+    DeleteObject(underlined);
+}
+
+// Whether DrawTextA keeps to its rectangle: a line wider than it, drawn with and without
+// DT_NOCLIP, and the columns its ink takes.
+static void ProbeDrawTextClip(HDC hdc)
+{
+    HBITMAP bitmap = CreateCompatibleBitmap(hdc, 120, 20);
+    HDC canvas = CreateCompatibleDC(hdc);
+    HGDIOBJ oldBitmap = SelectObject(canvas, bitmap);
+    HGDIOBJ oldFont = SelectObject(canvas, GetStockObject(SYSTEM_FONT));
+    static const struct {
+        const char *name;
+        UINT format;
+        int width;
+    } cases[] = {
+        { "single", DT_SINGLELINE, 30 },
+        { "single-noclip", DT_SINGLELINE | DT_NOCLIP, 30 },
+        { "wordbreak", DT_WORDBREAK, 30 },
+        { "wordbreak-noprefix", DT_WORDBREAK | DT_NOPREFIX, 30 },
+        { "lines", 0, 30 },
+        { "single-narrow", DT_SINGLELINE, 4 },
+        { "wordbreak-narrow", DT_WORDBREAK, 4 },
+        { "lines-narrow", 0, 4 },
+    };
+    for (size_t k = 0; k < sizeof cases / sizeof cases[0]; k++) {
+        PatBlt(canvas, 0, 0, 120, 20, WHITENESS);
+        RECT r = { 10, 2, 10 + cases[k].width, 18 };
+        int height = DrawTextA(canvas, "Supercali", -1, &r, cases[k].format);
+        int inside = 0, past = 0;
+        for (int x = 0; x < 120; x++)
+            for (int y = 0; y < 20; y++)
+                if (GetPixel(canvas, x, y) != RGB(255, 255, 255)) {
+                    if (x < 10 + cases[k].width)
+                        inside = 1;
+                    else
+                        past = 1;
+                    break;
+                }
+        char id[64];
+        snprintf(id, sizeof id, "text.drawtext.clip.%s", cases[k].name);
+        Probe(id, "height=%d ink inside=%d past=%d", height, inside, past);
+    }
+    SelectObject(canvas, oldFont);
+    SelectObject(canvas, oldBitmap);
+    DeleteDC(canvas);
+    DeleteObject(bitmap);
+}
+
 void ProbeText(void)
 {
     if (!ProbeWanted("text"))
@@ -227,6 +414,8 @@ void ProbeText(void)
     HDC hdc = CreateCompatibleDC(screen);
     ReleaseDC(NULL, screen);
     char id[96];
+    ProbeLayout(hdc);
+    ProbeDrawTextClip(hdc);
 
     static const struct {
         int index;

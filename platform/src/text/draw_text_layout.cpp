@@ -30,23 +30,26 @@ Marked TakePrefixes(const char* text, int length, UINT format) {
 struct Paragraph {
   size_t begin;
   size_t end;
+  bool endsWithLineBreak;
 };
 
 bool IsLineBreak(char ch) { return ch == '\r' || ch == '\n'; }
 
 // Lines end at a CR or an LF, unless the text is a single line. A CR and an LF next to each
-// other, in either order, end one line; two of the same end two.
+// other, in either order, end one line; two of the same end two. A line end at the very end
+// of the text starts no further line.
 std::vector<Paragraph> SplitParagraphs(const std::string& chars, UINT format) {
   std::vector<Paragraph> paragraphs;
-  if (format & DT_SINGLELINE) return {{0, chars.size()}};
+  if (format & DT_SINGLELINE) return {{0, chars.size(), false}};
   size_t begin = 0;
   for (size_t i = 0; i < chars.size(); ++i) {
     if (!IsLineBreak(chars[i])) continue;
-    paragraphs.push_back({begin, i});
+    paragraphs.push_back({begin, i, true});
     if (i + 1 < chars.size() && IsLineBreak(chars[i + 1]) && chars[i + 1] != chars[i]) ++i;
     begin = i + 1;
   }
-  paragraphs.push_back({begin, chars.size()});
+  if (begin < chars.size() || paragraphs.empty())
+    paragraphs.push_back({begin, chars.size(), false});
   return paragraphs;
 }
 
@@ -55,6 +58,12 @@ class LineBuilder {
   LineBuilder(const TextLayoutInput& input, const Marked& marked) : input_(input), marked_(marked) {
     int stops = (input.format & DT_TABSTOP) ? static_cast<int>((input.format >> 8) & 0xFF) : 8;
     tabWidth_ = (stops ? stops : 8) * (input.averageWidth > 0 ? input.averageWidth : 1);
+  }
+
+  // The advance of `ch` on a line already `width` wide: an expanded tab reaches the next stop.
+  int AdvanceAt(unsigned char ch, int width) const {
+    if (ch == '\t' && (input_.format & DT_EXPANDTABS)) return tabWidth_ - width % tabWidth_;
+    return input_.advance(ch);
   }
 
   // The line made of characters [begin, end), measured from its own left edge.
@@ -67,9 +76,10 @@ class LineBuilder {
         advance = tabWidth_ - line.width % tabWidth_;
         ch = ' ';
       } else {
-        // Only a single line still holds line breaks, and there each one stands as a space.
-        if (IsLineBreak(static_cast<char>(ch))) ch = ' ';
+        // Only a single line still holds line breaks: each takes its own advance and is drawn
+        // as a space.
         advance = input_.advance(ch);
+        if (IsLineBreak(static_cast<char>(ch))) ch = ' ';
       }
       line.chars += static_cast<char>(ch);
       line.advances.push_back(advance);
@@ -79,28 +89,55 @@ class LineBuilder {
     return line;
   }
 
-  // Breaks [begin, end) between words so that each line fits the width where it can; a word
-  // wider than the rectangle stands alone on its line. The spaces at a break are dropped.
-  void BreakWords(size_t begin, size_t end, std::vector<LaidLine>& lines) const {
+  // Breaks [begin, end) into lines, character by character. When a character would pass the
+  // rectangle's edge, the line ends before the last word that follows a space or a tab on it,
+  // keeping the blanks before that word (less one when the text is centred or right-aligned);
+  // with no such word, a space that does not fit ends the line and is dropped, and anything
+  // else belongs to a word too long for the rectangle, which runs on to the next space (that
+  // space dropped). A line holds at least one character. A paragraph ended by a line end whose
+  // last line is wider than the rectangle is followed by an empty line.
+  void BreakWords(const Paragraph& p, std::vector<LaidLine>& lines) const {
     const std::string& s = marked_.chars;
-    size_t lineStart = begin;
+    if (p.begin == p.end) {
+      lines.push_back(Build(p.begin, p.end));
+      return;
+    }
+    const bool aligned = (input_.format & (DT_CENTER | DT_RIGHT)) != 0;
+    auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
+    size_t lineStart = p.begin;
     while (true) {
-      size_t fitEnd = lineStart;  // end of the last word that fits
-      size_t cursor = lineStart;
-      while (cursor < end) {
-        size_t wordEnd = cursor;
-        while (wordEnd < end && s[wordEnd] == ' ') ++wordEnd;
-        while (wordEnd < end && s[wordEnd] != ' ') ++wordEnd;
-        if (fitEnd != lineStart && Build(lineStart, wordEnd).width > input_.maxWidth) break;
-        fitEnd = wordEnd;
-        cursor = wordEnd;
+      size_t cursor = lineStart, opportunity = p.end;
+      size_t lineEnd = p.end, next = p.end;
+      bool broken = false;
+      int width = 0;
+      for (; cursor < p.end; ++cursor) {
+        const char ch = s[cursor];
+        if (cursor > lineStart && !blank(ch) && blank(s[cursor - 1])) opportunity = cursor;
+        const int advance = AdvanceAt(static_cast<unsigned char>(ch), width);
+        if (cursor == lineStart || width + advance <= input_.maxWidth) {
+          width += advance;
+          continue;
+        }
+        broken = true;
+        if (opportunity != p.end) {
+          lineEnd = next = opportunity;
+          if (aligned && lineEnd > lineStart && blank(s[lineEnd - 1])) --lineEnd;
+        } else if (ch == ' ') {
+          lineEnd = cursor;
+          next = cursor + 1;
+        } else {
+          size_t wordEnd = cursor;
+          while (wordEnd < p.end && s[wordEnd] != ' ') ++wordEnd;
+          lineEnd = wordEnd;
+          next = wordEnd < p.end ? wordEnd + 1 : wordEnd;
+        }
+        break;
       }
-      lines.push_back(Build(lineStart, fitEnd));
-      size_t next = fitEnd;
-      while (next < end && s[next] == ' ') ++next;
-      if (next >= end) return;
+      lines.push_back(Build(lineStart, lineEnd));
+      if (!broken || next >= p.end) break;
       lineStart = next;
     }
+    if (p.endsWithLineBreak && lines.back().width > input_.maxWidth) lines.push_back(LaidLine{});
   }
 
  private:
@@ -140,7 +177,7 @@ std::vector<LaidLine> LayOutText(const TextLayoutInput& input) {
   const bool wrap = (flags & DT_WORDBREAK) && !(flags & DT_SINGLELINE);
   for (const Paragraph& p : SplitParagraphs(marked.chars, flags)) {
     if (wrap)
-      builder.BreakWords(p.begin, p.end, lines);
+      builder.BreakWords(p, lines);
     else
       lines.push_back(builder.Build(p.begin, p.end));
   }

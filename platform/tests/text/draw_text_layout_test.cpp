@@ -57,27 +57,55 @@ TEST_F(DrawTextLayoutTest, lines_end_at_line_breaks_unless_single_line) {
   EXPECT_EQ(Texts(Lay("one\r\ntwo\nthree\r\rfour", 0)),
             (std::vector<std::string>{"one", "two", "three", "", "four"}));
   EXPECT_EQ(Texts(Lay("one\n\rtwo\n\nthree", 0)), (std::vector<std::string>{"one", "two", "", "three"}));
+  // A line end at the very end starts no further line.
+  EXPECT_EQ(Texts(Lay("one\r\ntwo\r\n", 0)), (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(Texts(Lay("\n", 0)), (std::vector<std::string>{""}));
   EXPECT_EQ(Lay("one\ntwo", DT_SINGLELINE).size(), 1u);
-  // On a single line every CR and LF is a space.
+  // On a single line every CR and LF is drawn as a space, with its own advance.
   auto single = Lay("a\r\nb", DT_SINGLELINE);
   ASSERT_EQ(single.size(), 1u);
   EXPECT_EQ(single[0].chars, "a  b");
-  EXPECT_EQ(single[0].width, 5 + 3 + 3 + 5);
+  EXPECT_EQ(single[0].width, 5 + 5 + 5 + 5);
 }
 
-TEST_F(DrawTextLayoutTest, word_break_fills_each_line_and_drops_the_spaces_at_the_break) {
-  // "aa bb cc": aa = 10, "aa bb" = 23, "aa bb cc" = 36.
-  EXPECT_EQ(Texts(Lay("aa bb cc", DT_WORDBREAK, 23)), (std::vector<std::string>{"aa bb", "cc"}));
-  EXPECT_EQ(Texts(Lay("aa bb cc", DT_WORDBREAK, 22)), (std::vector<std::string>{"aa", "bb", "cc"}));
-  EXPECT_EQ(Texts(Lay("aa   bb", DT_WORDBREAK, 12)), (std::vector<std::string>{"aa", "bb"}));
-  // A word wider than the rectangle is not split.
-  EXPECT_EQ(Texts(Lay("WWWW a", DT_WORDBREAK, 20)), (std::vector<std::string>{"WWWW", "a"}));
-  EXPECT_EQ(Texts(Lay("aa bb\ncc", DT_WORDBREAK, 12)), (std::vector<std::string>{"aa", "bb", "cc"}));
-  // With DT_SINGLELINE nothing breaks.
-  EXPECT_EQ(Lay("aa bb cc", DT_WORDBREAK | DT_SINGLELINE, 12).size(), 1u);
+// Characters go on a line while they fit. The first that does not ends the line before the
+// last word on it that follows a blank, the blanks before that word kept (one fewer when
+// centred); a space with no such word before it ends the line and is dropped; anything else
+// is part of a word wider than the rectangle, which is not split and runs on to the next
+// space. (Every character 5 wide, the space 3, 'W' 9.)
+TEST_F(DrawTextLayoutTest, word_break_ends_lines_before_the_word_that_passes_the_edge) {
+  struct Case {
+    const char* text;
+    UINT format;
+    int width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"aa bb cc", DT_WORDBREAK, 36, {"aa bb cc"}},
+      // "aa bb" fits in 23, the space after it does not: the line ends before "bb".
+      {"aa bb cc", DT_WORDBREAK, 23, {"aa ", "bb cc"}},
+      {"aa bb cc", DT_WORDBREAK, 22, {"aa ", "bb ", "cc"}},
+      {"aa bb cc", DT_WORDBREAK | DT_CENTER, 22, {"aa", "bb", "cc"}},
+      {"aa bb cc", DT_WORDBREAK | DT_RIGHT, 22, {"aa", "bb", "cc"}},
+      // A space that does not fit after the line's only word goes; the next one stays.
+      {"aa   bb", DT_WORDBREAK, 12, {"aa", "  ", "bb"}},
+      {"aa   bb", DT_WORDBREAK, 16, {"aa  ", "bb"}},
+      {"WWWW a", DT_WORDBREAK, 20, {"WWWW", "a"}},
+      {"a WWWW b", DT_WORDBREAK, 20, {"a ", "WWWW", "b"}},
+      {"aa bb\ncc", DT_WORDBREAK, 12, {"aa", "bb", "cc"}},
+      // A word wider than the rectangle just before a line end leaves an empty line.
+      {"WWWW\na", DT_WORDBREAK, 20, {"WWWW", "", "a"}},
+      {"aa\na", DT_WORDBREAK, 20, {"aa", "a"}},
+      // A tab is a blank a word may follow, but not one that ends a word too long.
+      {"aa\tbb", DT_WORDBREAK, 16, {"aa\t", "bb"}},
+      {"aa\tbb c", DT_WORDBREAK, 8, {"aa\tbb", "c"}},
+      {"aa bb cc", DT_WORDBREAK | DT_SINGLELINE, 12, {"aa bb cc"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Texts(Lay(c.text, c.format, c.width)), c.lines) << c.text << " in " << c.width;
   auto lines = Lay("aa bb", DT_WORDBREAK, 12);
   EXPECT_EQ(lines[0].width, 10);
   EXPECT_EQ(lines[1].width, 10);
+  EXPECT_EQ(Lay("aa bb cc", DT_WORDBREAK, 22)[0].width, 13);  // the kept space counts
 }
 
 TEST_F(DrawTextLayoutTest, tabs_expand_to_stops_of_eight_average_widths) {

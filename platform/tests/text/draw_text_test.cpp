@@ -64,10 +64,11 @@ TEST_F(DrawTextTest, a_line_of_an_odd_height_is_centred_by_the_middle_rows) {
 }
 
 TEST_F(DrawTextTest, word_break_stacks_lines_and_calcrect_measures_them) {
-  // "ll" is 4 wide and "ll ll" 11, so a 10-pixel rectangle takes one word per line.
+  // "ll" is 4 wide and "ll ll" 11, so a 10-pixel rectangle takes one word per line, each but
+  // the last with the space after it ("ll " is 7).
   RECT box = {0, 0, 10, 48};
   EXPECT_EQ(DrawTextA(dc, "ll ll ll", -1, &box, DT_WORDBREAK | DT_CALCRECT), 36);
-  EXPECT_EQ(Describe(box), Describe(RECT{0, 0, 4, 36}));
+  EXPECT_EQ(Describe(box), Describe(RECT{0, 0, 7, 36}));
   EXPECT_EQ(Describe(BoundsOf(kBack)), Describe(RECT{0, 0, 0, 0}));  // nothing drawn
 
   SetBkMode(dc, TRANSPARENT);
