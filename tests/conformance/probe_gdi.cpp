@@ -628,6 +628,41 @@ static void ProbeStyles(void)
     }
 }
 
+// Every ternary raster operation: destination, source and an 8 x 8 pattern brush, each black
+// and white, laid out so that all eight combinations of their pixels occur in a row of eight.
+// Only when asked for by name (gdi.rop.survey).
+static void ProbeRopSurvey(void)
+{
+    if (!ProbeNamed("gdi.rop.survey"))
+        return;
+    Canvas src, c;
+    CanvasOpen(&src, 8, 2);
+    // Source: black in columns 0-3, white in 4-7. Pattern: black in even columns. Destination:
+    // black in columns 0-1 and 4-5.
+    PatBlt(src.hdc, 0, 0, 4, 2, BLACKNESS);
+    WORD bits[8];
+    for (int i = 0; i < 8; i++)
+        bits[i] = 0x55;  // 0: black at even columns (0, 2, 4, 6) -- bit 7 is column 0
+    HBITMAP patternBitmap = CreateBitmap(8, 8, 1, 1, bits);
+    HBRUSH pattern = CreatePatternBrush(patternBitmap);
+    char id[64];
+    for (int code = 0; code < 256; code++) {
+        CanvasOpen(&c, 8, 2);
+        PatBlt(c.hdc, 0, 0, 2, 2, BLACKNESS);
+        PatBlt(c.hdc, 4, 0, 2, 2, BLACKNESS);
+        HGDIOBJ old = SelectObject(c.hdc, pattern);
+        // The code's third byte names the operation; the low word is left 0.
+        BitBlt(c.hdc, 0, 0, 8, 2, src.hdc, 0, 0, (DWORD)code << 16);
+        snprintf(id, sizeof id, "gdi.rop.survey.%02x", code);
+        CanvasProbe(&c, id);
+        SelectObject(c.hdc, old);
+        CanvasClose(&c);
+    }
+    DeleteObject(pattern);
+    DeleteObject(patternBitmap);
+    CanvasClose(&src);
+}
+
 // DrawFocusRect's dots: where they fall for rectangles at even and odd places and sizes, with
 // a moved brush origin or viewport, and in the window DC of a child at an odd screen place.
 static void ProbeFocusRect(void)
@@ -769,6 +804,7 @@ void ProbeGdi(void)
     ProbeEllipseShapes();
     ProbeWidePens();
     ProbeStyles();
+    ProbeRopSurvey();
     ProbeFocusRect();
     ProbeFloodFill();
 }

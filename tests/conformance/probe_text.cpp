@@ -406,6 +406,70 @@ static void ProbeDrawTextClip(HDC hdc)
     DeleteObject(bitmap);
 }
 
+// TextOutA's reference point: the cell an opaque background paints for "Ag" drawn at (50, 25)
+// with each horizontal and vertical alignment, with and without TA_UPDATECP, and where the
+// current position is left; in the system font, a dialog's and DEFAULT_GUI_FONT.
+static void ProbeTextAlign(void)
+{
+    HDC screen = GetDC(NULL);
+    HDC canvas = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 100, 50);
+    ReleaseDC(NULL, screen);
+    HGDIOBJ oldBitmap = SelectObject(canvas, bitmap);
+    HFONT dialog = CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
+                               0, 0, "Arial");
+    static const struct {
+        const char *name;
+        UINT align;
+    } horizontal[] = { { "left", TA_LEFT }, { "center", TA_CENTER }, { "right", TA_RIGHT } },
+      vertical[] = { { "top", TA_TOP }, { "baseline", TA_BASELINE }, { "bottom", TA_BOTTOM } };
+    const struct {
+        const char *name;
+        HGDIOBJ font;
+    } fonts[] = { { "sys", GetStockObject(SYSTEM_FONT) },
+                  { "dlg", dialog },
+                  { "gui", GetStockObject(DEFAULT_GUI_FONT) } };
+    for (size_t f = 0; f < sizeof fonts / sizeof fonts[0]; f++) {
+        HGDIOBJ oldFont = SelectObject(canvas, fonts[f].font);
+        SetBkMode(canvas, OPAQUE);
+        SetBkColor(canvas, RGB(0, 255, 0));
+        for (size_t h = 0; h < 3; h++)
+            for (size_t v = 0; v < 3; v++)
+                for (int cp = 0; cp <= 1; cp++) {
+                    PatBlt(canvas, 0, 0, 100, 50, WHITENESS);
+                    SetTextAlign(canvas, horizontal[h].align | vertical[v].align |
+                                             (cp ? TA_UPDATECP : TA_NOUPDATECP));
+                    MoveToEx(canvas, 50, 25, NULL);
+                    TextOutA(canvas, cp ? 0 : 50, cp ? 0 : 25, "Ag", 2);
+                    POINT at;
+                    GetCurrentPositionEx(canvas, &at);
+                    int left = -1, top = -1, right = -1, bottom = -1;
+                    for (int y = 0; y < 50; y++)
+                        for (int x = 0; x < 100; x++)
+                            if (GetPixel(canvas, x, y) == RGB(0, 255, 0)) {
+                                if (left < 0 || x < left)
+                                    left = x;
+                                if (top < 0)
+                                    top = y;
+                                if (x > right)
+                                    right = x;
+                                bottom = y;
+                            }
+                    char id[96];
+                    snprintf(id, sizeof id, "text.align.%s.%s.%s%s", fonts[f].name,
+                             horizontal[h].name, vertical[v].name, cp ? ".updatecp" : "");
+                    Probe(id, "cell=%d,%d-%d,%d position=%ld,%ld", left, top, right, bottom, at.x,
+                          at.y);
+                }
+        SelectObject(canvas, oldFont);
+    }
+    SetTextAlign(canvas, TA_LEFT | TA_TOP);
+    SelectObject(canvas, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(canvas);
+    DeleteObject(dialog);
+}
+
 void ProbeText(void)
 {
     if (!ProbeWanted("text"))
@@ -416,6 +480,7 @@ void ProbeText(void)
     char id[96];
     ProbeLayout(hdc);
     ProbeDrawTextClip(hdc);
+    ProbeTextAlign();
 
     static const struct {
         int index;
