@@ -184,6 +184,28 @@ static const struct {
     { WM_COMMAND, "COMMAND" },
 };
 
+// Messages the lifecycle and queue probes log besides, left out of every other log.
+static const struct {
+    UINT msg;
+    const char *name;
+} g_extraMessageNames[] = {
+    { WM_TIMER, "TIMER" },
+    { WM_SETTEXT, "SETTEXT" },
+    { WM_STYLECHANGING, "STYLECHANGING" },
+    { WM_STYLECHANGED, "STYLECHANGED" },
+    { WM_CANCELMODE, "CANCELMODE" },
+    { WM_USER + 1, "USER+1" },
+    { WM_USER + 2, "USER+2" },
+    { WM_USER + 3, "USER+3" },
+    { WM_USER + 4, "USER+4" },
+};
+static BOOL g_logExtra;
+
+void LogExtraMessages(BOOL on)
+{
+    g_logExtra = on;
+}
+
 static char g_log[8192];
 static BOOL g_logging;
 static const char *g_pendingTag;
@@ -230,6 +252,10 @@ static void LogMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     for (size_t i = 0; i < sizeof g_messageNames / sizeof g_messageNames[0]; i++)
         if (g_messageNames[i].msg == msg)
             name = g_messageNames[i].name;
+    for (size_t i = 0; g_logExtra && i < sizeof g_extraMessageNames / sizeof g_extraMessageNames[0];
+         i++)
+        if (g_extraMessageNames[i].msg == msg)
+            name = g_extraMessageNames[i].name;
     if (name == NULL || !g_logging || (msg == WM_SETCURSOR && HIWORD(lParam) == WM_MOUSEMOVE))
         return;
     char item[96];
@@ -276,6 +302,17 @@ static void LogMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONUP:
         snprintf(item, sizeof item, "%s:%s(%d,%d)", name, TagOf(hwnd), (int)(short)LOWORD(lParam),
                  (int)(short)HIWORD(lParam));
+        break;
+    case WM_TIMER:
+        snprintf(item, sizeof item, "%s:%s(%u)", name, TagOf(hwnd), (unsigned)wParam);
+        break;
+    case WM_STYLECHANGING:
+    case WM_STYLECHANGED:
+        snprintf(item, sizeof item, "%s:%s(%d)", name, TagOf(hwnd), (int)wParam);
+        break;
+    case WM_SETTEXT:
+        snprintf(item, sizeof item, "%s:%s(%.16s)", name, TagOf(hwnd),
+                 lParam ? (const char *)lParam : "");
         break;
     default:
         snprintf(item, sizeof item, "%s:%s", name, TagOf(hwnd));
@@ -353,6 +390,7 @@ int main(int argc, char **argv)
     ProbePointer();
     ProbePainting();
     ProbeWindowData();
+    ProbeLifecycle();
     ProbeSystem();
     ProbeFormat();
     ProbeGdi();

@@ -46,12 +46,15 @@ const char *TagOf(HWND hwnd);
 // WM_MOUSEMOVE, WM_NCHITTEST (WM_SETCURSOR carries its result) and the WM_SETCURSOR of a move.
 void LogStart(void);
 const char *LogStop(void);
+// Logs WM_TIMER, WM_SETTEXT, WM_STYLECHANGING/ED, WM_CANCELMODE and WM_USER + 1..4 as well.
+void LogExtraMessages(BOOL on);
 
 void ProbeWindows(void);
 void ProbeInput(void);
 void ProbePointer(void);
 void ProbePainting(void);
 void ProbeWindowData(void);
+void ProbeLifecycle(void);
 void ProbeSystem(void);
 void ProbeFormat(void);
 void ProbeGdi(void);

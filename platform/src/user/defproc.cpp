@@ -79,11 +79,13 @@ void ClampToTrackSize(Window* w, WINDOWPOS* pos) {
 
 void PositionChanged(Window* w, const WINDOWPOS* pos) {
   HWND hwnd = w->hwnd;
-  // WM_SIZE and WM_MOVE follow the client area; a WINDOWPOS that the window manager did not
-  // send is read by its flags.
+  // WM_MOVE and then WM_SIZE follow the client area; a WINDOWPOS that the window manager did
+  // not send is read by its flags.
   const PositionNote& note = w->positionNote;
   bool sized = note.pending ? note.clientSized : !(pos->flags & SWP_NOSIZE);
   bool moved = note.pending ? note.clientMoved : !(pos->flags & SWP_NOMOVE);
+  if (moved) Send(w, WM_MOVE, 0, MAKELPARAM(w->client.left, w->client.top));
+  if (!(w = Lookup(hwnd))) return;
   if (sized) {
     RECT c = ClientRectLocal(w);
     WPARAM type = (w->style & WS_MINIMIZE)   ? SIZE_MINIMIZED
@@ -91,8 +93,6 @@ void PositionChanged(Window* w, const WINDOWPOS* pos) {
                                              : SIZE_RESTORED;
     Send(w, WM_SIZE, type, MAKELPARAM(c.right, c.bottom));
   }
-  if (!(w = Lookup(hwnd))) return;
-  if (moved) Send(w, WM_MOVE, 0, MAKELPARAM(w->client.left, w->client.top));
 }
 
 LRESULT CtlColor(UINT msg, HDC dc) {

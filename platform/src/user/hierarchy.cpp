@@ -50,16 +50,20 @@ HWND WINAPI SetParent(HWND hwnd, HWND parentHandle) {
     return nullptr;
   }
   HWND old = w->parent->hwnd;
-  bool visible = IsVisibleChain(w);
-  RECT oldScreen = ScreenRect(w);
-  Window* oldParent = w->parent;
+  // A visible window is hidden, moved to the top of its new siblings at the same place in its
+  // new parent (which moves it: WM_MOVE, and WM_CHILDACTIVATE for a child) and shown again.
+  const bool visible = (w->style & WS_VISIBLE) != 0;
+  if (visible) {
+    ShowWindow(hwnd, SW_HIDE);
+    if (!(w = Lookup(hwnd))) return nullptr;
+  }
   FocusLeaves(w);
   UnlinkChild(w);
   LinkChild(parent, w, nullptr);
   // Only top-level windows are owned, and a window that moves keeps no owner it had.
   SetOwner(w, nullptr);
-  if (visible) Expose(oldParent, Region(oldScreen));
-  Redraw(w, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  PlaceWindow(w, HWND_TOP, w->rect.left, w->rect.top, 0, 0, SWP_NOSIZE | kPlaceReparented);
+  if (visible && Lookup(hwnd)) ShowWindow(hwnd, SW_SHOWNORMAL);
   return old;
 }
 

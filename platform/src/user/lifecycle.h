@@ -7,6 +7,9 @@ namespace standin::user {
 
 // SetWindowPos with every message; false when the window is gone or is the desktop.
 bool PlaceWindow(Window* w, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+// A flag of PlaceWindow's own, never passed on: the window has a new parent, so it moved even
+// where its place in its parent is the same.
+constexpr UINT kPlaceReparented = 0x40000000;
 
 // WM_SIZE (the client size, SIZE_RESTORED) and WM_MOVE (the client origin) as a window gets
 // them at creation, or at its first showing for a top-level window.

@@ -110,20 +110,21 @@ void UpdateNow(HWND hwnd, bool children, bool eraseOnly) {
   for (HWND k : kids) UpdateNow(k, children, eraseOnly);
 }
 
+// Paint order is the z-order from the top down, each window before its children.
 Window* SearchPaint(Window* w, HWND filter) {
   if (!(w->style & WS_VISIBLE)) return nullptr;
   if (NeedsPaint(w) && MatchesWindowFilter(filter, w->hwnd)) return w;
-  for (auto it = w->children.rbegin(); it != w->children.rend(); ++it)
-    if (Window* found = SearchPaint(*it, filter)) return found;
+  for (Window* child : w->children)
+    if (Window* found = SearchPaint(child, filter)) return found;
   return nullptr;
 }
 
-// The search in paint order from `start` on: `start` and what lies under it, then every
-// window that comes after it (the siblings above it and above each of its ancestors).
+// The search in paint order from `start` on: `start` and what lies in it, then every window
+// that comes after it (the siblings below it and below each of its ancestors).
 Window* SearchPaintFrom(Window* start, HWND filter) {
   if (Window* found = SearchPaint(start, filter)) return found;
   for (Window* node = start; node->parent; node = node->parent)
-    for (Window* s = node->parent->children.Above(node); s; s = node->parent->children.Above(s))
+    for (Window* s = node->parent->children.Below(node); s; s = node->parent->children.Below(s))
       if (Window* found = SearchPaint(s, filter)) return found;
   return nullptr;
 }
@@ -172,7 +173,7 @@ Window* FindPaintTarget(HWND filter) {
   if (resume) {
     found = SearchPaintFrom(resume, filter);
   } else {
-    for (auto it = desktop->children.rbegin(); it != desktop->children.rend() && !found; ++it)
+    for (auto it = desktop->children.begin(); it != desktop->children.end() && !found; ++it)
       found = SearchPaint(*it, filter);
   }
   last = LastSearch{true, generation, filter, found ? found->hwnd : nullptr};

@@ -87,6 +87,8 @@ void SendSizeAndMove(Window* w) {
 bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags) {
   if (!w || IsDesktop(w)) return false;
   HWND hwnd = w->hwnd;
+  const bool reparented = (flags & kPlaceReparented) != 0;
+  flags &= ~kPlaceReparented;
   bool wasVisible = (w->style & WS_VISIBLE) != 0;
   if (wasVisible) flags &= ~SWP_SHOWWINDOW;
   if (!wasVisible) flags &= ~SWP_HIDEWINDOW;
@@ -106,7 +108,7 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   pos.hwnd = hwnd;
   pos.cx = std::max(pos.cx, 0);
   pos.cy = std::max(pos.cy, 0);
-  if (!(pos.flags & SWP_NOMOVE) && pos.x == w->rect.left && pos.y == w->rect.top)
+  if (!(pos.flags & SWP_NOMOVE) && pos.x == w->rect.left && pos.y == w->rect.top && !reparented)
     pos.flags |= SWP_NOMOVE;
   if (!(pos.flags & SWP_NOSIZE) && pos.cx == w->rect.right - w->rect.left &&
       pos.cy == w->rect.bottom - w->rect.top)
@@ -118,6 +120,7 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   // After a move or a change of z-order the window's bits stay valid where they still show.
   Region shownBefore = redraw && wasVisible ? ShownOnScreen(hwnd) : Region{};
   RECT oldRect = w->rect, oldClient = w->client;
+  const POINT oldClientOrigin = ClientOrigin(w);
   bool moved = !(pos.flags & SWP_NOMOVE), sized = !(pos.flags & SWP_NOSIZE);
   bool frameChanged = (pos.flags & SWP_FRAMECHANGED) != 0;
 
@@ -164,7 +167,8 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
 
   bool visibleNow = (w->style & WS_VISIBLE) != 0;
   RECT newClient = w->client;
-  bool clientMoved = newClient.left != oldClient.left || newClient.top != oldClient.top;
+  bool clientMoved =
+      newClient.left != oldClient.left || newClient.top != oldClient.top || reparented;
   bool clientSized = newClient.right - newClient.left != oldClient.right - oldClient.left ||
                      newClient.bottom - newClient.top != oldClient.bottom - oldClient.top;
   std::vector<HWND> touched, exposed;
@@ -188,19 +192,41 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
     // A jump past any screen keeps nothing on it.
     bool nearby =
         shiftX > -(1 << 20) && shiftX < (1 << 20) && shiftY > -(1 << 20) && shiftY < (1 << 20);
+    bool redrawStyles =
+        (widthChanged && (style & CS_HREDRAW)) || (heightChanged && (style & CS_VREDRAW));
     bool keepsBits = wasVisible && visibleNow && (moved || restacked) && !sized && !frameChanged &&
                      nearby && !w->bitsStale && !(pos.flags & (SWP_NOCOPYBITS | SWP_SHOWWINDOW));
+    // SWP_NOCOPYBITS: "If this flag is not specified, the valid contents of the client area are
+    // saved and copied back into the client area after the window is sized or repositioned."
+    // A window moved and sized, or given a new frame, keeps its client's bits where the new
+    // client still shows them; its frame and what is new are painted.
+    bool keepsClient = wasVisible && visibleNow && (sized || frameChanged) &&
+                       (moved || !frameOnly) && !redrawStyles && nearby && !w->bitsStale &&
+                       !(pos.flags & (SWP_NOCOPYBITS | SWP_SHOWWINDOW));
     if (visibleNow && (whole || sized)) w->bitsStale = false;
-    if (keepsBits) {
-      int dx = static_cast<int>(shiftX), dy = static_cast<int>(shiftY);
+    const POINT origin = ClientOrigin(w);
+    const long long clientShiftX = static_cast<long long>(origin.x) - oldClientOrigin.x;
+    const long long clientShiftY = static_cast<long long>(origin.y) - oldClientOrigin.y;
+    if (clientShiftX <= -(1 << 20) || clientShiftX >= (1 << 20) || clientShiftY <= -(1 << 20) ||
+        clientShiftY >= (1 << 20))
+      keepsClient = false;
+    if (keepsBits || keepsClient) {
+      int dx = static_cast<int>(keepsBits ? shiftX : clientShiftX);
+      int dy = static_cast<int>(keepsBits ? shiftY : clientShiftY);
       Region shownNow = ShownOnScreen(hwnd);
       Region kept = shownBefore;
+      if (keepsClient) {
+        // Only the client's pixels move, and only into the new client.
+        kept.intersect(PlacedRect(oldClientOrigin.x, oldClientOrigin.y, WidthOf(oldClient),
+                                  HeightOf(oldClient)));
+      }
       kept.offset(dx, dy);
       kept.intersect(shownNow);
+      if (keepsClient)
+        kept.intersect(PlacedRect(origin.x, origin.y, WidthOf(newClient), HeightOf(newClient)));
       bridge::CopyScreenPixels(kept.raw(), dx, dy);
       shownNow.subtract(kept);
       if (!shownNow.empty()) {
-        POINT origin = ClientOrigin(w);
         shownNow.offset(-origin.x, -origin.y);
         Redraw(w, &shownNow, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, &touched);
       }
@@ -231,26 +257,33 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
     }
   }
   // Erased at once: the placed window itself when it is top-level or being shown, and what a
-  // hidden window uncovers. The rest (its children, what a move or resize uncovers) is erased
+  // hidden or resized window uncovers. The rest (its children, what a move uncovers) is erased
   // by BeginPaint when its WM_PAINT comes.
   std::vector<HWND> eraseNow;
   bool eraseSelf = IsTopLevel(w) || (pos.flags & SWP_SHOWWINDOW);
   for (HWND h : touched)
     if (h == hwnd && eraseSelf) eraseNow.push_back(h);
-  if (!visibleNow) eraseNow.insert(eraseNow.end(), exposed.begin(), exposed.end());
+  // What a hidden window uncovers, or a window that changed its size, is erased at once.
+  if (!visibleNow || sized) eraseNow.insert(eraseNow.end(), exposed.begin(), exposed.end());
   // Activation comes before the frame and background are painted, all before
   // WM_WINDOWPOSCHANGED; only the client's WM_PAINT waits for the queue.
   bool raised = (asked & SWP_SHOWWINDOW) || !(asked & SWP_NOZORDER);
   if (raised && !(pos.flags & SWP_NOACTIVATE) && IsTopLevel(w) && (w->style & WS_VISIBLE) &&
       !(w->style & WS_DISABLED))
     Activate(w, WA_ACTIVE);
+  // WM_CHILDACTIVATE: "Sent to a child window when ... the window is activated, moved, or
+  // sized" -- by every placing that does not ask SWP_NOACTIVATE or hide it.
+  if ((w->style & WS_CHILD) && !(pos.flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW))) {
+    Send(w, WM_CHILDACTIVATE, 0, 0);
+    if (!(w = Lookup(hwnd))) return false;
+  }
   if (!(pos.flags & SWP_DEFERERASE)) EraseNow(eraseNow);
   if (!(w = Lookup(hwnd))) return false;
 
-  // A call that changed nothing (the same place and size, no z-order asked, nothing shown or
-  // hidden) reports no change.
+  // A call that changed nothing (the same place and size, the same place in the z-order,
+  // nothing shown or hidden) reports no change.
   bool changed = (pos.flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE) ||
-                 !(asked & SWP_NOZORDER) ||
+                 !(pos.flags & SWP_NOZORDER) ||
                  (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED));
   if (changed) {
     // What the default WM_WINDOWPOSCHANGED reads to send WM_SIZE and WM_MOVE.
@@ -304,7 +337,6 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UI
   CallGuard guard;
   Window* w = Need(hwnd);
   if (!w) return FALSE;
-  if (IsChildStyle(w)) flags |= SWP_NOACTIVATE;
   return PlaceWindow(w, after, x, y, cx, cy, flags) ? TRUE : FALSE;
 }
 

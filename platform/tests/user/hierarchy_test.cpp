@@ -119,14 +119,17 @@ TEST_F(HierarchyTest, z_order_moves_and_reports_no_change_when_there_is_none) {
   EXPECT_EQ(GetWindow(b, GW_HWNDNEXT), c);
   EXPECT_EQ(GetWindow(c, GW_HWNDNEXT), a);
   StandinPump();
-  UINT flags = 0;
-  usertest::TheLog().hook = [&flags](HWND, UINT msg, WPARAM, LPARAM lp, LRESULT*) {
-    if (msg == WM_WINDOWPOSCHANGED) flags = reinterpret_cast<WINDOWPOS*>(lp)->flags;
+  int changing = 0, changed = 0;
+  usertest::TheLog().hook = [&](HWND, UINT msg, WPARAM, LPARAM, LRESULT*) {
+    changing += msg == WM_WINDOWPOSCHANGING;
+    changed += msg == WM_WINDOWPOSCHANGED;
     return false;
   };
   SetWindowPos(c, b, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);  // already there
   usertest::TheLog().hook = nullptr;
-  EXPECT_TRUE(flags & SWP_NOZORDER);
+  // Asked, but nothing changed: the window hears of the request and of no change.
+  EXPECT_EQ(changing, 1);
+  EXPECT_EQ(changed, 0);
   EXPECT_FALSE(GetUpdateRect(c, nullptr, FALSE));  // nothing moved, nothing to repaint
   DestroyWindow(c);
 }

@@ -144,7 +144,8 @@ TEST_F(PaintingTest, overlapping_popups_paint_in_z_order) {
 }
 
 TEST_F(PaintingTest, a_window_invalidated_during_another_paint_is_painted_in_its_turn) {
-  // Bottom to top; the queue paints lower windows first.
+  // Made bottom to top (each new window goes on top): c, b, a from the top down. The queue
+  // paints in z-order from the top.
   HWND a = Make("Window", "a", WS_POPUP | WS_VISIBLE, 0, 0, 4, 4, nullptr);
   HWND b = Make("Window", "b", WS_POPUP | WS_VISIBLE, 10, 0, 4, 4, nullptr);
   HWND c = Make("Window", "c", WS_POPUP | WS_VISIBLE, 20, 0, 4, 4, nullptr);
@@ -156,14 +157,14 @@ TEST_F(PaintingTest, a_window_invalidated_during_another_paint_is_painted_in_its
     BeginPaint(h, &ps);
     EndPaint(h, &ps);
     order.push_back(h);
-    if (h == b && order.size() == 1) InvalidateRect(a, nullptr, FALSE);
+    if (h == b && order.size() == 1) InvalidateRect(c, nullptr, FALSE);
     *r = 0;
     return true;
   };
   InvalidateRect(b, nullptr, FALSE);
-  InvalidateRect(c, nullptr, FALSE);
+  InvalidateRect(a, nullptr, FALSE);
   EXPECT_EQ(StandinPump(), 3);
-  EXPECT_EQ(order, (std::vector<HWND>{b, a, c})) << "the lower window comes before the upper one still due";
+  EXPECT_EQ(order, (std::vector<HWND>{b, c, a})) << "the upper window comes before the lower one still due";
   TheLog().hook = nullptr;
   DestroyWindow(a);
   DestroyWindow(b);

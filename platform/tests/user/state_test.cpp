@@ -240,7 +240,7 @@ TEST_F(StateTest, caption_double_click_maximises_and_restores_and_alt_f4_closes)
   int frame = GetSystemMetrics(SM_CXFRAME);
   EXPECT_EQ(r.left, -frame);
   EXPECT_EQ(r.right, GetSystemMetrics(SM_CXSCREEN) + frame);
-  EXPECT_EQ(TheLog().entries.back().msg, static_cast<UINT>(WM_MOVE));
+  EXPECT_EQ(TheLog().entries.back().msg, static_cast<UINT>(WM_SIZE));  // after WM_MOVE
   SendMessageA(top, WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
   EXPECT_FALSE(IsZoomed(top));
   GetWindowRect(top, &r);
