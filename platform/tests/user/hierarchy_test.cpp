@@ -4,6 +4,8 @@
 #include <desktop_test.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -147,6 +149,101 @@ TEST_F(HierarchyTest, dialog_items_by_identifier) {
   EXPECT_EQ(GetDlgItemTextA(top, 99, text, sizeof text), 0u);
   EXPECT_STREQ(text, "");
   EXPECT_EQ(GetDlgItem(top, 2), nullptr);  // a grandchild is not a dialog item of top
+}
+
+}  // namespace
+
+namespace {
+
+using usertest::TheLog;
+
+class PlacementTest : public HierarchyTest {
+ protected:
+  // The logged messages of `w` among `wanted`, in order.
+  std::vector<UINT> Of(HWND w, std::initializer_list<UINT> wanted) const {
+    std::vector<UINT> out;
+    for (const usertest::Entry& e : TheLog().entries)
+      if (e.hwnd == w && std::find(wanted.begin(), wanted.end(), e.msg) != wanted.end())
+        out.push_back(e.msg);
+    return out;
+  }
+};
+
+// A child placed without SWP_NOACTIVATE hears WM_CHILDACTIVATE, between WM_WINDOWPOSCHANGING
+// and WM_WINDOWPOSCHANGED, even when nothing changes; MoveWindow, a hiding and SWP_NOACTIVATE
+// give none.
+TEST_F(PlacementTest, a_child_placed_without_noactivate_hears_childactivate) {
+  StandinPump();
+  struct Case {
+    const char* what;
+    std::function<void()> place;
+    std::vector<UINT> heard;
+  } cases[] = {
+      {"moved", [&] { SetWindowPos(a, nullptr, 12, 12, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }, {WM_WINDOWPOSCHANGING, WM_CHILDACTIVATE, WM_WINDOWPOSCHANGED, WM_MOVE}},
+      {"nothing", [&] { SetWindowPos(a, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER); }, {WM_WINDOWPOSCHANGING, WM_CHILDACTIVATE}},
+      {"noactivate", [&] { SetWindowPos(a, nullptr, 14, 14, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE); }, {WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE}},
+      {"MoveWindow, moved and sized", [&] { MoveWindow(a, 10, 10, 70, 70, TRUE); }, {WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}},
+  };
+  for (const Case& c : cases) {
+    TheLog().clear();
+    c.place();
+    EXPECT_EQ(Of(a, {WM_WINDOWPOSCHANGING, WM_CHILDACTIVATE, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}), c.heard)
+        << c.what;
+  }
+}
+
+// A child moved and made smaller keeps its client's pixels, moved with it: nothing of it is
+// painted again, and the parent's part it uncovers is erased at once.
+TEST_F(PlacementTest, a_child_moved_and_sized_keeps_its_bits) {
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  StandinPump();
+  HDC dc = GetDC(a);
+  RECT all{0, 0, 80, 80};
+  FillRect(dc, &all, red);
+  ReleaseDC(a, dc);
+  TheLog().clear();
+  MoveWindow(a, 14, 14, 60, 60, TRUE);
+  EXPECT_EQ(TheLog().count(top, WM_ERASEBKGND), 1);  // before the queue is read
+  StandinPump();
+  EXPECT_EQ(TheLog().count(a, WM_PAINT), 0);
+  POINT inside{20, 20};
+  ClientToScreen(a, &inside);
+  HDC screen = GetDC(nullptr);
+  EXPECT_EQ(GetPixel(screen, inside.x, inside.y), RGB(255, 0, 0));
+  ReleaseDC(nullptr, screen);
+  DeleteObject(red);
+}
+
+// SetParent hides a visible window, puts it on top of its new siblings at the same place
+// (a move: WM_MOVE, and WM_CHILDACTIVATE) and shows it again.
+TEST_F(PlacementTest, set_parent_hides_places_and_shows_a_visible_window) {
+  StandinPump();
+  TheLog().clear();
+  EXPECT_EQ(SetParent(a1, top), a);
+  EXPECT_EQ(GetWindow(top, GW_CHILD), a1);
+  EXPECT_EQ(Of(a1, {WM_SHOWWINDOW, WM_CHILDACTIVATE, WM_MOVE}),
+            (std::vector<UINT>{WM_SHOWWINDOW, WM_CHILDACTIVATE, WM_MOVE, WM_SHOWWINDOW}));
+  EXPECT_TRUE(IsWindowVisible(a1));
+  RECT r;
+  GetWindowRect(a1, &r);
+  EXPECT_EQ(r.left, 100 + 1 + 5);  // the same place in its new parent (inside its border)
+}
+
+// The queue paints in z-order from the top, each window before its children.
+TEST_F(PlacementTest, the_queue_paints_from_the_top_of_the_z_order_down) {
+  StandinPump();
+  HWND upper = CreateWindowExA(0, "Logged", "", WS_POPUP | WS_VISIBLE, 400, 50, 50, 50, nullptr,
+                               nullptr, GetModuleHandleA(nullptr), nullptr);
+  StandinPump();
+  RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+  RedrawWindow(upper, nullptr, nullptr, RDW_INVALIDATE);
+  TheLog().clear();
+  StandinPump();
+  std::vector<HWND> painted;
+  for (const usertest::Entry& e : TheLog().entries)
+    if (e.msg == WM_PAINT) painted.push_back(e.hwnd);
+  EXPECT_EQ(painted, (std::vector<HWND>{upper, top, b, a, a1}));
+  DestroyWindow(upper);
 }
 
 }  // namespace
