@@ -663,6 +663,63 @@ static void ProbeRopSurvey(void)
     CanvasClose(&src);
 }
 
+// Regions combined: pseudo-random rectangles (some empty or inside out) combined by each mode,
+// with the result's complexity and box, its pixels, and a frame of it 1 to 3 pixels wide.
+// Only when asked for by name (gdi.region.survey).
+static void ProbeRegionSurvey(void)
+{
+    if (!ProbeNamed("gdi.region.survey"))
+        return;
+    unsigned int seed = 777;
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+    char id[64];
+    for (int n = 0; n < 80; n++) {
+        int v[8];
+        for (int k = 0; k < 8; k++) {
+            seed = seed * 1103515245u + 12345u;
+            v[k] = (int)((seed >> 16) % 22) - 1;
+        }
+        HRGN a = CreateRectRgn(v[0], v[1], v[2], v[3]);
+        HRGN b = CreateRectRgn(v[4], v[5], v[6], v[7]);
+        // A third piece makes one operand complex now and then.
+        if (n % 3 == 0) {
+            HRGN extra = CreateRectRgn(v[1], v[4], v[1] + 5, v[4] + 3);
+            CombineRgn(a, a, extra, RGN_OR);
+            DeleteObject(extra);
+        }
+        static const struct {
+            const char *name;
+            int mode;
+        } modes[] = { { "and", RGN_AND },
+                      { "or", RGN_OR },
+                      { "xor", RGN_XOR },
+                      { "diff", RGN_DIFF },
+                      { "copy", RGN_COPY } };
+        for (size_t m = 0; m < sizeof modes / sizeof modes[0]; m++) {
+            HRGN out = CreateRectRgn(0, 0, 0, 0);
+            int kind = CombineRgn(out, a, b, modes[m].mode);
+            RECT box;
+            int boxKind = GetRgnBox(out, &box);
+            Canvas c;
+            CanvasOpen(&c, 22, 22);
+            FillRgn(c.hdc, out, red);
+            FrameRgn(c.hdc, out, blue, 1 + (int)(m % 3), 1 + (int)((m + n) % 2));
+            snprintf(id, sizeof id, "gdi.region.survey.%d.%s", n, modes[m].name);
+            PixelMap(c.hdc, 0, 0, 22, 22, g_map, sizeof g_map);
+            Probe(id, "kind=%d box=%d:%ld,%ld,%ld,%ld pt=%d equal=%d %s", kind, boxKind, box.left,
+                  box.top, box.right, box.bottom, PtInRegion(out, 5, 5) ? 1 : 0,
+                  EqualRgn(out, a) ? 1 : 0, g_map);
+            CanvasClose(&c);
+            DeleteObject(out);
+        }
+        DeleteObject(a);
+        DeleteObject(b);
+    }
+    DeleteObject(red);
+    DeleteObject(blue);
+}
+
 // DrawFocusRect's dots: where they fall for rectangles at even and odd places and sizes, with
 // a moved brush origin or viewport, and in the window DC of a child at an odd screen place.
 static void ProbeFocusRect(void)
@@ -805,6 +862,7 @@ void ProbeGdi(void)
     ProbeWidePens();
     ProbeStyles();
     ProbeRopSurvey();
+    ProbeRegionSurvey();
     ProbeFocusRect();
     ProbeFloodFill();
 }

@@ -141,19 +141,15 @@ BOOL WINAPI InvertRgn(HDC hdc, HRGN hrgn) {
 BOOL WINAPI FrameRgn(HDC hdc, HRGN hrgn, HBRUSH hbr, int w, int h) {
   Region* r = RegionOf(hrgn);
   if (!r || w < 0 || h < 0) return FALSE;
+  // What stays inside is what the region still covers moved the frame's width left and right
+  // and its height up and down (only those four places are tested, as under Wine: a gap
+  // narrower than the frame inside the region leaves the pixels beside it unframed).
   Region inner(*r);
-  for (int i = 1; i <= w; ++i)
-    for (int sign : {1, -1}) {
-      Region moved(*r);
-      moved.offset(sign * i, 0);
-      inner.intersect(moved);
-    }
-  for (int i = 1; i <= h; ++i)
-    for (int sign : {1, -1}) {
-      Region moved(*r);
-      moved.offset(0, sign * i);
-      inner.intersect(moved);
-    }
+  for (POINT by : {POINT{w, 0}, POINT{-w, 0}, POINT{0, h}, POINT{0, -h}}) {
+    Region moved(*r);
+    moved.offset(by.x, by.y);
+    inner.intersect(moved);
+  }
   Region frame(*r);
   frame.subtract(inner);
   return PaintArea(hdc, "FrameRgn", &frame, hbr, RopIndex(PATCOPY));

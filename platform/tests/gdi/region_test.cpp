@@ -89,6 +89,28 @@ TEST_F(GdiRegion, fill_frame_invert_and_paint) {
     DeleteObject(h);
 }
 
+// A frame leaves what the region still covers moved its width left and right and its height up
+// and down: a pixel whose neighbours that far away both lie in the region counts as inside,
+// so a two-wide frame leaves the pixels next to a one-pixel gap unframed.
+TEST_F(GdiRegion, a_wide_frame_tests_only_its_width_away) {
+  Canvas c(11, 5);
+  c.fill(kWhite);
+  HRGN r = CreateRectRgn(0, 0, 5, 5);
+  HRGN right = CreateRectRgn(6, 0, 11, 5);  // a one-pixel gap at column 5
+  CombineRgn(r, r, right, RGN_OR);
+  HBRUSH blue = CreateSolidBrush(kBlue);
+  FrameRgn(c.dc(), r, blue, 2, 1);
+  EXPECT_PICTURE(c.dc(), 0, 0, BasicLegend(),
+                 "BBBBBXBBBBB",
+                 "BBXBXXXBXBB",
+                 "BBXBXXXBXBB",
+                 "BBXBXXXBXBB",
+                 "BBBBBXBBBBB");
+  DeleteObject(r);
+  DeleteObject(right);
+  DeleteObject(blue);
+}
+
 TEST_F(GdiRegion, drawing_stays_inside_the_clip_region) {
   Canvas c(6, 4);
   c.fill(kWhite);
