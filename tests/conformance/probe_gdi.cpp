@@ -720,6 +720,63 @@ static void ProbeRegionSurvey(void)
     DeleteObject(blue);
 }
 
+// GetBitmapBits and SetBitmapBits: how many bytes a monochrome and a screen-compatible bitmap
+// take and how their rows are laid out, what a short buffer gets, and the round trip.
+static void ProbeBitmapBits(void)
+{
+    // Monochrome, 13 x 3: rows of two bytes (word-aligned), the first pixel in the top bit.
+    static const BYTE monoRows[] = { 0xA5, 0x58, 0xFF, 0xF8, 0x00, 0x08 };
+    HBITMAP mono = CreateBitmap(13, 3, 1, 1, monoRows);
+    BYTE bits[64];
+    memset(bits, 0xEE, sizeof bits);
+    LONG got = GetBitmapBits(mono, sizeof bits, bits);
+    char line[256] = "";
+    for (LONG i = 0; i < got && i < 16; i++)
+        TextAppend(line, sizeof line, "%02x", bits[i]);
+    memset(bits, 0xEE, sizeof bits);
+    LONG shortGot = GetBitmapBits(mono, 3, bits);
+    Probe("gdi.bitmapbits.mono", "got=%ld bits=%s short=%ld %02x%02x%02x%02x", got, line, shortGot,
+          bits[0], bits[1], bits[2], bits[3]);
+    BITMAP info;
+    GetObjectA(mono, sizeof info, &info);
+    Probe("gdi.bitmapbits.mono.object", "%ldx%ld widthbytes=%ld planes=%d bpp=%d", info.bmWidth,
+          info.bmHeight, info.bmWidthBytes, info.bmPlanes, info.bmBitsPixel);
+
+    // Screen-compatible, 3 x 2 with known pixels, and back through SetBitmapBits.
+    HDC screen = GetDC(NULL);
+    HBITMAP colour = CreateCompatibleBitmap(screen, 3, 2);
+    HDC dc = CreateCompatibleDC(screen);
+    ReleaseDC(NULL, screen);
+    HGDIOBJ old = SelectObject(dc, colour);
+    SetPixel(dc, 0, 0, RGB(255, 0, 0));
+    SetPixel(dc, 1, 0, RGB(0, 255, 0));
+    SetPixel(dc, 2, 0, RGB(0, 0, 255));
+    SetPixel(dc, 0, 1, RGB(1, 2, 3));
+    SetPixel(dc, 1, 1, RGB(255, 255, 255));
+    SetPixel(dc, 2, 1, RGB(0, 0, 0));
+    SelectObject(dc, old);
+    GetObjectA(colour, sizeof info, &info);
+    got = GetBitmapBits(colour, sizeof bits, bits);
+    line[0] = '\0';
+    for (LONG i = 0; i < got && i < 32; i++)
+        TextAppend(line, sizeof line, "%02x", bits[i]);
+    Probe("gdi.bitmapbits.colour", "%ldx%ld widthbytes=%ld bpp=%d got=%ld bits=%s", info.bmWidth,
+          info.bmHeight, info.bmWidthBytes, info.bmBitsPixel, got, line);
+    screen = GetDC(NULL);
+    HBITMAP copy = CreateCompatibleBitmap(screen, 3, 2);
+    ReleaseDC(NULL, screen);
+    LONG set = SetBitmapBits(copy, (DWORD)got, bits);
+    old = SelectObject(dc, copy);
+    Probe("gdi.bitmapbits.colour.round-trip", "set=%ld %06lx %06lx %06lx %06lx", set,
+          (unsigned long)GetPixel(dc, 0, 0), (unsigned long)GetPixel(dc, 2, 0),
+          (unsigned long)GetPixel(dc, 0, 1), (unsigned long)GetPixel(dc, 1, 1));
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(copy);
+    DeleteObject(colour);
+    DeleteObject(mono);
+}
+
 // DrawFocusRect's dots: where they fall for rectangles at even and odd places and sizes, with
 // a moved brush origin or viewport, and in the window DC of a child at an odd screen place.
 static void ProbeFocusRect(void)
@@ -863,6 +920,7 @@ void ProbeGdi(void)
     ProbeStyles();
     ProbeRopSurvey();
     ProbeRegionSurvey();
+    ProbeBitmapBits();
     ProbeFocusRect();
     ProbeFloodFill();
 }
