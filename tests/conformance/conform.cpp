@@ -391,6 +391,7 @@ int main(int argc, char **argv)
     ProbePainting();
     ProbeWindowData();
     ProbeLifecycle();
+    ProbeRegistry();
     ProbeSystem();
     ProbeFormat();
     ProbeGdi();

@@ -55,6 +55,7 @@ void ProbePointer(void);
 void ProbePainting(void);
 void ProbeWindowData(void);
 void ProbeLifecycle(void);
+void ProbeRegistry(void);
 void ProbeSystem(void);
 void ProbeFormat(void);
 void ProbeGdi(void);

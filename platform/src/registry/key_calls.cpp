@@ -100,6 +100,13 @@ LONG OpenKeyBelow(const char* caller, HKEY hKey, LPCSTR subKey, REGSAM desired, 
   return ERROR_SUCCESS;
 }
 
+// A key that could not be opened leaves the caller no handle rather than what the variable
+// held before, so a later close or use of it fails cleanly.
+LONG OpenedOrNone(LONG result, PHKEY phkResult) {
+  if (result != ERROR_SUCCESS && phkResult) *phkResult = nullptr;
+  return result;
+}
+
 }  // namespace
 
 extern "C" {
@@ -127,13 +134,15 @@ LONG WINAPI RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, REGSAM samDesired, 
   // A predefined key opened without a subkey is that same predefined handle.
   if ((!lpSubKey || !*lpSubKey) && base.predefined)
     return SameHandle("RegOpenKeyExA", hKey, phkResult);
-  return OpenKeyBelow("RegOpenKeyExA", hKey, lpSubKey, samDesired, phkResult);
+  return OpenedOrNone(OpenKeyBelow("RegOpenKeyExA", hKey, lpSubKey, samDesired, phkResult),
+                      phkResult);
 }
 
 LONG WINAPI RegOpenKeyA(HKEY hKey, LPCSTR lpSubKey, PHKEY phkResult) {
   if (ShouldFail(STANDIN_FAULT_REGISTRY)) return kInjectedFailure;
   if (!lpSubKey || !*lpSubKey) return SameHandle("RegOpenKeyA", hKey, phkResult);
-  return OpenKeyBelow("RegOpenKeyA", hKey, lpSubKey, KEY_ALL_ACCESS, phkResult);
+  return OpenedOrNone(OpenKeyBelow("RegOpenKeyA", hKey, lpSubKey, KEY_ALL_ACCESS, phkResult),
+                      phkResult);
 }
 
 // Closing is not subject to injected faults: a close that failed would leave the caller

@@ -42,7 +42,9 @@ LONG WINAPI RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserved, 
   const std::string_view name = lpValueName ? lpValueName : "";
   return ReadKey(base, [&](Key& key) -> LONG {
     const Value* value = key.FindValue(name);
-    return value ? CopyData(*value, lpType, lpData, lpcbData) : ERROR_FILE_NOT_FOUND;
+    if (value) return CopyData(*value, lpType, lpData, lpcbData);
+    if (lpType) *lpType = REG_NONE;  // no value, so no type
+    return ERROR_FILE_NOT_FOUND;
   });
 }
 

@@ -36,8 +36,13 @@ TEST_F(KeySemantics, create_reports_new_then_existing_and_keeps_first_spelling) 
 }
 
 TEST_F(KeySemantics, open_finds_only_existing_keys_and_predefined_keys_open_as_themselves) {
-  HKEY key = nullptr;
+  // A key not found leaves no handle behind, whatever the variable held.
+  HKEY key = reinterpret_cast<HKEY>(1);
   EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Missing\\Key", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(key, nullptr);
+  key = reinterpret_cast<HKEY>(1);
+  EXPECT_EQ(RegOpenKeyA(HKEY_CURRENT_USER, "Missing", &key), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(key, nullptr);
   EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, nullptr, 0, KEY_READ, &key), ERROR_SUCCESS);
   EXPECT_EQ(key, HKEY_CURRENT_USER);
   EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "", 0, KEY_READ, &key), ERROR_SUCCESS);

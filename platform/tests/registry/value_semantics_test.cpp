@@ -73,6 +73,9 @@ TEST_F(ValueSemantics, a_small_buffer_gets_more_data_and_the_size_needed) {
   BYTE byte;
   EXPECT_EQ(RegQueryValueExA(key, "Name", nullptr, nullptr, &byte, nullptr), ERROR_INVALID_PARAMETER);
   EXPECT_EQ(RegQueryValueExA(key, "Missing", nullptr, nullptr, &byte, &size), ERROR_FILE_NOT_FOUND);
+  DWORD missingType = REG_DWORD;
+  EXPECT_EQ(RegQueryValueExA(key, "Missing", nullptr, &missingType, &byte, &size), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(missingType, static_cast<DWORD>(REG_NONE));  // no value, no type
   EXPECT_EQ(size, 4u) << "a missing value leaves the size alone";
 }
 
