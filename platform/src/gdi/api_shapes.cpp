@@ -151,15 +151,27 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   // all outline, and without a pen the brush fills it a pixel narrower and shorter, as a
   // rectangle's (nothing at all when it is one pixel across).
   const bool thin = r.right - r.left <= 2 || r.bottom - r.top <= 2;
+  // Only the rows the clip leaves are traced: a huge box costs no more memory than a small one.
+  const RECT clip = t.clip->box();
   // Otherwise, without a pen the interior is the whole ellipse, not a pixel smaller.
   if (pen.none) {
     if (thin) {
       const RECT inner{r.left, r.top, r.right - 1, r.bottom - 1};
       if (!RectEmpty(inner)) FillInterior(*dc, t, Region(inner));
     } else {
-      FillInterior(*dc, t, TracedEllipseRegion(r.left, r.top, r.right, r.bottom));
+      FillInterior(*dc, t,
+                   TracedEllipseRegion(r.left, r.top, r.right, r.bottom, clip.top, clip.bottom));
     }
     return TRUE;
+  }
+  // Wide and dashed pens go along every point of the outline: past a size no screen shows,
+  // the call fails rather than run out of memory.
+  const bool stroked = pen.width > 1 || !(pen.style == PS_SOLID || pen.style == PS_INSIDEFRAME);
+  if (stroked && !thin &&
+      (static_cast<long long>(r.right) - r.left > kLargestStrokedEllipse ||
+       static_cast<long long>(r.bottom) - r.top > kLargestStrokedEllipse)) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return FALSE;
   }
   if (pen.width > 1) {
     // An empty box draws nothing. Otherwise the outline is the one-pixel outline's points
@@ -173,12 +185,13 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     std::vector<POINT> outline = EllipseOutline(f.left, f.top, f.right, f.bottom);
     Target surfaceTarget = t;
     surfaceTarget.offset = POINT{0, 0};
-    PaintFigure(*dc, t, pen, TracedEllipseRegion(f.left, f.top, f.right, f.bottom),
+    PaintFigure(*dc, t, pen,
+                TracedEllipseRegion(f.left, f.top, f.right, f.bottom, clip.top, clip.bottom),
                 WideOutline(surfaceTarget, pen.width, outline.data(), outline.size(), true));
     return TRUE;
   }
   if (RectEmpty(r)) return TRUE;
-  EllipseFigure figure = TraceEllipse(r.left, r.top, r.right, r.bottom);
+  EllipseFigure figure = TraceEllipse(r.left, r.top, r.right, r.bottom, clip.top, clip.bottom);
   if (pen.style == PS_SOLID || pen.style == PS_INSIDEFRAME || thin) {
     PaintFigure(*dc, t, pen, figure.area, figure.outline);
     return TRUE;

@@ -21,19 +21,25 @@ struct RowRun {
 // goes a row up when twice the error is at most the error change of a row step, and a column
 // in when twice the error is at least that of a column step (both at once for a diagonal
 // step), until the column passes the middle. The error grows with the cube of the box's size:
-// boxes too large for 64-bit arithmetic keep it in floating point.
+// boxes too large for 64-bit arithmetic keep it in floating point, which holds the walk to the
+// pixel up to boxes some 2^26 across (past that a row may come out a pixel off).
+//
+// Only the rows [keepFrom, keepTo] of the upper half are kept (the result's index 0 is row
+// keepFrom), so a huge box costs the time of its walk but only the memory of what is drawn.
 template <typename Num>
-std::vector<RowRun> WalkUpperLeft(int w, int h) {
+std::vector<RowRun> WalkUpperLeft(int w, int h, int keepFrom, int keepTo) {
   const Num a = w - 1, b = h - 1, oddB = (h - 1) % 2;
   Num dx = 4 * (1 - a) * b * b, dy = 4 * (oddB + 1) * a * a;
   Num err = dx + dy + oddB * a * a;
   const Num rowStep = 8 * a * a, columnStep = 8 * b * b;
-  std::vector<RowRun> rows(static_cast<size_t>((h + 1) / 2));
+  std::vector<RowRun> rows(keepTo >= keepFrom ? static_cast<size_t>(keepTo - keepFrom) + 1 : 0);
   int x = 0, y = (h - 1) / 2;
   while (2 * x <= w - 1) {
-    RowRun& run = rows[static_cast<size_t>(y)];
-    if (run.first < 0) run.first = x;
-    run.last = x;
+    if (y >= keepFrom && y <= keepTo) {
+      RowRun& run = rows[static_cast<size_t>(y - keepFrom)];
+      if (run.first < 0) run.first = x;
+      run.last = x;
+    }
     const Num e2 = 2 * err;
     bool stepped = false;
     if (e2 <= dy) {
@@ -52,25 +58,40 @@ std::vector<RowRun> WalkUpperLeft(int w, int h) {
   return rows;
 }
 
+std::vector<RowRun> Walk(int w, int h, int keepFrom, int keepTo) {
+  return std::max(w, h) <= (1 << 19) ? WalkUpperLeft<int64_t>(w, h, keepFrom, keepTo)
+                                     : WalkUpperLeft<double>(w, h, keepFrom, keepTo);
+}
+
 }  // namespace
 
-EllipseFigure TraceEllipse(int l, int t, int r, int b) {
+EllipseFigure TraceEllipse(int l, int t, int r, int b, int fromY, int toY) {
   EllipseFigure figure;
-  const int w = r - l, h = b - t;
-  if (w <= 0 || h <= 0) return figure;
+  const long long wide = static_cast<long long>(r) - l, high = static_cast<long long>(b) - t;
+  if (wide <= 0 || high <= 0 || wide > INT_MAX || high > INT_MAX) return figure;
+  const int w = static_cast<int>(wide), h = static_cast<int>(high);
   if (w <= 2 || h <= 2) {
     figure.area = Region(RECT{l, t, r, b});
     figure.outline = figure.area;
     return figure;
   }
-  const std::vector<RowRun> rows =
-      std::max(w, h) <= (1 << 19) ? WalkUpperLeft<int64_t>(w, h) : WalkUpperLeft<double>(w, h);
+  // The box's rows [first, last] that lie in [fromY, toY), and the rows of the upper half
+  // that they mirror.
+  const int first = static_cast<int>(std::max<long long>(0, static_cast<long long>(fromY) - t));
+  const int last =
+      static_cast<int>(std::min<long long>(h - 1, static_cast<long long>(toY) - 1 - t));
+  if (first > last) return figure;
+  const int middle = (h - 1) / 2;
+  auto upper = [h](int row) { return std::min(row, h - 1 - row); };
+  const int keepFrom = std::min(upper(first), upper(last));
+  const int keepTo =
+      first <= middle && last >= h - 1 - middle ? middle : std::max(upper(first), upper(last));
+  const std::vector<RowRun> rows = Walk(w, h, keepFrom, keepTo);
   std::vector<pixman_box32_t> area, outline;
-  area.reserve(static_cast<size_t>(h));
-  outline.reserve(2 * static_cast<size_t>(h));
-  for (int row = 0; row < h; ++row) {
-    const int half = std::min(row, h - 1 - row);
-    const RowRun& run = rows[static_cast<size_t>(half)];
+  area.reserve(static_cast<size_t>(last - first) + 1);
+  outline.reserve(2 * (static_cast<size_t>(last - first) + 1));
+  for (int row = first; row <= last; ++row) {
+    const RowRun& run = rows[static_cast<size_t>(upper(row) - keepFrom)];
     if (run.first < 0) continue;
     const int y = t + row;
     // The right side mirrors the left: column x there is w - 1 - x.
@@ -87,12 +108,16 @@ EllipseFigure TraceEllipse(int l, int t, int r, int b) {
   return figure;
 }
 
-Region TracedEllipseRegion(int l, int t, int r, int b) { return TraceEllipse(l, t, r, b).area; }
+Region TracedEllipseRegion(int l, int t, int r, int b, int fromY, int toY) {
+  return TraceEllipse(l, t, r, b, fromY, toY).area;
+}
 
 std::vector<POINT> EllipseOutline(int l, int t, int r, int b) {
   std::vector<POINT> points;
-  const int w = r - l, h = b - t;
-  if (w <= 0 || h <= 0) return points;
+  const long long wide = static_cast<long long>(r) - l, high = static_cast<long long>(b) - t;
+  if (wide <= 0 || high <= 0 || wide > kLargestStrokedEllipse || high > kLargestStrokedEllipse)
+    return points;
+  const int w = static_cast<int>(wide), h = static_cast<int>(high);
   if (w <= 2 || h <= 2) {
     // No curve: the box's pixels round its edge, clockwise from the top left.
     for (int x = l; x < r; ++x) points.push_back(POINT{x, t});
@@ -103,8 +128,7 @@ std::vector<POINT> EllipseOutline(int l, int t, int r, int b) {
       for (int y = b - 2; y > t; --y) points.push_back(POINT{l, y});
     return points;
   }
-  const std::vector<RowRun> rows =
-      std::max(w, h) <= (1 << 19) ? WalkUpperLeft<int64_t>(w, h) : WalkUpperLeft<double>(w, h);
+  const std::vector<RowRun> rows = Walk(w, h, 0, (h - 1) / 2);
   // The path's order, counterclockwise from the middle of the right side: up the upper right
   // quadrant as the walk goes (mirrored), on round the upper left to the middle of the left
   // side, down the lower left and round the lower right back to the start. Where quadrants

@@ -98,3 +98,45 @@ TEST_F(EllipseShape, circle_too_large_for_whole_number_error_keeps_to_the_curve)
 }
 
 }  // namespace
+
+namespace {
+
+using hvtest::Canvas;
+using namespace hvtest;
+
+class HugeEllipse : public hvtest::DesktopTest {};
+
+// A box tens of millions of pixels across is traced only in the rows that can show: the
+// one-pixel and pen-less figures draw their part of it; wide and dashed pens, which go along
+// every point of the outline, fail cleanly instead of running out of memory.
+TEST_F(HugeEllipse, draws_its_visible_rows_or_fails_cleanly) {
+  Canvas canvas(20, 20);
+  canvas.fill(kWhite);
+  HBRUSH red = CreateSolidBrush(kRed);
+  HGDIOBJ oldBrush = SelectObject(canvas.dc(), red);
+  // The top of a circle 2^26 across, centred on column 10: its top row runs across the canvas.
+  const int half = 1 << 25;
+  EXPECT_TRUE(Ellipse(canvas.dc(), 10 - half, 2, 10 + half, 2 + 2 * half));
+  EXPECT_EQ(GetPixel(canvas.dc(), 0, 2), kBlack);  // the outline's flat top
+  EXPECT_EQ(GetPixel(canvas.dc(), 19, 2), kBlack);
+  EXPECT_EQ(GetPixel(canvas.dc(), 10, 10), kRed);   // the brush inside
+  EXPECT_EQ(GetPixel(canvas.dc(), 10, 1), kWhite);  // nothing above the box
+  SelectObject(canvas.dc(), GetStockObject(NULL_PEN));
+  canvas.fill(kWhite);
+  EXPECT_TRUE(Ellipse(canvas.dc(), 10 - half, 2, 10 + half, 2 + 2 * half));
+  EXPECT_EQ(GetPixel(canvas.dc(), 0, 2), kRed);
+  for (int style : {PS_SOLID, PS_DOT}) {
+    HPEN pen = CreatePen(style, style == PS_SOLID ? 3 : 1, kBlue);
+    HGDIOBJ oldPen = SelectObject(canvas.dc(), pen);
+    SetLastError(0);
+    EXPECT_FALSE(Ellipse(canvas.dc(), 10 - half, 2, 10 + half, 2 + 2 * half)) << style;
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_ENOUGH_MEMORY));
+    SelectObject(canvas.dc(), oldPen);
+    DeleteObject(pen);
+  }
+  SelectObject(canvas.dc(), GetStockObject(BLACK_PEN));
+  SelectObject(canvas.dc(), oldBrush);
+  DeleteObject(red);
+}
+
+}  // namespace
