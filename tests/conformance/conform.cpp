@@ -353,6 +353,15 @@ HWND MakeWindowEx(DWORD exStyle, const char *tag, DWORD style, int x, int y, int
     return hwnd;
 }
 
+void ProbeZOrder(const char *id)
+{
+    char order[96] = "";
+    for (HWND w = GetTopWindow(NULL); w != NULL; w = GetWindow(w, GW_HWNDNEXT))
+        if (TagOf(w)[0] != '?')
+            TextAppend(order, sizeof order, "%s%s", order[0] ? " " : "", TagOf(w));
+    Probe(id, "%s", order);
+}
+
 HWND MakeWindow(const char *tag, DWORD style, int x, int y, int cx, int cy, HWND parent)
 {
     return MakeWindowEx(0, tag, style, x, y, cx, cy, parent);

@@ -46,6 +46,20 @@ const char *TagOf(HWND hwnd);
 // WM_MOUSEMOVE, WM_NCHITTEST (WM_SETCURSOR carries its result) and the WM_SETCURSOR of a move.
 void LogStart(void);
 const char *LogStop(void);
+// The log of one call, pumped or not, under one probe id.
+#define LOGGED(id, pump, call)                                                                     \
+    do {                                                                                           \
+        LogStart();                                                                                \
+        call;                                                                                      \
+        if (pump)                                                                                  \
+            Pump();                                                                                \
+        Probe(id, "%s", LogStop());                                                                \
+    } while (0)
+// The styles of the window probes' top-level windows and children.
+#define TOP_STYLE   (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
+#define CHILD_STYLE (WS_CHILD | WS_VISIBLE)
+// The tagged top-level windows from the top of the z-order down, as one probe.
+void ProbeZOrder(const char *id);
 // Logs WM_TIMER, WM_SETTEXT, WM_STYLECHANGING/ED, WM_CANCELMODE and WM_USER + 1..4 as well.
 void LogExtraMessages(BOOL on);
 

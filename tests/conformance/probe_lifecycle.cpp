@@ -7,31 +7,10 @@
 
 #include "conform.h"
 
-#define TOP_STYLE   (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
-#define CHILD_STYLE (WS_CHILD | WS_VISIBLE)
-
-#define LOGGED(id, pump, call)                                                                     \
-    do {                                                                                           \
-        LogStart();                                                                                \
-        call;                                                                                      \
-        if (pump)                                                                                  \
-            Pump();                                                                                \
-        Probe(id, "%s", LogStop());                                                                \
-    } while (0)
-
 static void ProbeActive(const char *id)
 {
     Probe(id, "active=%s focus=%s foreground=%s", TagOf(GetActiveWindow()), TagOf(GetFocus()),
           TagOf(GetForegroundWindow()));
-}
-
-static void ProbeTopOrder(const char *id)
-{
-    char order[96] = "";
-    for (HWND w = GetTopWindow(NULL); w != NULL; w = GetWindow(w, GW_HWNDNEXT))
-        if (TagOf(w)[0] != '?')
-            TextAppend(order, sizeof order, "%s%s", order[0] ? " " : "", TagOf(w));
-    Probe(id, "%s", order);
 }
 
 static char g_walk[256];
@@ -135,7 +114,7 @@ static void ProbeActivation(void)
     SetFocus(k);
     Pump();
     ProbeActive("user.life.before-hide.state");
-    ProbeTopOrder("user.life.before-hide.order");
+    ProbeZOrder("user.life.before-hide.order");
     LOGGED("user.life.hide.top-active", TRUE, ShowWindow(b, SW_HIDE));
     ProbeActive("user.life.hide.top-active.state");
     LOGGED("user.life.show.top-hidden", TRUE, ShowWindow(b, SW_SHOW));
@@ -144,9 +123,9 @@ static void ProbeActivation(void)
     ProbeActive("user.life.shownoactivate.state");
     LOGGED("user.life.setpos.top-bottom", TRUE,
            SetWindowPos(b, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
-    ProbeTopOrder("user.life.setpos.top-bottom.order");
+    ProbeZOrder("user.life.setpos.top-bottom.order");
     LOGGED("user.life.bring-to-top", TRUE, BringWindowToTop(b));
-    ProbeTopOrder("user.life.bring-to-top.order");
+    ProbeZOrder("user.life.bring-to-top.order");
     ProbeActive("user.life.bring-to-top.state");
     LogExtraMessages(TRUE);
     LOGGED("user.life.close.default", TRUE, SendMessageA(b, WM_CLOSE, 0, 0));

@@ -6,33 +6,10 @@
 
 #include "conform.h"
 
-#define TOP_STYLE   (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
-#define CHILD_STYLE (WS_CHILD | WS_VISIBLE)
-
-// The log of one call, pumped or not, under one probe id.
-#define LOGGED(id, pump, call)                                                                     \
-    do {                                                                                           \
-        LogStart();                                                                                \
-        call;                                                                                      \
-        if (pump)                                                                                  \
-            Pump();                                                                                \
-        Probe(id, "%s", LogStop());                                                                \
-    } while (0)
-
 static void ProbeState(const char *id)
 {
     Probe(id, "active=%s focus=%s capture=%s", TagOf(GetActiveWindow()), TagOf(GetFocus()),
           TagOf(GetCapture()));
-}
-
-// The tagged top-level windows from the top of the z-order down.
-static void ProbeZOrder(const char *id)
-{
-    char order[64] = "";
-    for (HWND w = GetTopWindow(NULL); w != NULL; w = GetWindow(w, GW_HWNDNEXT))
-        if (TagOf(w)[0] != '?')
-            TextAppend(order, sizeof order, "%s%s", order[0] ? " " : "", TagOf(w));
-    Probe(id, "%s", order);
 }
 
 static void ProbeRects(const char *id, HWND hwnd)
