@@ -52,15 +52,12 @@ const Registration counting([] {
 const Registration unloading([] {
   kernel::OnModuleUnloaded([](HMODULE module) {
     auto& s = Cursors();
-    for (auto it = s.shared.begin(); it != s.shared.end();) {
-      if (it->first.first == module) {
-        if (s.current == it->second) s.current = nullptr;
-        s.cursors.erase(it->second);
-        it = s.shared.erase(it);
-      } else {
-        ++it;
-      }
-    }
+    std::erase_if(s.shared, [&](const auto& entry) {
+      if (entry.first.first != module) return false;
+      if (s.current == entry.second) s.current = nullptr;
+      s.cursors.erase(entry.second);
+      return true;
+    });
   });
 });
 

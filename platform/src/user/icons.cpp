@@ -52,14 +52,11 @@ const Registration counting([] {
 const Registration unloading([] {
   kernel::OnModuleUnloaded([](HMODULE module) {
     auto& s = Icons();
-    for (auto it = s.shared.begin(); it != s.shared.end();) {
-      if (it->first.first == module) {
-        s.icons.erase(it->second);
-        it = s.shared.erase(it);
-      } else {
-        ++it;
-      }
-    }
+    std::erase_if(s.shared, [&](const auto& entry) {
+      if (entry.first.first != module) return false;
+      s.icons.erase(entry.second);
+      return true;
+    });
   });
 });
 
