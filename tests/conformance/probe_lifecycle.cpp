@@ -79,6 +79,10 @@ static void ProbeTree(void)
     LOGGED("user.life.setpos.child-top", TRUE,
            SetWindowPos(d, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
     ProbeChildOrder("user.life.setpos.child-top.order", p);
+    // Painted at once, every child with it: in which order.
+    LOGGED(
+        "user.life.updatenow.children", FALSE,
+        RedrawWindow(p, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW));
     LogExtraMessages(TRUE);
     LOGGED("user.life.settext.top", TRUE, SetWindowTextA(p, "Title"));
     LOGGED("user.life.settext.child", TRUE, SetWindowTextA(c, "Child"));

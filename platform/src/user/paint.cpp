@@ -105,8 +105,9 @@ void UpdateNow(HWND hwnd, bool children, bool eraseOnly) {
     return;
   }
   if (!children || !(w = Lookup(hwnd))) return;
+  // In paint order, as the queue goes: from the top of the z-order down.
   std::vector<HWND> kids;
-  for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) kids.push_back((*it)->hwnd);
+  for (Window* child : w->children) kids.push_back(child->hwnd);
   for (HWND k : kids) UpdateNow(k, children, eraseOnly);
 }
 
