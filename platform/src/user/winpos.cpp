@@ -242,6 +242,25 @@ Window* ActivatePlaced(Window* w, UINT asked, UINT flags) {
 
 }  // namespace
 
+MINMAXINFO AskMinMax(Window* w) {
+  const SIZE screen = bridge::ScreenSize();
+  const FrameSize f = FrameFor(w->style, w->exStyle);
+  MINMAXINFO info{};
+  info.ptMaxSize = POINT{screen.cx + 2 * f.border, screen.cy + 2 * f.border};
+  info.ptMaxPosition = POINT{-f.border, -f.border};
+  info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+  info.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
+  Send(w, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  return info;
+}
+
+SIZE WithinTrackSize(const MINMAXINFO& info, int cx, int cy) {
+  return SIZE{std::clamp<int>(cx, std::min(info.ptMinTrackSize.x, info.ptMaxTrackSize.x),
+                              info.ptMaxTrackSize.x),
+              std::clamp<int>(cy, std::min(info.ptMinTrackSize.y, info.ptMaxTrackSize.y),
+                              info.ptMaxTrackSize.y)};
+}
+
 void SendSizeAndMove(Window* w) {
   HWND hwnd = w->hwnd;
   RECT client = ClientRectLocal(w);
@@ -316,18 +335,6 @@ using namespace standin::user;
 
 namespace {
 
-MINMAXINFO MinMax(Window* w) {
-  SIZE screen = standin::bridge::ScreenSize();
-  FrameSize f = FrameFor(w->style, w->exStyle);
-  MINMAXINFO info{};
-  info.ptMaxSize = POINT{screen.cx + 2 * f.border, screen.cy + 2 * f.border};
-  info.ptMaxPosition = POINT{-f.border, -f.border};
-  info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
-  info.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
-  Send(w, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-  return info;
-}
-
 void Restore(Window* w, UINT flags) {
   bool wasMinMax = (w->style & (WS_MINIMIZE | WS_MAXIMIZE)) != 0;
   if (!wasMinMax) {
@@ -400,7 +407,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmd) {
         if (!(w = Lookup(hwnd))) return FALSE;
       }
       if (!(w->style & (WS_MINIMIZE | WS_MAXIMIZE))) w->normal = w->rect;
-      MINMAXINFO info = MinMax(w);
+      MINMAXINFO info = AskMinMax(w);
       if (!(w = Lookup(hwnd))) return FALSE;
       w->sizeDue = false;
       w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
