@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "hvctrl32.h"
+#include "util/clock.h"
 #include "controls/status/status.h"
 
 #define STATUS_FIELD_TEXT_SIZE 128  // each field's text is read into this much, 127 shown
@@ -90,8 +91,8 @@ extern "C" int __cdecl MsgTimer(HWND hwndBar)
 
     SYSTEMTIME now;
     GetLocalTime(&now);
-    CHAR clock[STATUS_CLOCK_SIZE];
-    StatusClockText(now.wHour, now.wMinute, clock);
+    CHAR clock[CLOCK_TEXT_SIZE];
+    FormatClockText(clock, now.wHour, now.wMinute, "AM", "PM");
 
     StatusLayout layout;
     StatusLayoutBoxes(client.right, countText[0] != '\0', &layout);

@@ -9,6 +9,7 @@
 
 #include "hvctrl32.h"
 #include "frame/frame.h"
+#include "util/clock.h"
 
 #define TIME_LARGE_HEIGHT 36
 #define TIME_SMALL_HEIGHT 14
@@ -53,13 +54,6 @@ static HFONT CreateTimeFont(int height, BOOL bold)
 
 // ---- Texts ---------------------------------------------------------------------------------
 
-// 12-hour clock with a lower-case suffix: "12:07am", " 1:05pm".
-static int FormatTimeText(char* text, const SYSTEMTIME* st)
-{
-    int hour = st->wHour == 0 ? 12 : (st->wHour > 12 ? st->wHour - 12 : st->wHour);
-    return wsprintfA(text, "%2d:%02d%s", hour, st->wMinute, st->wHour < 12 ? "am" : "pm");
-}
-
 // "Tuesday 17 March 1998". GetLocalTime gave the values; the indexes are still kept inside
 // the tables.
 static int FormatDateText(char* text, const SYSTEMTIME* st)
@@ -87,7 +81,8 @@ static void TimeDisplayPaint(HDC hdc, const RECT* client, const TimeDisplayData*
     // A font that could not be made leaves the text in the DC's default, the system font.
     HGDIOBJ oldFont =
         SelectObject(hdc, data->largeFont ? data->largeFont : GetStockObject(SYSTEM_FONT));
-    int length = FormatTimeText(text, &data->captured);
+    // A lower-case suffix: "12:07am", " 1:05pm".
+    int length = FormatClockText(text, data->captured.wHour, data->captured.wMinute, "am", "pm");
     GetTextExtentPoint32A(hdc, text, length, &size);
     ExtTextOutA(hdc, (width - size.cx) / 2, (split - size.cy) / 2, ETO_CLIPPED, &upper, text,
                 (UINT)length, NULL);
