@@ -77,4 +77,24 @@ inline BOOL UsePen(HDC hdc, HPEN pen)
     return pen != NULL && SelectObject(hdc, pen) != NULL;
 }
 
+// The pens of a 3-D edge, one pixel wide in the system colours of the moment, and the pen the
+// DC had before MakeBevelPens selected the stock black pen. A pen that could not be made is
+// null and UsePen refuses it; ReleaseBevelPens puts `previous` back and deletes the rest.
+typedef struct BevelPens {
+    HGDIOBJ previous;
+    HPEN highlight;
+    HPEN face;
+    HPEN shadow;
+} BevelPens;
+
+// The order the pens are made in, which decides which one an injected failure takes.
+enum BevelPenOrder {
+    BEVEL_PENS_HIGHLIGHT_FACE_SHADOW,  // DrawBevel's order
+    BEVEL_PENS_HIGHLIGHT_SHADOW_FACE,
+    BEVEL_PENS_HIGHLIGHT_SHADOW        // no face pen is made
+};
+
+void MakeBevelPens(HDC hdc, int order, BevelPens *pens);
+void ReleaseBevelPens(HDC hdc, const BevelPens *pens);
+
 #endif
