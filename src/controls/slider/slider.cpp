@@ -3,7 +3,9 @@
 //
 // The HeaderState block is a movable local block allocated at WM_CREATE, its handle kept at
 // offset 0 of the window extra bytes, locked for each message and freed at WM_DESTROY with the
-// column array and the texts. The window's own DC (CS_OWNDC) is taken at creation and handed
+// column array and the texts. It is unlocked while a notification is sent, since the notify
+// window may destroy the header meanwhile; every routine that notifies returns the state
+// locked again, or null when the header is gone, and its caller then touches nothing more. The window's own DC (CS_OWNDC) is taken at creation and handed
 // back at WM_DESTROY; the colours, alignment, background mode and font set on it hold from
 // message to message.
 #include <windows.h>
@@ -50,10 +52,20 @@ static int HeaderClientWidth(HWND hwnd)
     return rc.right - rc.left;
 }
 
-static void HeaderNotify(const HeaderState *state, UINT code, WPARAM wParam, LPARAM lParam)
+// Sends a notification with the state unlocked. The state locked again (the block may have
+// moved), or null when the notify window destroyed the header meanwhile.
+static HeaderState *HeaderNotify(HWND hwnd, HeaderState *state, UINT code, WPARAM wParam,
+                                 LPARAM lParam)
 {
-    if (state->notifyWindow != NULL)
-        SendMessageA(state->notifyWindow, code, wParam, lParam);
+    HWND notify = state->notifyWindow;
+    if (notify == NULL)
+        return state;
+    HLOCAL handle = HeaderStateHandle(hwnd);
+    LocalUnlock(handle);
+    SendMessageA(notify, code, wParam, lParam);
+    if (!IsWindow(hwnd) || HeaderStateHandle(hwnd) != handle)
+        return NULL;
+    return (HeaderState *)LocalLock(handle);
 }
 
 // ---- Painting -----------------------------------------------------------------------------
@@ -219,8 +231,8 @@ static void HeaderArrow(void)
 
 // Ends a divider drag as the release does: the pointer freed and an arrow again, the line
 // removed, the columns repainted at their final places, and the final SLN_DRAGUPDATE sent.
-// The capture is left to the caller, which may no longer hold it.
-static void HeaderEndDrag(HWND hwnd, HeaderState *state)
+// The capture is left to the caller, which may no longer hold it. Null when the header is gone.
+static HeaderState *HeaderEndDrag(HWND hwnd, HeaderState *state)
 {
     HeaderArrow();
     ClipCursor(NULL);
@@ -231,7 +243,7 @@ static void HeaderEndDrag(HWND hwnd, HeaderState *state)
     HeaderUnlockColumns(state);
     InvalidateRect(hwnd, NULL, FALSE);
     UpdateWindow(hwnd);
-    HeaderNotify(state, SLN_DRAGUPDATE, (WPARAM)hwnd, 0);
+    return HeaderNotify(hwnd, state, SLN_DRAGUPDATE, (WPARAM)hwnd, 0);
 }
 
 static void HeaderMouseMove(HWND hwnd, HeaderState *state, LPARAM lParam)
@@ -264,7 +276,7 @@ static void HeaderMouseMove(HWND hwnd, HeaderState *state, LPARAM lParam)
     }
 }
 
-static void HeaderBeginDrag(HWND hwnd, HeaderState *state, int divider, WPARAM keys)
+static HeaderState *HeaderBeginDrag(HWND hwnd, HeaderState *state, int divider, WPARAM keys)
 {
     state->dragging = 1;
     state->singleDivider = (keys & MK_SHIFT) ? 1 : 0;
@@ -282,11 +294,12 @@ static void HeaderBeginDrag(HWND hwnd, HeaderState *state, int divider, WPARAM k
     HeaderColumn *columns = HeaderLockColumns(state);
     InvertDragLines(hwnd, state, -1, columns[divider].position);
     HeaderUnlockColumns(state);
-    HeaderNotify(state, SLN_BEGINDRAG, (WPARAM)hwnd, 0);
+    return HeaderNotify(hwnd, state, SLN_BEGINDRAG, (WPARAM)hwnd, 0);
 }
 
 // The capture is already taken: a press on a divider starts a drag, one on a column pushes it.
-static void HeaderPress(HWND hwnd, HeaderState *state, WPARAM wParam, LPARAM lParam)
+// Null when the header is gone.
+static HeaderState *HeaderPress(HWND hwnd, HeaderState *state, WPARAM wParam, LPARAM lParam)
 {
     int width = HeaderClientWidth(hwnd);
     int count = LOWORD(state->columnCount);
@@ -295,24 +308,22 @@ static void HeaderPress(HWND hwnd, HeaderState *state, WPARAM wParam, LPARAM lPa
     int divider = HeaderDividerAt(columns, count, width, x, HEADER_FROM_RIGHT);
     int column = divider == 0 ? HeaderColumnAt(columns, count, width, x) : 0;
     HeaderUnlockColumns(state);
-    if (divider != 0) {
-        HeaderBeginDrag(hwnd, state, divider, wParam);
-        return;
-    }
+    if (divider != 0)
+        return HeaderBeginDrag(hwnd, state, divider, wParam);
     state->dragging = 0;
     if (column != 0) {
         state->pressedColumn = column;
         InvalidateRect(hwnd, NULL, TRUE);
     }
+    return state;
 }
 
-// The end of a drag or of a press; the caller releases the capture afterwards.
-static void HeaderRelease(HWND hwnd, HeaderState *state, LPARAM lParam)
+// The end of a drag or of a press; the caller releases the capture afterwards. Null when the
+// header is gone.
+static HeaderState *HeaderRelease(HWND hwnd, HeaderState *state, LPARAM lParam)
 {
-    if (state->dragging) {
-        HeaderEndDrag(hwnd, state);
-        return;
-    }
+    if (state->dragging)
+        return HeaderEndDrag(hwnd, state);
     RECT rc;
     GetClientRect(hwnd, &rc);
     int y = HeaderPointerY(lParam);
@@ -325,18 +336,23 @@ static void HeaderRelease(HWND hwnd, HeaderState *state, LPARAM lParam)
         HeaderUnlockColumns(state);
     }
     // The click goes out while the column still looks pushed in.
-    if (column != 0 && column == state->pressedColumn)
-        HeaderNotify(state, SLN_COLUMNCLICK, (WPARAM)(column - 1), (LPARAM)hwnd);
+    if (column != 0 && column == state->pressedColumn) {
+        state = HeaderNotify(hwnd, state, SLN_COLUMNCLICK, (WPARAM)(column - 1), (LPARAM)hwnd);
+        if (state == NULL)
+            return NULL;
+    }
     state->pressedColumn = 0;
     InvalidateRect(hwnd, NULL, TRUE);
+    return state;
 }
 
 // The header no longer gets the mouse: a drag ends as a release would end it, so that the
-// pointer is not left confined to a window that no longer drags.
-static void HeaderCaptureLost(HWND hwnd, HeaderState *state, LPARAM newCapture)
+// pointer is not left confined to a window that no longer drags. Null when the header is gone.
+static HeaderState *HeaderCaptureLost(HWND hwnd, HeaderState *state, LPARAM newCapture)
 {
     if (state->dragging && (HWND)newCapture != hwnd)
-        HeaderEndDrag(hwnd, state);
+        return HeaderEndDrag(hwnd, state);
+    return state;
 }
 
 // ---- Messages ---------------------------------------------------------------------------------
@@ -355,11 +371,15 @@ static void HeaderFreeColumns(HeaderState *state)
     state->columnCount = 0;
 }
 
-static LRESULT HeaderSetColumnCount(HWND hwnd, HeaderState *state, WPARAM wParam)
+// *pstate becomes null when the notify window destroyed the header as the drag ended.
+static LRESULT HeaderSetColumnCount(HWND hwnd, HeaderState **pstate, WPARAM wParam)
 {
+    HeaderState *state = *pstate;
     // A drag must not outlive the columns it names.
     if (state->dragging) {
-        HeaderEndDrag(hwnd, state);
+        *pstate = state = HeaderEndDrag(hwnd, state);
+        if (state == NULL)
+            return 0;
         ReleaseCapture();
     }
     HeaderFreeColumns(state);
@@ -502,7 +522,9 @@ static LRESULT HeaderDestroy(HWND hwnd)
     // Destroyed during a drag, with no WM_CAPTURECHANGED before (the system gives the capture
     // back without one): the drag ends as a release would end it.
     if (state->dragging) {
-        HeaderEndDrag(hwnd, state);
+        state = HeaderEndDrag(hwnd, state);
+        if (state == NULL)
+            return 1;
         if (GetCapture() == hwnd)
             ReleaseCapture();
     }
@@ -539,9 +561,12 @@ static LRESULT HeaderStateless(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
 }
 
 // Mouse messages of a header without columns go to the default processing; the press still
-// takes the capture and the release still frees it.
-static LRESULT HeaderMouse(HWND hwnd, HeaderState *state, UINT msg, WPARAM wParam, LPARAM lParam)
+// takes the capture and the release still frees it. *pstate becomes null when the notify
+// window destroyed the header.
+static LRESULT HeaderMouse(HWND hwnd, HeaderState **pstate, UINT msg, WPARAM wParam,
+                           LPARAM lParam)
 {
+    HeaderState *state = *pstate;
     if (msg == WM_LBUTTONDOWN)
         SetCapture(hwnd);
     if (!HeaderHasColumns(state)) {
@@ -555,24 +580,29 @@ static LRESULT HeaderMouse(HWND hwnd, HeaderState *state, UINT msg, WPARAM wPara
         HeaderMouseMove(hwnd, state, lParam);
         break;
     case WM_LBUTTONDOWN:
-        HeaderPress(hwnd, state, wParam, lParam);
+        *pstate = HeaderPress(hwnd, state, wParam, lParam);
         break;
     case WM_LBUTTONUP:
-        HeaderRelease(hwnd, state, lParam);
-        ReleaseCapture();
+        // A header that is gone gave up its capture as it went.
+        *pstate = HeaderRelease(hwnd, state, lParam);
+        if (*pstate != NULL)
+            ReleaseCapture();
         break;
     case WM_LBUTTONDBLCLK:
-        HeaderNotify(state, SLN_DBLCLK, wParam, lParam);
+        *pstate = HeaderNotify(hwnd, state, SLN_DBLCLK, wParam, lParam);
         break;
     case WM_RBUTTONDOWN:
-        HeaderNotify(state, SLN_RBUTTONDOWN, wParam, lParam);
+        *pstate = HeaderNotify(hwnd, state, SLN_RBUTTONDOWN, wParam, lParam);
         break;
     }
     return 1;
 }
 
-static LRESULT HeaderMessage(HWND hwnd, HeaderState *state, UINT msg, WPARAM wParam, LPARAM lParam)
+// *pstate becomes null when the header was destroyed while it handled the message.
+static LRESULT HeaderMessage(HWND hwnd, HeaderState **pstate, UINT msg, WPARAM wParam,
+                             LPARAM lParam)
 {
+    HeaderState *state = *pstate;
     switch (msg) {
     case WM_PAINT:
         HeaderPaint(hwnd, state);
@@ -586,12 +616,12 @@ static LRESULT HeaderMessage(HWND hwnd, HeaderState *state, UINT msg, WPARAM wPa
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
-        return HeaderMouse(hwnd, state, msg, wParam, lParam);
+        return HeaderMouse(hwnd, pstate, msg, wParam, lParam);
     case WM_CAPTURECHANGED:
-        HeaderCaptureLost(hwnd, state, lParam);
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
+        *pstate = HeaderCaptureLost(hwnd, state, lParam);
+        return *pstate != NULL ? DefWindowProcA(hwnd, msg, wParam, lParam) : 0;
     case SLM_SETCOLUMNCOUNT:
-        return HeaderSetColumnCount(hwnd, state, wParam);
+        return HeaderSetColumnCount(hwnd, pstate, wParam);
     case SLM_SETCOLUMNTEXT:
         return HeaderSetColumnText(hwnd, state, wParam, (LPCSTR)lParam);
     case SLM_SETCOLUMNALIGN:
@@ -624,8 +654,9 @@ static LRESULT CALLBACK HeaderWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
     HeaderState *state = handle ? (HeaderState *)LocalLock(handle) : NULL;
     if (state == NULL)
         return HeaderStateless(hwnd, msg, wParam, lParam);
-    LRESULT result = HeaderMessage(hwnd, state, msg, wParam, lParam);
-    LocalUnlock(handle);
+    LRESULT result = HeaderMessage(hwnd, &state, msg, wParam, lParam);
+    if (state != NULL)
+        LocalUnlock(handle);
     return result;
 }
 
