@@ -5,7 +5,8 @@
 // offset 0 of the window extra bytes, locked for each message and freed at WM_DESTROY with the
 // column array and the texts. It is unlocked while a notification is sent, since the notify
 // window may destroy the header meanwhile; every routine that notifies returns the state
-// locked again, or null when the header is gone, and its caller then touches nothing more. The window's own DC (CS_OWNDC) is taken at creation and handed
+// locked again, or null when the header is gone, and its caller then touches nothing more.
+// A DC refused at creation is asked for again whenever one is next needed. The window's own DC (CS_OWNDC) is taken at creation and handed
 // back at WM_DESTROY; the colours, alignment, background mode and font set on it hold from
 // message to message.
 #include <windows.h>
@@ -43,6 +44,27 @@ static int HeaderColumnIndex(const HeaderState *state, WPARAM wParam)
     if (state->columns == NULL || index >= (UINT)LOWORD(state->columnCount))
         return -1;
     return (int)index;
+}
+
+// The own DC takes the header's colours, alignment and background mode once, and keeps them.
+static void HeaderSetUpDC(HeaderState *state, HDC hdc)
+{
+    state->hdc = hdc;
+    SetBkColor(hdc, state->bkColor);
+    SetTextColor(hdc, state->textColor);
+    SetTextAlign(hdc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    SetBkMode(hdc, TRANSPARENT);
+}
+
+// The own DC, taken now if it was refused before; null while it cannot be had.
+static HDC HeaderDC(HWND hwnd, HeaderState *state)
+{
+    if (state->hdc == NULL) {
+        HDC hdc = GetDC(hwnd);
+        if (hdc != NULL)
+            HeaderSetUpDC(state, hdc);
+    }
+    return state->hdc;
 }
 
 static int HeaderClientWidth(HWND hwnd)
@@ -166,15 +188,20 @@ static void HeaderPaintColumns(HDC hdc, const HeaderState *state, int width, int
     HeaderUnlockColumns(state);
 }
 
-static void HeaderPaint(HWND hwnd, const HeaderState *state)
+static void HeaderPaint(HWND hwnd, HeaderState *state)
 {
     RECT rc;
     GetClientRect(hwnd, &rc);
     PAINTSTRUCT ps;
     // The class has CS_OWNDC: this is the DC the state keeps, now clipped to the update region.
+    // Refused until now, the own DC is this one, and it gets the header's settings here.
     HDC hdc = BeginPaint(hwnd, &ps);
-    if (state->columnCount > 0)
-        HeaderPaintColumns(hdc, state, rc.right, rc.bottom);
+    if (hdc != NULL) {
+        if (state->hdc == NULL)
+            HeaderSetUpDC(state, hdc);
+        if (state->columnCount > 0)
+            HeaderPaintColumns(hdc, state, rc.right, rc.bottom);
+    }
     EndPaint(hwnd, &ps);
 }
 
@@ -192,8 +219,11 @@ static LRESULT HeaderErase(HWND hwnd, const HeaderState *state, WPARAM wParam)
 
 // The drag line: a 2-pixel band over the full height, inverted straight onto the own DC
 // outside of painting, so drawing it again removes it. Either place may be -1 for none.
-static void InvertDragLines(HWND hwnd, const HeaderState *state, LONG oldPlace, LONG newPlace)
+static void InvertDragLines(HWND hwnd, HeaderState *state, LONG oldPlace, LONG newPlace)
 {
+    HDC hdc = HeaderDC(hwnd, state);
+    if (hdc == NULL)
+        return;
     RECT rc;
     GetClientRect(hwnd, &rc);
     int width = (WORD)rc.right;
@@ -203,7 +233,7 @@ static void InvertDragLines(HWND hwnd, const HeaderState *state, LONG oldPlace, 
             continue;
         int x = HeaderPixel(width, places[i]);
         RECT line = { x, 0, x + HEADER_DRAG_LINE_WIDTH, rc.bottom };
-        InvertRect(state->hdc, &line);
+        InvertRect(hdc, &line);
     }
 }
 
@@ -464,24 +494,30 @@ static LRESULT HeaderGetColumnValue(HeaderState *state, UINT msg, WPARAM wParam)
     return result;
 }
 
+// A colour set while no DC can be had goes onto the DC when it is taken.
 static LRESULT HeaderSetColor(HWND hwnd, HeaderState *state, UINT msg, COLORREF color)
 {
+    HDC hdc = HeaderDC(hwnd, state);
     if (msg == SLM_SETTEXTCOLOR) {
         state->textColor = color;
-        SetTextColor(state->hdc, color);
+        if (hdc != NULL)
+            SetTextColor(hdc, color);
     } else {
         state->bkColor = color;
-        SetBkColor(state->hdc, color);
+        if (hdc != NULL)
+            SetBkColor(hdc, color);
     }
     InvalidateRect(hwnd, NULL, msg == SLM_SETBKCOLOR);
     return 1;
 }
 
 // The font stays selected in the own DC for every later measuring and painting; it belongs to
-// the sender, which deletes it.
+// the sender, which deletes it. Without a DC there is nowhere to keep it.
 static LRESULT HeaderSetFont(HWND hwnd, HeaderState *state, HFONT font, LPARAM redraw)
 {
-    SelectObject(state->hdc, font);
+    HDC hdc = HeaderDC(hwnd, state);
+    if (hdc != NULL)
+        SelectObject(hdc, font);
     if ((LONG)redraw > 0) {
         InvalidateRect(hwnd, NULL, TRUE);
         UpdateWindow(hwnd);
@@ -500,12 +536,8 @@ static LRESULT HeaderCreate(HWND hwnd, const CREATESTRUCTA *cs)
     state->dividerCursor = LoadCursorA(g_hHeaderInstance, "MOVING");
     state->textColor = GetSysColor(COLOR_BTNTEXT);
     state->bkColor = GetSysColor(COLOR_BTNFACE);
-    state->hdc = GetDC(hwnd);
     state->pressedColumn = 0;
-    SetBkColor(state->hdc, state->bkColor);
-    SetTextColor(state->hdc, state->textColor);
-    SetTextAlign(state->hdc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    SetBkMode(state->hdc, TRANSPARENT);
+    HeaderDC(hwnd, state);
     LocalUnlock(handle);
     SetWindowLongA(hwnd, 0, (LONG)(UINT_PTR)handle);
     // Two pixels higher and taller, so the bottom stays where the creator put it.
@@ -528,7 +560,8 @@ static LRESULT HeaderDestroy(HWND hwnd)
         if (GetCapture() == hwnd)
             ReleaseCapture();
     }
-    ReleaseDC(hwnd, state->hdc);
+    if (state->hdc != NULL)
+        ReleaseDC(hwnd, state->hdc);
     HeaderFreeColumns(state);
     LocalUnlock(handle);
     LocalFree(handle);
