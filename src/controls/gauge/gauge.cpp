@@ -73,12 +73,20 @@ static HFONT CreateGaugeFont(HWND hwndParent, int height)
 }
 
 // The text is three quarters of the gauge's height, whichever gauge was created or resized
-// last.
+// last. The parent may destroy the gauge as it answers WM_GETFONT; that destruction deletes
+// the shared font, so none is made for a gauge that is gone.
 static void ReplaceGaugeFont(HWND hwnd, int height)
 {
-    if (g_hGaugeFont != NULL)
+    if (g_hGaugeFont != NULL) {
         DeleteObject(g_hGaugeFont);
-    g_hGaugeFont = CreateGaugeFont(GetParent(hwnd), height * 3 / 4);
+        g_hGaugeFont = NULL;
+    }
+    HFONT font = CreateGaugeFont(GetParent(hwnd), height * 3 / 4);
+    if (font != NULL && !IsWindow(hwnd)) {
+        DeleteObject(font);
+        font = NULL;
+    }
+    g_hGaugeFont = font;
 }
 
 // ---- Layout --------------------------------------------------------------------------------

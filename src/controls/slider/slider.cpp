@@ -3,7 +3,10 @@
 //
 // The HeaderState block is a movable local block allocated at WM_CREATE, its handle kept at
 // offset 0 of the window extra bytes, locked for each message and freed at WM_DESTROY with the
-// column array and the texts. The window's own DC (CS_OWNDC) is taken at creation and handed
+// column array and the texts. It is unlocked while a notification is sent, since the notify
+// window may destroy the header meanwhile; every routine that notifies returns the state
+// locked again, or null when the header is gone, and its caller then touches nothing more.
+// A DC refused at creation is asked for again whenever one is next needed. The window's own DC (CS_OWNDC) is taken at creation and handed
 // back at WM_DESTROY; the colours, alignment, background mode and font set on it hold from
 // message to message.
 #include <windows.h>
@@ -43,6 +46,27 @@ static int HeaderColumnIndex(const HeaderState *state, WPARAM wParam)
     return (int)index;
 }
 
+// The own DC takes the header's colours, alignment and background mode once, and keeps them.
+static void HeaderSetUpDC(HeaderState *state, HDC hdc)
+{
+    state->hdc = hdc;
+    SetBkColor(hdc, state->bkColor);
+    SetTextColor(hdc, state->textColor);
+    SetTextAlign(hdc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    SetBkMode(hdc, TRANSPARENT);
+}
+
+// The own DC, taken now if it was refused before; null while it cannot be had.
+static HDC HeaderDC(HWND hwnd, HeaderState *state)
+{
+    if (state->hdc == NULL) {
+        HDC hdc = GetDC(hwnd);
+        if (hdc != NULL)
+            HeaderSetUpDC(state, hdc);
+    }
+    return state->hdc;
+}
+
 static int HeaderClientWidth(HWND hwnd)
 {
     RECT rc;
@@ -50,10 +74,20 @@ static int HeaderClientWidth(HWND hwnd)
     return rc.right - rc.left;
 }
 
-static void HeaderNotify(const HeaderState *state, UINT code, WPARAM wParam, LPARAM lParam)
+// Sends a notification with the state unlocked. The state locked again (the block may have
+// moved), or null when the notify window destroyed the header meanwhile.
+static HeaderState *HeaderNotify(HWND hwnd, HeaderState *state, UINT code, WPARAM wParam,
+                                 LPARAM lParam)
 {
-    if (state->notifyWindow != NULL)
-        SendMessageA(state->notifyWindow, code, wParam, lParam);
+    HWND notify = state->notifyWindow;
+    if (notify == NULL)
+        return state;
+    HLOCAL handle = HeaderStateHandle(hwnd);
+    LocalUnlock(handle);
+    SendMessageA(notify, code, wParam, lParam);
+    if (!IsWindow(hwnd) || HeaderStateHandle(hwnd) != handle)
+        return NULL;
+    return (HeaderState *)LocalLock(handle);
 }
 
 // ---- Painting -----------------------------------------------------------------------------
@@ -154,15 +188,20 @@ static void HeaderPaintColumns(HDC hdc, const HeaderState *state, int width, int
     HeaderUnlockColumns(state);
 }
 
-static void HeaderPaint(HWND hwnd, const HeaderState *state)
+static void HeaderPaint(HWND hwnd, HeaderState *state)
 {
     RECT rc;
     GetClientRect(hwnd, &rc);
     PAINTSTRUCT ps;
     // The class has CS_OWNDC: this is the DC the state keeps, now clipped to the update region.
+    // Refused until now, the own DC is this one, and it gets the header's settings here.
     HDC hdc = BeginPaint(hwnd, &ps);
-    if (state->columnCount > 0)
-        HeaderPaintColumns(hdc, state, rc.right, rc.bottom);
+    if (hdc != NULL) {
+        if (state->hdc == NULL)
+            HeaderSetUpDC(state, hdc);
+        if (state->columnCount > 0)
+            HeaderPaintColumns(hdc, state, rc.right, rc.bottom);
+    }
     EndPaint(hwnd, &ps);
 }
 
@@ -180,8 +219,11 @@ static LRESULT HeaderErase(HWND hwnd, const HeaderState *state, WPARAM wParam)
 
 // The drag line: a 2-pixel band over the full height, inverted straight onto the own DC
 // outside of painting, so drawing it again removes it. Either place may be -1 for none.
-static void InvertDragLines(HWND hwnd, const HeaderState *state, LONG oldPlace, LONG newPlace)
+static void InvertDragLines(HWND hwnd, HeaderState *state, LONG oldPlace, LONG newPlace)
 {
+    HDC hdc = HeaderDC(hwnd, state);
+    if (hdc == NULL)
+        return;
     RECT rc;
     GetClientRect(hwnd, &rc);
     int width = (WORD)rc.right;
@@ -191,7 +233,7 @@ static void InvertDragLines(HWND hwnd, const HeaderState *state, LONG oldPlace, 
             continue;
         int x = HeaderPixel(width, places[i]);
         RECT line = { x, 0, x + HEADER_DRAG_LINE_WIDTH, rc.bottom };
-        InvertRect(state->hdc, &line);
+        InvertRect(hdc, &line);
     }
 }
 
@@ -219,8 +261,8 @@ static void HeaderArrow(void)
 
 // Ends a divider drag as the release does: the pointer freed and an arrow again, the line
 // removed, the columns repainted at their final places, and the final SLN_DRAGUPDATE sent.
-// The capture is left to the caller, which may no longer hold it.
-static void HeaderEndDrag(HWND hwnd, HeaderState *state)
+// The capture is left to the caller, which may no longer hold it. Null when the header is gone.
+static HeaderState *HeaderEndDrag(HWND hwnd, HeaderState *state)
 {
     HeaderArrow();
     ClipCursor(NULL);
@@ -231,7 +273,7 @@ static void HeaderEndDrag(HWND hwnd, HeaderState *state)
     HeaderUnlockColumns(state);
     InvalidateRect(hwnd, NULL, FALSE);
     UpdateWindow(hwnd);
-    HeaderNotify(state, SLN_DRAGUPDATE, (WPARAM)hwnd, 0);
+    return HeaderNotify(hwnd, state, SLN_DRAGUPDATE, (WPARAM)hwnd, 0);
 }
 
 static void HeaderMouseMove(HWND hwnd, HeaderState *state, LPARAM lParam)
@@ -264,7 +306,7 @@ static void HeaderMouseMove(HWND hwnd, HeaderState *state, LPARAM lParam)
     }
 }
 
-static void HeaderBeginDrag(HWND hwnd, HeaderState *state, int divider, WPARAM keys)
+static HeaderState *HeaderBeginDrag(HWND hwnd, HeaderState *state, int divider, WPARAM keys)
 {
     state->dragging = 1;
     state->singleDivider = (keys & MK_SHIFT) ? 1 : 0;
@@ -282,11 +324,12 @@ static void HeaderBeginDrag(HWND hwnd, HeaderState *state, int divider, WPARAM k
     HeaderColumn *columns = HeaderLockColumns(state);
     InvertDragLines(hwnd, state, -1, columns[divider].position);
     HeaderUnlockColumns(state);
-    HeaderNotify(state, SLN_BEGINDRAG, (WPARAM)hwnd, 0);
+    return HeaderNotify(hwnd, state, SLN_BEGINDRAG, (WPARAM)hwnd, 0);
 }
 
 // The capture is already taken: a press on a divider starts a drag, one on a column pushes it.
-static void HeaderPress(HWND hwnd, HeaderState *state, WPARAM wParam, LPARAM lParam)
+// Null when the header is gone.
+static HeaderState *HeaderPress(HWND hwnd, HeaderState *state, WPARAM wParam, LPARAM lParam)
 {
     int width = HeaderClientWidth(hwnd);
     int count = LOWORD(state->columnCount);
@@ -295,24 +338,22 @@ static void HeaderPress(HWND hwnd, HeaderState *state, WPARAM wParam, LPARAM lPa
     int divider = HeaderDividerAt(columns, count, width, x, HEADER_FROM_RIGHT);
     int column = divider == 0 ? HeaderColumnAt(columns, count, width, x) : 0;
     HeaderUnlockColumns(state);
-    if (divider != 0) {
-        HeaderBeginDrag(hwnd, state, divider, wParam);
-        return;
-    }
+    if (divider != 0)
+        return HeaderBeginDrag(hwnd, state, divider, wParam);
     state->dragging = 0;
     if (column != 0) {
         state->pressedColumn = column;
         InvalidateRect(hwnd, NULL, TRUE);
     }
+    return state;
 }
 
-// The end of a drag or of a press; the caller releases the capture afterwards.
-static void HeaderRelease(HWND hwnd, HeaderState *state, LPARAM lParam)
+// The end of a drag or of a press; the caller releases the capture afterwards. Null when the
+// header is gone.
+static HeaderState *HeaderRelease(HWND hwnd, HeaderState *state, LPARAM lParam)
 {
-    if (state->dragging) {
-        HeaderEndDrag(hwnd, state);
-        return;
-    }
+    if (state->dragging)
+        return HeaderEndDrag(hwnd, state);
     RECT rc;
     GetClientRect(hwnd, &rc);
     int y = HeaderPointerY(lParam);
@@ -325,18 +366,23 @@ static void HeaderRelease(HWND hwnd, HeaderState *state, LPARAM lParam)
         HeaderUnlockColumns(state);
     }
     // The click goes out while the column still looks pushed in.
-    if (column != 0 && column == state->pressedColumn)
-        HeaderNotify(state, SLN_COLUMNCLICK, (WPARAM)(column - 1), (LPARAM)hwnd);
+    if (column != 0 && column == state->pressedColumn) {
+        state = HeaderNotify(hwnd, state, SLN_COLUMNCLICK, (WPARAM)(column - 1), (LPARAM)hwnd);
+        if (state == NULL)
+            return NULL;
+    }
     state->pressedColumn = 0;
     InvalidateRect(hwnd, NULL, TRUE);
+    return state;
 }
 
 // The header no longer gets the mouse: a drag ends as a release would end it, so that the
-// pointer is not left confined to a window that no longer drags.
-static void HeaderCaptureLost(HWND hwnd, HeaderState *state, LPARAM newCapture)
+// pointer is not left confined to a window that no longer drags. Null when the header is gone.
+static HeaderState *HeaderCaptureLost(HWND hwnd, HeaderState *state, LPARAM newCapture)
 {
     if (state->dragging && (HWND)newCapture != hwnd)
-        HeaderEndDrag(hwnd, state);
+        return HeaderEndDrag(hwnd, state);
+    return state;
 }
 
 // ---- Messages ---------------------------------------------------------------------------------
@@ -355,11 +401,15 @@ static void HeaderFreeColumns(HeaderState *state)
     state->columnCount = 0;
 }
 
-static LRESULT HeaderSetColumnCount(HWND hwnd, HeaderState *state, WPARAM wParam)
+// *pstate becomes null when the notify window destroyed the header as the drag ended.
+static LRESULT HeaderSetColumnCount(HWND hwnd, HeaderState **pstate, WPARAM wParam)
 {
+    HeaderState *state = *pstate;
     // A drag must not outlive the columns it names.
     if (state->dragging) {
-        HeaderEndDrag(hwnd, state);
+        *pstate = state = HeaderEndDrag(hwnd, state);
+        if (state == NULL)
+            return 0;
         ReleaseCapture();
     }
     HeaderFreeColumns(state);
@@ -444,24 +494,30 @@ static LRESULT HeaderGetColumnValue(HeaderState *state, UINT msg, WPARAM wParam)
     return result;
 }
 
+// A colour set while no DC can be had goes onto the DC when it is taken.
 static LRESULT HeaderSetColor(HWND hwnd, HeaderState *state, UINT msg, COLORREF color)
 {
+    HDC hdc = HeaderDC(hwnd, state);
     if (msg == SLM_SETTEXTCOLOR) {
         state->textColor = color;
-        SetTextColor(state->hdc, color);
+        if (hdc != NULL)
+            SetTextColor(hdc, color);
     } else {
         state->bkColor = color;
-        SetBkColor(state->hdc, color);
+        if (hdc != NULL)
+            SetBkColor(hdc, color);
     }
     InvalidateRect(hwnd, NULL, msg == SLM_SETBKCOLOR);
     return 1;
 }
 
 // The font stays selected in the own DC for every later measuring and painting; it belongs to
-// the sender, which deletes it.
+// the sender, which deletes it. Without a DC there is nowhere to keep it.
 static LRESULT HeaderSetFont(HWND hwnd, HeaderState *state, HFONT font, LPARAM redraw)
 {
-    SelectObject(state->hdc, font);
+    HDC hdc = HeaderDC(hwnd, state);
+    if (hdc != NULL)
+        SelectObject(hdc, font);
     if ((LONG)redraw > 0) {
         InvalidateRect(hwnd, NULL, TRUE);
         UpdateWindow(hwnd);
@@ -480,12 +536,8 @@ static LRESULT HeaderCreate(HWND hwnd, const CREATESTRUCTA *cs)
     state->dividerCursor = LoadCursorA(g_hHeaderInstance, "MOVING");
     state->textColor = GetSysColor(COLOR_BTNTEXT);
     state->bkColor = GetSysColor(COLOR_BTNFACE);
-    state->hdc = GetDC(hwnd);
     state->pressedColumn = 0;
-    SetBkColor(state->hdc, state->bkColor);
-    SetTextColor(state->hdc, state->textColor);
-    SetTextAlign(state->hdc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    SetBkMode(state->hdc, TRANSPARENT);
+    HeaderDC(hwnd, state);
     LocalUnlock(handle);
     SetWindowLongA(hwnd, 0, (LONG)(UINT_PTR)handle);
     // Two pixels higher and taller, so the bottom stays where the creator put it.
@@ -502,11 +554,14 @@ static LRESULT HeaderDestroy(HWND hwnd)
     // Destroyed during a drag, with no WM_CAPTURECHANGED before (the system gives the capture
     // back without one): the drag ends as a release would end it.
     if (state->dragging) {
-        HeaderEndDrag(hwnd, state);
+        state = HeaderEndDrag(hwnd, state);
+        if (state == NULL)
+            return 1;
         if (GetCapture() == hwnd)
             ReleaseCapture();
     }
-    ReleaseDC(hwnd, state->hdc);
+    if (state->hdc != NULL)
+        ReleaseDC(hwnd, state->hdc);
     HeaderFreeColumns(state);
     LocalUnlock(handle);
     LocalFree(handle);
@@ -539,9 +594,12 @@ static LRESULT HeaderStateless(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
 }
 
 // Mouse messages of a header without columns go to the default processing; the press still
-// takes the capture and the release still frees it.
-static LRESULT HeaderMouse(HWND hwnd, HeaderState *state, UINT msg, WPARAM wParam, LPARAM lParam)
+// takes the capture and the release still frees it. *pstate becomes null when the notify
+// window destroyed the header.
+static LRESULT HeaderMouse(HWND hwnd, HeaderState **pstate, UINT msg, WPARAM wParam,
+                           LPARAM lParam)
 {
+    HeaderState *state = *pstate;
     if (msg == WM_LBUTTONDOWN)
         SetCapture(hwnd);
     if (!HeaderHasColumns(state)) {
@@ -555,24 +613,29 @@ static LRESULT HeaderMouse(HWND hwnd, HeaderState *state, UINT msg, WPARAM wPara
         HeaderMouseMove(hwnd, state, lParam);
         break;
     case WM_LBUTTONDOWN:
-        HeaderPress(hwnd, state, wParam, lParam);
+        *pstate = HeaderPress(hwnd, state, wParam, lParam);
         break;
     case WM_LBUTTONUP:
-        HeaderRelease(hwnd, state, lParam);
-        ReleaseCapture();
+        // A header that is gone gave up its capture as it went.
+        *pstate = HeaderRelease(hwnd, state, lParam);
+        if (*pstate != NULL)
+            ReleaseCapture();
         break;
     case WM_LBUTTONDBLCLK:
-        HeaderNotify(state, SLN_DBLCLK, wParam, lParam);
+        *pstate = HeaderNotify(hwnd, state, SLN_DBLCLK, wParam, lParam);
         break;
     case WM_RBUTTONDOWN:
-        HeaderNotify(state, SLN_RBUTTONDOWN, wParam, lParam);
+        *pstate = HeaderNotify(hwnd, state, SLN_RBUTTONDOWN, wParam, lParam);
         break;
     }
     return 1;
 }
 
-static LRESULT HeaderMessage(HWND hwnd, HeaderState *state, UINT msg, WPARAM wParam, LPARAM lParam)
+// *pstate becomes null when the header was destroyed while it handled the message.
+static LRESULT HeaderMessage(HWND hwnd, HeaderState **pstate, UINT msg, WPARAM wParam,
+                             LPARAM lParam)
 {
+    HeaderState *state = *pstate;
     switch (msg) {
     case WM_PAINT:
         HeaderPaint(hwnd, state);
@@ -586,12 +649,12 @@ static LRESULT HeaderMessage(HWND hwnd, HeaderState *state, UINT msg, WPARAM wPa
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
-        return HeaderMouse(hwnd, state, msg, wParam, lParam);
+        return HeaderMouse(hwnd, pstate, msg, wParam, lParam);
     case WM_CAPTURECHANGED:
-        HeaderCaptureLost(hwnd, state, lParam);
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
+        *pstate = HeaderCaptureLost(hwnd, state, lParam);
+        return *pstate != NULL ? DefWindowProcA(hwnd, msg, wParam, lParam) : 0;
     case SLM_SETCOLUMNCOUNT:
-        return HeaderSetColumnCount(hwnd, state, wParam);
+        return HeaderSetColumnCount(hwnd, pstate, wParam);
     case SLM_SETCOLUMNTEXT:
         return HeaderSetColumnText(hwnd, state, wParam, (LPCSTR)lParam);
     case SLM_SETCOLUMNALIGN:
@@ -624,8 +687,9 @@ static LRESULT CALLBACK HeaderWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
     HeaderState *state = handle ? (HeaderState *)LocalLock(handle) : NULL;
     if (state == NULL)
         return HeaderStateless(hwnd, msg, wParam, lParam);
-    LRESULT result = HeaderMessage(hwnd, state, msg, wParam, lParam);
-    LocalUnlock(handle);
+    LRESULT result = HeaderMessage(hwnd, &state, msg, wParam, lParam);
+    if (state != NULL)
+        LocalUnlock(handle);
     return result;
 }
 

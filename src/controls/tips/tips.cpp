@@ -206,7 +206,8 @@ static void TipTimer(HWND control, WPARAM id)
         POINT pt;
         if (TipCursorInside(control, &pt) && g_TipsStatus == 0) {
             SendMessageA(TipWindowOf(control), TIP_SHOW, 1, MAKELPARAM(pt.x, pt.y));
-            SetCapture(control);
+            if (IsWindow(control))
+                SetCapture(control);
         }
         return;
     }
@@ -245,6 +246,10 @@ LRESULT CALLBACK TipHookProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         TipWatch(hwnd, message);
     else if (message == WM_TIMER)
         TipTimer(hwnd, wParam);
+    // Showing or hiding the tip may have cost the control its life (the host's answer to the
+    // tip window's messages): a window that is gone is handed no message.
+    if (!IsWindow(hwnd))
+        return 0;
     // A previous procedure that is missing, or is the hook itself, would lose the message or
     // call the hook forever; the default procedure answers instead.
     if (!previous || previous == TipHookProc)
