@@ -5,12 +5,10 @@
 
 #include <windows.h>
 
-// The library's own module handle, written by DllMain on every call; nothing reads it.
-extern HINSTANCE g_hLibraryInstance;
-// The module RegisterHeader was given; the column slider loads its "MOVING" cursor from it.
-extern HINSTANCE g_hHeaderInstance;
-// The module InitCalendar was given; the calendar creates its changer child with it.
-extern HINSTANCE g_hCalendarInstance;
+// The three module handles live beside the one routine that writes each: the library's own in
+// dllmain.cpp (DllMain writes it, nothing reads it), the column slider's in slider.cpp
+// (RegisterHeader's, for the "MOVING" cursor) and the calendar's in calendar.cpp (InitCalendar's,
+// for the changer child).
 
 // The class background of the controls that follow the system's look: the window colour
 // before version 3.95, the button face from 3.95 on.

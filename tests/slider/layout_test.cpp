@@ -70,14 +70,14 @@ TEST_F(SliderLayout, divider_zones_are_five_pixels_wide) {
   } cases[] = {{0, 0}, {1, 0}, {95, 0}, {96, 1}, {98, 1}, {100, 1}, {101, 0}, {194, 0}, {195, 2}, {199, 2}, {200, 0}, {299, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "x " << c.x);
-    EXPECT_EQ(SliderDividerAt(columns.data(), 3, 300, c.x + 1, HEADER_FROM_LEFT), c.divider);
-    EXPECT_EQ(SliderDividerAt(columns.data(), 3, 300, c.x + 1, HEADER_FROM_RIGHT), c.divider);
+    EXPECT_EQ(SliderDividerAt(columns.data(), 3, 300, c.x + 1, SLIDER_FROM_LEFT), c.divider);
+    EXPECT_EQ(SliderDividerAt(columns.data(), 3, 300, c.x + 1, SLIDER_FROM_RIGHT), c.divider);
   }
-  EXPECT_EQ(SliderDividerAt(columns.data(), 3, 0, 1, HEADER_FROM_LEFT), 0);
+  EXPECT_EQ(SliderDividerAt(columns.data(), 3, 0, 1, SLIDER_FROM_LEFT), 0);
   // Zones that overlap: the pointer shape asks from the left, a press from the right.
   std::vector<HeaderColumn> close = Columns({0, 33, 34});  // 99 and 102
-  EXPECT_EQ(SliderDividerAt(close.data(), 3, 300, 101, HEADER_FROM_LEFT), 1);
-  EXPECT_EQ(SliderDividerAt(close.data(), 3, 300, 101, HEADER_FROM_RIGHT), 2);
+  EXPECT_EQ(SliderDividerAt(close.data(), 3, 300, 101, SLIDER_FROM_LEFT), 1);
+  EXPECT_EQ(SliderDividerAt(close.data(), 3, 300, 101, SLIDER_FROM_RIGHT), 2);
 }
 
 TEST_F(SliderLayout, column_spans_widen_by_two_and_the_right_one_wins) {

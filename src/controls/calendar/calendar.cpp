@@ -18,6 +18,9 @@
 #define CALENDAR_GRID_TOP   20
 #define CALENDAR_ERASE_SKIP 22  // rows behind the changer that the erase leaves alone
 
+// The module InitCalendar was given; each calendar creates its changer child with it.
+static HINSTANCE g_hCalendarInstance;
+
 typedef struct CalendarState {
     int gridWidth;
     int month;  // index 0-11 when set by the changer; any value from a host

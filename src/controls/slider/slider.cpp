@@ -15,9 +15,12 @@
 #include "frame/frame.h"
 #include "controls/slider/slider.h"
 
-#define HEADER_DRAG_LINE_WIDTH 2
+#define SLIDER_DRAG_LINE_WIDTH 2
 // Where a raised column's text is lifted to, up and left of the pressed place.
-#define HEADER_RAISED_LIFT 2
+#define SLIDER_RAISED_LIFT 2
+
+// The module RegisterHeader was given; each header loads its "MOVING" cursor from it.
+static HINSTANCE g_hHeaderInstance;
 
 // ---- State --------------------------------------------------------------------------------
 
@@ -180,7 +183,7 @@ static void SliderPaintColumns(HDC hdc, const HeaderState *state, int width, int
         BOOL pressed = i + 1 == state->pressedColumn;
         DrawColumnFrame(hdc, &rc, pressed);
         InflateRect(&rc, -1, -1);
-        int lift = pressed ? 0 : HEADER_RAISED_LIFT;
+        int lift = pressed ? 0 : SLIDER_RAISED_LIFT;
         ExtTextOutA(hdc, rc.left + offset - lift, rc.top - lift, ETO_CLIPPED | ETO_OPAQUE, &rc,
                     text, (UINT)length, NULL);
         LocalUnlock(columns[i].text);
@@ -232,7 +235,7 @@ static void InvertDragLines(HWND hwnd, HeaderState *state, LONG oldPlace, LONG n
         if (places[i] == -1)
             continue;
         int x = SliderPixel(width, places[i]);
-        RECT line = { x, 0, x + HEADER_DRAG_LINE_WIDTH, rc.bottom };
+        RECT line = { x, 0, x + SLIDER_DRAG_LINE_WIDTH, rc.bottom };
         InvertRect(hdc, &line);
     }
 }
@@ -283,7 +286,7 @@ static void SliderMouseMove(HWND hwnd, HeaderState *state, LPARAM lParam)
     HeaderColumn *columns = SliderLockColumns(state);
     if (!state->dragging) {
         int divider =
-            SliderDividerAt(columns, count, width, SliderPointerX(lParam), HEADER_FROM_LEFT);
+            SliderDividerAt(columns, count, width, SliderPointerX(lParam), SLIDER_FROM_LEFT);
         SliderUnlockColumns(state);
         if (divider != 0)
             SetCursor(state->dividerCursor);
@@ -335,7 +338,7 @@ static HeaderState *SliderPress(HWND hwnd, HeaderState *state, WPARAM wParam, LP
     int count = LOWORD(state->columnCount);
     int x = SliderPointerX(lParam);
     HeaderColumn *columns = SliderLockColumns(state);
-    int divider = SliderDividerAt(columns, count, width, x, HEADER_FROM_RIGHT);
+    int divider = SliderDividerAt(columns, count, width, x, SLIDER_FROM_RIGHT);
     int column = divider == 0 ? SliderColumnAt(columns, count, width, x) : 0;
     SliderUnlockColumns(state);
     if (divider != 0)

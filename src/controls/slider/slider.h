@@ -36,11 +36,11 @@ static_assert(offsetof(HeaderState, notifyWindow) == 32, "HeaderState notify win
 static_assert(sizeof(HeaderState) == 44, "HeaderState is 44 bytes");
 
 // How far from a divider's or a column's edge the pointer still hits it, on each side.
-#define HEADER_HIT_TOLERANCE 2
+#define SLIDER_HIT_TOLERANCE 2
 // Where the dividers are tried from: the pointer shape goes left to right, a press right to
 // left, which decides between two dividers whose zones overlap.
-#define HEADER_FROM_LEFT  0
-#define HEADER_FROM_RIGHT 1
+#define SLIDER_FROM_LEFT  0
+#define SLIDER_FROM_RIGHT 1
 
 // The pixel place of a position p in a client width: (width x p) / 100 in signed 32-bit
 // arithmetic, truncated toward zero, reduced to its low 16 bits (0 to 65535).

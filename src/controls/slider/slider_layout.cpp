@@ -22,7 +22,7 @@ int SliderPositionAt(int width, int pointerX)
 
 static BOOL SliderNear(int place, int pointerX)
 {
-    return place - HEADER_HIT_TOLERANCE <= pointerX && pointerX <= place + HEADER_HIT_TOLERANCE;
+    return place - SLIDER_HIT_TOLERANCE <= pointerX && pointerX <= place + SLIDER_HIT_TOLERANCE;
 }
 
 int SliderDividerAt(const HeaderColumn *columns, int count, int width, int pointerX, int order)
@@ -30,7 +30,7 @@ int SliderDividerAt(const HeaderColumn *columns, int count, int width, int point
     if (width == 0)
         return 0;
     for (int i = 1; i < count; i++) {
-        int k = order == HEADER_FROM_RIGHT ? count - i : i;
+        int k = order == SLIDER_FROM_RIGHT ? count - i : i;
         if (SliderNear(SliderPixel(width, columns[k].position), pointerX))
             return k;
     }
@@ -44,7 +44,7 @@ int SliderColumnAt(const HeaderColumn *columns, int count, int width, int pointe
     for (int c = count; c >= 1; c--) {
         int left = SliderPixel(width, columns[c - 1].position);
         int right = c == count ? width : SliderPixel(width, columns[c].position);
-        if (left - HEADER_HIT_TOLERANCE <= pointerX && pointerX <= right + HEADER_HIT_TOLERANCE)
+        if (left - SLIDER_HIT_TOLERANCE <= pointerX && pointerX <= right + SLIDER_HIT_TOLERANCE)
             return c;
     }
     return 0;
