@@ -257,13 +257,15 @@ static void ButtonEnable(HWND hwnd, BitmapButtonState *ps, BOOL enable)
     ButtonRepaint(hwnd);
 }
 
+// The focus shows a button hot, and its going idle; a button shown disabled stays disabled
+// (or Space and Enter would click it), and a latched one stays latched, hot while focused.
 static void ButtonSetFocus(HWND hwnd, BitmapButtonState *ps, BOOL focus)
 {
     ps->focus = focus;
-    if (focus)
-        ps->state = BBS_HOT;
-    else if (ps->state != BBS_LATCHED)
-        ps->state = BBS_IDLE;
+    if (ButtonIsLatched(ps->state))
+        ps->state = focus ? BBS_LATCHEDHOT : BBS_LATCHED;
+    else if (ps->state != BBS_DISABLED)
+        ps->state = focus ? BBS_HOT : BBS_IDLE;
     // A key held while the focus leaves is released elsewhere.
     ps->keyDown = 0;
     ButtonRepaint(hwnd);
