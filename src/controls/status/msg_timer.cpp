@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "hvctrl32.h"
+#include "frame/frame.h"
 #include "util/clock.h"
 #include "controls/status/status.h"
 
@@ -32,16 +33,21 @@ static void DrawStatusField(HWND hwnd, HFONT font, int left, int right, LPCSTR t
     SetRect(&box, left, STATUS_BOX_TOP, right, bottom);
 
     // Lines leave out their end points: the shadow takes row 3 from left + 1 and column left
-    // down to bottom - 1, the highlight row `bottom` up to right - 1 and column right.
+    // down to bottom - 1, the highlight row `bottom` up to right - 1 and column right. The
+    // shadow sides start where the highlight ones end, whether or not those were drawn.
+    HGDIOBJ oldPen = SelectObject(hdc, GetStockObject(BLACK_PEN));
     HPEN highlight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-    HGDIOBJ oldPen = SelectObject(hdc, highlight);
-    MoveToEx(hdc, left, bottom, NULL);
-    LineTo(hdc, right, bottom);
-    LineTo(hdc, right, STATUS_BOX_TOP);
+    if (UsePen(hdc, highlight)) {
+        MoveToEx(hdc, left, bottom, NULL);
+        LineTo(hdc, right, bottom);
+        LineTo(hdc, right, STATUS_BOX_TOP);
+    }
     HPEN shadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-    SelectObject(hdc, shadow);
-    LineTo(hdc, left, STATUS_BOX_TOP);
-    LineTo(hdc, left, bottom);
+    if (UsePen(hdc, shadow)) {
+        MoveToEx(hdc, right, STATUS_BOX_TOP, NULL);
+        LineTo(hdc, left, STATUS_BOX_TOP);
+        LineTo(hdc, left, bottom);
+    }
 
     // The fill leaves the inner column right - 1 and row bottom - 1 as they were.
     InflateRect(&box, -1, -1);

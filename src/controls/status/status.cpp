@@ -47,6 +47,34 @@ extern "C" BOOL __cdecl statusDeleteTools(void)
     return result;
 }
 
+static int StatusMeasureCell(HDC hdc, HFONT font)
+{
+    TEXTMETRICA tm;
+    tm.tmHeight = 0;
+    HGDIOBJ oldFont = SelectObject(hdc, font);
+    GetTextMetricsA(hdc, &tm);
+    if (oldFont != NULL)
+        SelectObject(hdc, oldFont);
+    return (int)tm.tmHeight;
+}
+
+// The font's cell height, measured on the screen. Without a screen DC a memory DC measures
+// it, and without either the bar takes the cell height its font is asked for: a bar 0 pixels
+// high would not be seen.
+static int StatusCellHeight(HFONT font)
+{
+    int cell = 0;
+    HDC hdc = GetDC(NULL);
+    if (hdc != NULL) {
+        cell = StatusMeasureCell(hdc, font);
+        ReleaseDC(NULL, hdc);
+    } else if ((hdc = CreateCompatibleDC(NULL)) != NULL) {
+        cell = StatusMeasureCell(hdc, font);
+        DeleteDC(hdc);
+    }
+    return cell > 0 ? cell : STATUS_FONT_HEIGHT;
+}
+
 extern "C" int __cdecl statusCreateTools(void)
 {
     // A set that still exists is released, not overwritten and lost.
@@ -59,16 +87,7 @@ extern "C" int __cdecl statusCreateTools(void)
     if (statusFont == NULL)
         statusFont = (HFONT)GetStockObject(SYSTEM_FONT);
 
-    TEXTMETRICA tm;
-    tm.tmHeight = 0;
-    HDC hdc = GetDC(NULL);
-    if (hdc != NULL) {
-        HGDIOBJ oldFont = SelectObject(hdc, statusFont);
-        GetTextMetricsA(hdc, &tm);
-        SelectObject(hdc, oldFont);
-        ReleaseDC(NULL, hdc);
-    }
-    statusHeight = (3 * (int)tm.tmHeight) / 2;
+    statusHeight = (3 * StatusCellHeight(statusFont)) / 2;
     return statusHeight;
 }
 
