@@ -7,6 +7,7 @@
 #include "frame/frame.h"
 #include "util/clock.h"
 #include "controls/status/status.h"
+#include "controls/status/status_tools.h"
 
 #define STATUS_FIELD_TEXT_SIZE 128  // each field's text is read into this much, 127 shown
 #define STATUS_BOX_TOP         3
@@ -35,15 +36,14 @@ static void DrawStatusField(HWND hwnd, HFONT font, int left, int right, LPCSTR t
     // Lines leave out their end points: the shadow takes row 3 from left + 1 and column left
     // down to bottom - 1, the highlight row `bottom` up to right - 1 and column right. The
     // shadow sides start where the highlight ones end, whether or not those were drawn.
-    HGDIOBJ oldPen = SelectObject(hdc, GetStockObject(BLACK_PEN));
-    HPEN highlight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-    if (UsePen(hdc, highlight)) {
+    BevelPens pens;
+    MakeBevelPens(hdc, BEVEL_PENS_HIGHLIGHT_SHADOW, &pens);
+    if (UsePen(hdc, pens.highlight)) {
         MoveToEx(hdc, left, bottom, NULL);
         LineTo(hdc, right, bottom);
         LineTo(hdc, right, STATUS_BOX_TOP);
     }
-    HPEN shadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-    if (UsePen(hdc, shadow)) {
+    if (UsePen(hdc, pens.shadow)) {
         MoveToEx(hdc, right, STATUS_BOX_TOP, NULL);
         LineTo(hdc, left, STATUS_BOX_TOP);
         LineTo(hdc, left, bottom);
@@ -59,11 +59,7 @@ static void DrawStatusField(HWND hwnd, HFONT font, int left, int right, LPCSTR t
     RECT textRect = box;
     textRect.bottom += 1;
 
-    SelectObject(hdc, oldPen);
-    if (shadow != NULL)
-        DeleteObject(shadow);
-    if (highlight != NULL)
-        DeleteObject(highlight);
+    ReleaseBevelPens(hdc, &pens);
 
     if (text != NULL) {
         if (!centred)

@@ -1,21 +1,8 @@
-// The status bar (HVStatusClass with its SText fields) and the painting of its boxes: the
-// library-wide drawing objects and field handles, and the box layout.
+// Where MsgTimer puts the status bar's boxes.
 #ifndef HVCTRL32_STATUS_H
 #define HVCTRL32_STATUS_H
 
 #include <windows.h>
-
-// Library-wide: the library serves one bar at a time, the most recently created one.
-extern HBRUSH statusHighlightBrush;
-extern HBRUSH statusShadowBrush;
-extern HFONT statusFont;
-extern int statusHeight;
-extern HWND statusTextWnd;
-extern HWND statusCountWnd;
-
-// Makes the drawing objects again when statusDeleteTools (or the destruction of a bar) took
-// them away, so that nothing is ever drawn with a deleted object.
-void StatusNeedTools(void);
 
 // The boxes MsgTimer draws, from left to right.
 enum StatusBoxKind {
