@@ -301,4 +301,44 @@ TEST_F(SliderPainting, a_refused_dc_is_taken_again_and_a_failed_paint_draws_noth
   DestroyWindow(header);
 }
 
+// Each edge makes highlight, shadow and face pens after the frame's face brush. A pen that
+// cannot be made loses its own line, which shows the background beneath: it is never drawn with
+// the pen the previous line left selected (the face, or the black one).
+TEST_F(SliderPainting, a_refused_edge_pen_loses_only_its_own_line) {
+  struct Case {
+    const char* lost;
+    int refused;  // GDI objects made before the refused one in the paint
+    hvtest::Picture picture;
+  };
+  const Case cases[] = {
+      {"the top highlight", 2,
+       {"WWWWWWWWWWWWWWWWWWWWWW", "WRRRRRRRRRRRRRRRRRRRKW", "WHFFFFFFFFFFFFFFFFFSKW",
+        "WHFFFFFFFFFFFFFFFFRSKW", "WHRRRRRRRRRRRRRRRFRSKW", "WHRRRRRRRRRRRRRRRFRSKW",
+        "WHFFFFFFFFFFFFFFFFRSKW", "WSSSSSSSSSSSSSSSSSSSKW", "WKKKKKKKKKKKKKKKKKKKKW",
+        "WWWWWWWWWWWWWWWWWWWWWW"}},
+      {"the top face", 4,
+       {"WWWWWWWWWWWWWWWWWWWWWW", "WHHHHHHHHHHHHHHHHHHHKW", "WHRRRRRRRRRRRRRRRRRSKW",
+        "WHFFFFFFFFFFFFFFFFRSKW", "WHRRRRRRRRRRRRRRRFRSKW", "WHRRRRRRRRRRRRRRRFRSKW",
+        "WHFFFFFFFFFFFFFFFFRSKW", "WSSSSSSSSSSSSSSSSSSSKW", "WKKKKKKKKKKKKKKKKKKKKW",
+        "WWWWWWWWWWWWWWWWWWWWWW"}},
+      {"the right shadow", 6,
+       {"WWWWWWWWWWWWWWWWWWWWWW", "WHHHHHHHHHHHHHHHHHHHKW", "WHFFFFFFFFFFFFFFFFFFKW",
+        "WHFFFFFFFFFFFFFFFFRRKW", "WHRRRRRRRRRRRRRRRFRRKW", "WHRRRRRRRRRRRRRRRFRRKW",
+        "WHFFFFFFFFFFFFFFFFRRKW", "WSSSSSSSSSSSSSSSSSSRKW", "WKKKKKKKKKKKKKKKKKKKKW",
+        "WWWWWWWWWWWWWWWWWWWWWW"}},
+  };
+  HWND header = CreateHeader(20, 8, 1, {""});
+  SendMessageA(header, SLM_SETBKCOLOR, 0, kRed);
+  StandinPump();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lost);
+    InvalidateRect(header, nullptr, TRUE);
+    StandinFailNext(STANDIN_FAULT_GDIOBJECT, c.refused);
+    StandinPump();
+    EXPECT_FALSE(StandinFaultPending());
+    EXPECT_TRUE(hvtest::PictureMatches(nullptr, kScreenX - 1, kScreenY - 1, legend, c.picture));
+  }
+  DestroyWindow(header);
+}
+
 }  // namespace

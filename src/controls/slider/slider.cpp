@@ -97,9 +97,12 @@ static HeaderState *SliderNotify(HWND hwnd, HeaderState *state, UINT code, WPARA
 
 enum SliderEdge { SLIDER_EDGE_TOP, SLIDER_EDGE_RIGHT, SLIDER_EDGE_BOTTOM, SLIDER_EDGE_LEFT };
 
-static void SliderLine(HDC hdc, HGDIOBJ pen, int x1, int y1, int x2, int y2)
+// A pen that could not be made loses its line, which is never drawn with whatever pen the
+// previous line left selected.
+static void SliderLine(HDC hdc, HPEN pen, int x1, int y1, int x2, int y2)
 {
-    SelectObject(hdc, pen);
+    if (!UsePen(hdc, pen))
+        return;
     MoveToEx(hdc, x1, y1, NULL);
     LineTo(hdc, x2, y2);
 }
@@ -109,10 +112,12 @@ static void SliderLine(HDC hdc, HGDIOBJ pen, int x1, int y1, int x2, int y2)
 // solid black pen. The lengths come from the coordinates taken as 16-bit numbers.
 static void DrawColumnEdge(HDC hdc, int edge, const RECT *rc, BOOL pressed)
 {
-    HPEN highlight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-    HPEN shadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-    HPEN face = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNFACE));
-    HGDIOBJ black = SelectObject(hdc, GetStockObject(BLACK_PEN));
+    BevelPens pens;
+    MakeBevelPens(hdc, BEVEL_PENS_HIGHLIGHT_SHADOW_FACE, &pens);
+    HPEN highlight = pens.highlight;
+    HPEN shadow = pens.shadow;
+    HPEN face = pens.face;
+    HPEN black = (HPEN)pens.previous;
 
     int l = rc->left, t = rc->top, r = rc->right, b = rc->bottom;
     int w = (int)(WORD)r - (int)(WORD)l;
@@ -140,10 +145,7 @@ static void DrawColumnEdge(HDC hdc, int edge, const RECT *rc, BOOL pressed)
         break;
     }
 
-    SelectObject(hdc, black);
-    DeleteObject(highlight);
-    DeleteObject(shadow);
-    DeleteObject(face);
+    ReleaseBevelPens(hdc, &pens);
 }
 
 // A column as a 3-D button: the face fill, then the edges, which lie around the rectangle.
