@@ -1,13 +1,22 @@
-# hv_test_dir(<dir> <target> [LIBS ...]): one GoogleTest executable made of every .cpp in <dir>,
-# registered with CTest test by test. Each test directory owns its executable, so adding a test
-# file never means editing a shared list.
+# hv_test_dir(<dir> <target> [LIBS ...] [INTERNAL ...]): one GoogleTest executable made of every
+# .cpp in <dir>, registered with CTest test by test. Each test directory owns its executable, so
+# adding a test file never means editing a shared list.
+#
+# The library exports nothing but its listed names, so a test of an internal routine (a layout
+# function, DrawBevel) names that routine's source under INTERNAL, relative to src/: the file is
+# compiled into the test, which then includes the library's internal headers as the library does.
 function(hv_test_dir dir target)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;INTERNAL" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
   if(NOT sources)
     return()
   endif()
   add_executable(${target} ${sources})
+  if(ARG_INTERNAL)
+    list(TRANSFORM ARG_INTERNAL PREPEND "${PROJECT_SOURCE_DIR}/src/")
+    target_sources(${target} PRIVATE ${ARG_INTERNAL})
+    target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+  endif()
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} hv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   # One value per property: gtest_discover_tests passes a list's items on as separate words,
   # and the second item of an ENVIRONMENT list would be read as a property name.

@@ -102,6 +102,32 @@ TEST_F(StatusInit, height_is_three_halves_of_the_cell_height) {
   EXPECT_EQ(c.fonts, 0);
 }
 
+// Without a screen DC to measure the font in, the height is measured another way and is never
+// 0: a bar made that high would not be seen.
+TEST_F(StatusInit, height_without_a_screen_dc) {
+  const int systemHeight = 3 * CellHeightOf(static_cast<HFONT>(GetStockObject(SYSTEM_FONT))) / 2;
+  ASSERT_NE(systemHeight, 18);
+  struct Case {
+    const char* name;
+    bool refuseFont, refuseMemoryDc;
+    int height;
+  } cases[] = {
+      {"a memory DC measures the font", false, false, 18},
+      {"a memory DC measures the system font", true, false, systemHeight},
+      {"nothing to measure in: the cell height asked for", false, true, 18},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StandinFailNext(STANDIN_FAULT_GETDC, 0);
+    if (c.refuseFont) StandinFailNext(STANDIN_FAULT_GDIOBJECT, 2);  // the two brushes, then the font
+    if (c.refuseMemoryDc) StandinFailNext(STANDIN_FAULT_CREATEDC, 0);
+    EXPECT_EQ(statusCreateTools(), c.height);
+    EXPECT_FALSE(StandinFaultPending());
+    EXPECT_EQ(statusGetHeight(), c.height);
+    EXPECT_EQ(Counts().dcs, 0);
+  }
+}
+
 TEST_F(StatusInit, deleted_objects_are_forgotten) {
   statusCreateTools();
   EXPECT_TRUE(statusDeleteTools());
