@@ -36,8 +36,10 @@ void WindowDestroyed(HWND hwnd) {
     RemoveDc(it->second);
     s.ownDcs.erase(it);
   }
-  for (auto& [value, dc] : s.dcs)
-    if (dc->kind == DcKind::Window && dc->hwnd == hwnd) {
+  // DCs still held for it paint nothing from now on.
+  auto [first, last] = s.windowDcs.equal_range(hwnd);
+  for (auto entry = first; entry != last; ++entry)
+    if (Dc* dc = FindDc(entry->second)) {
       dc->windowGone = true;
       dc->generation = ~std::uint64_t{0};
       dc->clipValid = false;
