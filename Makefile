@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 CTEST_FLAGS ?= --output-on-failure -j $(JOBS) --timeout 600
 
-.PHONY: all deps configure build test test-linux test-asan test-windows gallery bench install clean
+.PHONY: all deps configure build test test-linux test-asan test-windows gallery docs bench install clean
 
 all: build
 
@@ -49,6 +49,14 @@ gallery: deps build/linux-i386/build.ninja
 	cmake --build --preset linux-i386 -j $(JOBS) --target hvgallery
 	build/linux-i386/demo/gallery/hvgallery
 endif
+
+# The reference under docs/: its pictures from a fresh run of the gallery, the generated part
+# of each page from include/hvctrl32.h. The test hv_docs_current fails until this has run.
+docs: deps build/linux-i386/build.ninja
+	cmake --build --preset linux-i386 -j $(JOBS) --target hvgallery hv_docs
+	rm -rf build/linux-i386/docs-gallery
+	build/linux-i386/demo/gallery/hvgallery build/linux-i386/docs-gallery
+	build/linux-i386/tools/docs/hv_docs update include/hvctrl32.h docs build/linux-i386/docs-gallery
 
 bench: deps build/linux-i386/build.ninja
 	cmake --build --preset linux-i386 -j $(JOBS)

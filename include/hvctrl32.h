@@ -490,7 +490,12 @@ ATOM WINAPI RegisterGasGauge(HINSTANCE hInstance);
    SText (window procedure _fnText@16) holds its text as its window text and draws a one-pixel
    raised frame at its edge, nothing inside it. WM_SETTEXT stores the text, repaints the frame
    at once and returns 0, so SetWindowTextA on a field reports FALSE; WM_ERASEBKGND erases
-   nothing. Neither class sends notifications. */
+   nothing. Neither class sends notifications.
+   A box's text is centred in a rectangle from row 4 to the row above its bottom edge (H - 4),
+   two rows shorter than the font's cell, so the cell stands one row above and below it: the
+   lowest row of the descenders (of "g", "p", "y") is cut. This holds for the font at its cell
+   of 12 (ascent 10) as for the 13-pixel "Helv" of the classic screen fonts (ascent 11): both
+   put the base line on row H - 5 and show one descender row. */
 
 #define HV_STATUS_CLASS "HVStatusClass"
 #define HV_STEXT_CLASS  "SText"
