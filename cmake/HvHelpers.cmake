@@ -5,9 +5,16 @@
 # The library exports nothing but its listed names, so a test of an internal routine (a layout
 # function, DrawBevel) names that routine's source under INTERNAL, relative to src/: the file is
 # compiled into the test, which then includes the library's internal headers as the library does.
+#
+# In the Windows build the same executable is made against the real DLL, to run under Wine
+# (tests/support/windows/run-windows-tests); directories and files that tests/support/windows/
+# left-out.txt names are not built there.
 function(hv_test_dir dir target)
   cmake_parse_arguments(ARG "" "" "LIBS;INTERNAL" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+  if(WIN32)
+    hv_windows_left_out("${CMAKE_CURRENT_SOURCE_DIR}/${dir}" sources)
+  endif()
   if(NOT sources)
     return()
   endif()
@@ -16,6 +23,12 @@ function(hv_test_dir dir target)
     list(TRANSFORM ARG_INTERNAL PREPEND "${PROJECT_SOURCE_DIR}/src/")
     target_sources(${target} PRIVATE ${ARG_INTERNAL})
     target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+  endif()
+  if(WIN32)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} hv_test_support hv_test_main
+                                            GTest::gtest GTest::gmock)
+    target_link_options(${target} PRIVATE -static)
+    return()
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} hv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   # One value per property: gtest_discover_tests passes a list's items on as separate words,
@@ -37,4 +50,22 @@ function(hv_subdirs dir var)
   endforeach()
   list(SORT result)
   set(${var} "${result}" PARENT_SCOPE)
+endfunction()
+
+# hv_windows_left_out(<dir> <sources-var>): empties <sources-var> when left-out.txt names <dir>
+# (as "name/", relative to tests/), and drops the files it names ("name/file.cpp").
+function(hv_windows_left_out dir var)
+  file(STRINGS "${PROJECT_SOURCE_DIR}/tests/support/windows/left-out.txt" lines REGEX "^[^#]")
+  get_filename_component(dir "${dir}" ABSOLUTE)
+  file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/tests" "${dir}")
+  set(sources ${${var}})
+  foreach(line ${lines})
+    string(REGEX MATCH "^[^ \t]+" pattern "${line}")
+    if(pattern STREQUAL "${rel}/")
+      set(sources "")
+    elseif(pattern MATCHES "\\.cpp$")
+      list(REMOVE_ITEM sources "${PROJECT_SOURCE_DIR}/tests/${pattern}")
+    endif()
+  endforeach()
+  set(${var} "${sources}" PARENT_SCOPE)
 endfunction()
