@@ -95,14 +95,18 @@ typedef struct GaugeLayout {
     RECT frame;  // the outline; right and bottom exclusive
     RECT bar;    // where the blocks go
     RECT text;   // the percentage, when shown
+    RECT clear;  // painted in the background colour first: from the bar to the text
     BOOL showPercent;
+    BOOL textCut;  // wider than the whole client: drawn from the left, only its end is cut
 } GaugeLayout;
 
 // `outlineBottom` is the height word, which is the bottom of the outline; the bar and the text
-// follow the client rectangle.
-static void GaugeLayoutFor(const RECT* client, int outlineBottom, DWORD flags, GaugeLayout* layout)
+// follow the client rectangle. `textWidth` is the measured width of the percentage text.
+static void GaugeLayoutFor(const RECT* client, int outlineBottom, DWORD flags, int textWidth,
+                           GaugeLayout* layout)
 {
     layout->showPercent = (flags & GGF_SHOWPERCENT) != 0;
+    layout->textCut = FALSE;
     int textSpace = layout->showPercent ? GAUGE_TEXT_SPACE : 0;
     SetRect(&layout->frame, 0, 0, client->right - textSpace, outlineBottom);
     layout->bar = *client;
@@ -110,6 +114,29 @@ static void GaugeLayoutFor(const RECT* client, int outlineBottom, DWORD flags, G
     layout->text = layout->bar;
     layout->text.left = layout->text.right - GAUGE_TEXT_WIDTH;
     layout->bar.right -= textSpace;
+    // Cut to its 20 pixels, a wider text would show a wrong number ("00%" for 100%): its
+    // rectangle grows to the left over the gap after the bar, and where even that is not
+    // enough the outline and the bar end before it. A text wider than the whole client starts
+    // at the left margin, so that the digits read and only the percent sign is lost. A gauge
+    // too low for any text row keeps its layout.
+    BOOL grown = layout->showPercent && textWidth > GAUGE_TEXT_WIDTH &&
+                 layout->text.bottom > layout->text.top;
+    if (grown) {
+        layout->text.left = layout->text.right - textWidth;
+        if (layout->text.left < client->left + GAUGE_MARGIN) {
+            layout->text.left = client->left + GAUGE_MARGIN;
+            layout->textCut = TRUE;
+        }
+        if (layout->frame.right > layout->text.left) {
+            layout->frame.right = layout->text.left;
+            layout->bar.right = layout->frame.right - GAUGE_MARGIN;
+        }
+    }
+    // The gauge's own repaints do not erase. Between the bar and the text a wider text or a
+    // shorter outline of an earlier painting would stay; a grown text rectangle is cleared
+    // whole, for the same reason. A text that fits leaves its rectangle as it was.
+    SetRect(&layout->clear, layout->bar.right, client->top,
+            grown ? client->right : layout->text.left, client->bottom);
 }
 
 // ---- Painting ------------------------------------------------------------------------------
@@ -165,15 +192,25 @@ static void DrawGaugeBlocks(HDC hdc, const RECT* bar, int percent)
     }
 }
 
+// The width of the percentage text in the gauge font.
+static int GaugeTextWidth(HDC hdc, LPCSTR text)
+{
+    HGDIOBJ oldFont = g_hGaugeFont != NULL ? SelectObject(hdc, g_hGaugeFont) : NULL;
+    SIZE size = { 0, 0 };
+    GetTextExtentPoint32A(hdc, text, lstrlenA(text), &size);
+    if (oldFont != NULL)
+        SelectObject(hdc, oldFont);
+    return size.cx;
+}
+
 // The percentage in its rectangle, right-aligned, on button face. Only the character cells are
 // painted: a shorter text leaves the rest of the rectangle as it was.
-static void DrawGaugeText(HDC hdc, const RECT* textRect, int percent)
+static void DrawGaugeText(HDC hdc, const GaugeLayout* layout, LPCSTR text)
 {
-    char text[16];
-    wsprintfA(text, "%d%%", percent);
     HGDIOBJ oldFont = g_hGaugeFont != NULL ? SelectObject(hdc, g_hGaugeFont) : NULL;
-    RECT rc = *textRect;
-    DrawTextA(hdc, text, -1, &rc, GAUGE_TEXT_FORMAT);
+    RECT rc = layout->text;
+    UINT format = layout->textCut ? (GAUGE_TEXT_FORMAT & ~DT_RIGHT) | DT_LEFT : GAUGE_TEXT_FORMAT;
+    DrawTextA(hdc, text, -1, &rc, format);
     if (oldFont != NULL)
         SelectObject(hdc, oldFont);
 }
@@ -182,16 +219,21 @@ static void GaugePaint(HWND hwnd, HDC hdc)
 {
     RECT client;
     GetClientRect(hwnd, &client);
-    GaugeLayout layout;
-    GaugeLayoutFor(&client, GetWindowWord(hwnd, GGW_HEIGHT), (DWORD)GetWindowLongA(hwnd, GGW_FLAGS),
-                   &layout);
     int percent = GaugePercent(GaugeRange(hwnd), GaugePosition(hwnd));
+    char text[16];
+    wsprintfA(text, "%d%%", percent);
+    DWORD flags = (DWORD)GetWindowLongA(hwnd, GGW_FLAGS);
+    int textWidth = (flags & GGF_SHOWPERCENT) ? GaugeTextWidth(hdc, text) : 0;
+    GaugeLayout layout;
+    GaugeLayoutFor(&client, GetWindowWord(hwnd, GGW_HEIGHT), flags, textWidth, &layout);
 
     COLORREF oldBk = SetBkColor(hdc, GetSysColor(COLOR_BTNFACE));
+    if (layout.showPercent)
+        ExtTextOutA(hdc, 0, 0, ETO_OPAQUE, &layout.clear, NULL, 0, NULL);
     DrawGaugeFrame(hdc, layout.frame.left, layout.frame.top, layout.frame.right,
                    layout.frame.bottom);
     if (layout.showPercent)
-        DrawGaugeText(hdc, &layout.text, percent);
+        DrawGaugeText(hdc, &layout, text);
     SetBkColor(hdc, oldBk);
     DrawGaugeBlocks(hdc, &layout.bar, percent);
 }
