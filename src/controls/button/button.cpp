@@ -341,6 +341,8 @@ static void ButtonSetLatch(HWND hwnd, BitmapButtonState *ps, WPARAM wParam)
 static LRESULT ButtonCreate(HWND hwnd, const CREATESTRUCTA *pcs)
 {
     HGLOBAL hState = GlobalAlloc(BUTTON_BLOCK_FLAGS, sizeof(BitmapButtonState));
+    if (hState == NULL)
+        HV_TRACE("HVBMPButton %08X: no state block; it will do nothing", (UINT)(UINT_PTR)hwnd);
     SetWindowLongA(hwnd, 0, (LONG)(UINT_PTR)hState);
     if (hState != NULL && (pcs->style & WS_DISABLED)) {
         BitmapButtonState *ps = (BitmapButtonState *)GlobalLock(hState);
@@ -492,7 +494,8 @@ static LRESULT CALLBACK ButtonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
     ButtonMessage m = { hwnd, wParam, lParam, (HGLOBAL)(UINT_PTR)GetWindowLongA(hwnd, 0), NULL };
     m.ps = m.hState != NULL ? (BitmapButtonState *)GlobalLock(m.hState) : NULL;
     if (m.ps == NULL) {
-        HV_TRACE_NO_STATE("HVBMPButton", hwnd, msg);
+        if (m.hState != NULL)
+            HV_TRACE_NO_STATE("HVBMPButton", hwnd, msg);
         // Without a block the area is still validated, so that it is not painted forever.
         if (msg == WM_PAINT)
             ButtonOnPaint(hwnd, NULL);
