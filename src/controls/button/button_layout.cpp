@@ -25,19 +25,15 @@ void ButtonLayoutFor(int cx, int cy, LONG state, BOOL focus, ButtonLayout *layou
         layout->image = BUTTON_IMAGE_FACE;
         layout->overEdge = BEVEL_RAISED;
         break;
-    case BBS_PRESSED:
-        layout->underEdge = BEVEL_FLAT;
-        layout->image = BUTTON_IMAGE_FACE;
-        shifted = TRUE;
-        layout->overEdge = BEVEL_SUNKEN;
-        break;
     case BBS_DISABLED:
         layout->image = BUTTON_IMAGE_DISABLED;
         break;
+    // Pressed and latched are sunk: the picture shifted into a flat frame, a sunken edge on it.
+    case BBS_PRESSED:
     case BBS_LATCHED:
     case BBS_LATCHEDHOT:
         layout->underEdge = BEVEL_FLAT;
-        layout->image = BUTTON_IMAGE_HIGHLIGHT;
+        layout->image = state == BBS_PRESSED ? BUTTON_IMAGE_FACE : BUTTON_IMAGE_HIGHLIGHT;
         shifted = TRUE;
         layout->overEdge = BEVEL_SUNKEN;
         break;
