@@ -10,6 +10,7 @@
 
 #include "hvctrl32.h"
 #include "frame/frame.h"
+#include "frame/trace.h"
 #include "util/format.h"
 #include "controls/status/status_tools.h"
 
@@ -28,8 +29,10 @@ static_assert(STATUS_FIELD_STYLE == 0x54000000, "field window style");
 static void StatusUpdateField(HWND field, HWND hwndBar, LPCSTR format, va_list args)
 {
     HGLOBAL hBlock = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, STATUS_BLOCK_SIZE);
-    if (hBlock == NULL)
+    if (hBlock == NULL) {
+        HV_TRACE("HVStatusClass: no block for an update's text; the field keeps its text");
         return;
+    }
     LPSTR text = (LPSTR)GlobalLock(hBlock);
     if (text != NULL) {
         // A longer text is cut to the block's 254 characters.
