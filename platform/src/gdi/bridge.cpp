@@ -152,6 +152,8 @@ void DrawMonoMasks(HDC hdc, std::span<const MonoMask> masks, COLORREF color, con
     if (RectEmpty(area)) continue;
     const int left = mask.x + t.offset.x, top = mask.y + t.offset.y;  // (0, 0) on the surface
     for (const pixman_box32_t& b : boxes) {
+      if (b.y2 <= area.top) continue;
+      if (b.y1 >= area.bottom) break;  // the boxes come in bands from top to bottom
       RECT r = IntersectRects(area, RECT{b.x1, b.y1, b.x2, b.y2});
       if (RectEmpty(r)) continue;
       for (int sy = r.top; sy < r.bottom; ++sy) {

@@ -85,6 +85,7 @@ void ResetGraphics() {
   s.objectCache.clear();
   s.ownDcs.clear();
   s.retiredOwnDcs.clear();
+  s.visibleRegions.clear();
   std::erase_if(s.objects, [](const auto& entry) { return !entry.second->stock; });
   for (auto& [value, object] : s.objects) object->references = 0;
   // Every memory DC starts on the shared 1 x 1 bitmap; whatever was drawn on it goes.

@@ -230,7 +230,11 @@ void RasterRect(const Target& t, RECT rect, const RasterSource* src, const Patte
   if (src && RopUsesSource(rop) && src->surface == t.surface &&
       CopyOverlappingSource(*t.surface, rect, *src, &copy.emplace(), &copied))
     src = &copied;
+  // The clip's boxes come in bands from top to bottom: those above the rectangle are passed
+  // over, and the first band below it ends the walk.
   for (const pixman_box32_t& b : t.clip->boxes()) {
+    if (b.y2 <= rect.top) continue;
+    if (b.y1 >= rect.bottom) break;
     RECT r = IntersectRects(rect, RECT{b.x1, b.y1, b.x2, b.y2});
     if (!RectEmpty(r)) RasterBox(*t.surface, r, src, pattern, rop);
   }
