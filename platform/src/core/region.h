@@ -20,8 +20,19 @@ class Region {
     if (other) pixman_region32_copy(&data_, const_cast<pixman_region32_t*>(other));
   }
   Region(const Region& other) : Region(&other.data_) {}
+  // A move hands over the boxes as they are (a pixman region holds no pointer into itself)
+  // and leaves the source empty.
+  Region(Region&& other) noexcept : data_(other.data_) { pixman_region32_init(&other.data_); }
   Region& operator=(const Region& other) {
     if (this != &other) pixman_region32_copy(&data_, const_cast<pixman_region32_t*>(&other.data_));
+    return *this;
+  }
+  Region& operator=(Region&& other) noexcept {
+    if (this != &other) {
+      pixman_region32_fini(&data_);
+      data_ = other.data_;
+      pixman_region32_init(&other.data_);
+    }
     return *this;
   }
   ~Region() { pixman_region32_fini(&data_); }

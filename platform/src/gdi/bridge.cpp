@@ -140,27 +140,32 @@ void PaintMaskRow(const unsigned char* row, int from, int to, std::uint32_t bit,
 
 }  // namespace
 
-void DrawMonoMask(HDC hdc, int x, int y, const unsigned char* bits, int stride, int width,
-                  int height, COLORREF color, const RECT* clip) {
-  Dc* dc = FindDc(hdc, "DrawMonoMask");
+void DrawMonoMasks(HDC hdc, std::span<const MonoMask> masks, COLORREF color, const RECT* clip) {
+  Dc* dc = FindDc(hdc, "DrawMonoMasks");
   Target t;
-  if (!dc || !bits || !ResolveTarget(*dc, &t)) return;
-  RECT area{x, y, x + width, y + height};
-  if (clip) area = IntersectRects(area, *clip);
-  area = IntersectRects(t.toSurface(area), t.surface->bounds());
-  if (RectEmpty(area)) return;
-  std::uint32_t value = ExpandColor(*dc, color, t.surface->mono());
-  int left = x + t.offset.x, top = y + t.offset.y;  // the mask's (0, 0) on the surface
-  for (const pixman_box32_t& b : t.clip->boxes()) {
-    RECT r = IntersectRects(area, RECT{b.x1, b.y1, b.x2, b.y2});
-    if (RectEmpty(r)) continue;
-    for (int sy = r.top; sy < r.bottom; ++sy) {
-      const unsigned char* row = bits + static_cast<ptrdiff_t>(sy - top) * stride;
-      if (t.surface->mono())
-        PaintMaskRow(row, r.left - left, r.right - left, value & 1, t.surface->row8(sy), left);
-      else
-        PaintMaskRow(row, r.left - left, r.right - left, value & 0xFFFFFF, t.surface->row32(sy),
-                     left);
+  if (!dc || !ResolveTarget(*dc, &t)) return;
+  const std::uint32_t value = ExpandColor(*dc, color, t.surface->mono());
+  const std::span<const pixman_box32_t> boxes = t.clip->boxes();
+  for (const MonoMask& mask : masks) {
+    if (!mask.bits) continue;
+    RECT area{mask.x, mask.y, mask.x + mask.width, mask.y + mask.height};
+    if (clip) area = IntersectRects(area, *clip);
+    area = IntersectRects(t.toSurface(area), t.surface->bounds());
+    if (RectEmpty(area)) continue;
+    const int left = mask.x + t.offset.x, top = mask.y + t.offset.y;  // (0, 0) on the surface
+    for (const pixman_box32_t& b : boxes) {
+      if (b.y2 <= area.top) continue;
+      if (b.y1 >= area.bottom) break;  // the boxes come in bands from top to bottom
+      RECT r = IntersectRects(area, RECT{b.x1, b.y1, b.x2, b.y2});
+      if (RectEmpty(r)) continue;
+      for (int sy = r.top; sy < r.bottom; ++sy) {
+        const unsigned char* row = mask.bits + static_cast<ptrdiff_t>(sy - top) * mask.stride;
+        if (t.surface->mono())
+          PaintMaskRow(row, r.left - left, r.right - left, value & 1, t.surface->row8(sy), left);
+        else
+          PaintMaskRow(row, r.left - left, r.right - left, value & 0xFFFFFF, t.surface->row32(sy),
+                       left);
+      }
     }
   }
 }

@@ -13,8 +13,17 @@ void RefreshWindowGeometry(Dc& dc, const Surface& screen) {
   dc.generation = generation;
   dc.clipValid = false;
   pixman_region32_clear(dc.visible.raw());
+  if (dc.windowGone) return;
+  VisibleRegionCache& cache = Gdi().visibleRegions;
+  const VisibleKey key{dc.hwnd,         dc.wholeWindow, dc.clipChildren,
+                       dc.clipSiblings, dc.parentClip,  generation};
+  if (const VisibleRegionCache::Entry* known = cache.find(key)) {
+    dc.origin = known->origin;
+    dc.visible = known->visible;
+    return;
+  }
   bridge::WindowSurface ws{};
-  if (dc.windowGone || !bridge::QueryWindowSurface(dc.hwnd, dc.wholeWindow, &ws)) return;
+  if (!bridge::QueryWindowSurface(dc.hwnd, dc.wholeWindow, &ws)) return;
   dc.origin = ws.origin;
   // DCX_PARENTCLIP and CS_PARENTDC: the child paints wherever its parent's client may.
   HWND parent = dc.parentClip && !dc.wholeWindow ? peers::Parent(dc.hwnd) : nullptr;
@@ -24,6 +33,7 @@ void RefreshWindowGeometry(Dc& dc, const Surface& screen) {
     bridge::ComputeVisibleRegion(dc.hwnd, dc.wholeWindow, dc.clipChildren, dc.clipSiblings,
                                  dc.visible.raw());
   dc.visible.intersect(screen.bounds());
+  cache.store(key, dc.origin, dc.visible);
 }
 
 void ComputeEffectiveClip(Dc& dc, const Surface& surface) {

@@ -86,6 +86,7 @@ void ResetGraphics() {
   s.ownDcs.clear();
   s.windowDcs.clear();
   s.retiredOwnDcs.clear();
+  s.visibleRegions.clear();
   std::erase_if(s.objects, [](const auto& entry) { return !entry.second->stock; });
   for (auto& [value, object] : s.objects) object->references = 0;
   // Every memory DC starts on the shared 1 x 1 bitmap; whatever was drawn on it goes.

@@ -1,5 +1,6 @@
 #include "gdi/raster.h"
 
+#include "core/clamped.h"
 #include "gdi/color.h"
 #include "gdi/mono_row.h"
 #include "gdi/rop.h"
@@ -10,6 +11,7 @@
 
 #include <cstring>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace standin::gdi {
@@ -230,18 +232,44 @@ void RasterRect(const Target& t, RECT rect, const RasterSource* src, const Patte
   if (src && RopUsesSource(rop) && src->surface == t.surface &&
       CopyOverlappingSource(*t.surface, rect, *src, &copy.emplace(), &copied))
     src = &copied;
+  // The clip's boxes come in bands from top to bottom: those above the rectangle are passed
+  // over, and the first band below it ends the walk.
   for (const pixman_box32_t& b : t.clip->boxes()) {
+    if (b.y2 <= rect.top) continue;
+    if (b.y1 >= rect.bottom) break;
     RECT r = IntersectRects(rect, RECT{b.x1, b.y1, b.x2, b.y2});
     if (!RectEmpty(r)) RasterBox(*t.surface, r, src, pattern, rop);
   }
 }
 
-void RasterRegion(const Target& t, const Region& area, const Pattern* pattern, std::uint8_t rop) {
-  Region r(area);
-  r.intersect(*t.clip);
+void RasterRegion(const Target& t, const Region& area, const Pattern* pattern, std::uint8_t rop,
+                  POINT shift) {
   if (RopUsesPattern(rop) && (!pattern || pattern->none)) return;
-  for (const pixman_box32_t& b : r.boxes())
-    RasterBox(*t.surface, RECT{b.x1, b.y1, b.x2, b.y2}, nullptr, pattern, rop);
+  const RECT extents = area.box();
+  const long long reach[] = {extents.left + static_cast<long long>(shift.x),
+                             extents.right + static_cast<long long>(shift.x),
+                             extents.top + static_cast<long long>(shift.y),
+                             extents.bottom + static_cast<long long>(shift.y)};
+  if (!std::all_of(std::begin(reach), std::end(reach), [](long long v) { return Fits32(v); })) {
+    // Moved out of range, boxes stop at its ends as a moved region's do.
+    Region moved(area);
+    moved.offset(shift.x, shift.y);
+    RasterRegion(t, moved, pattern, rop);
+    return;
+  }
+  // Both regions' boxes come in bands from top to bottom, the bands' bottoms rising with them:
+  // the clip's boxes that end above one of the area's end above every later one too. The
+  // pieces the two lists overlap in are the intersection, each pixel in one piece.
+  const std::span<const pixman_box32_t> clip = t.clip->boxes();
+  size_t first = 0;
+  for (const pixman_box32_t& a : area.boxes()) {
+    const RECT box{a.x1 + shift.x, a.y1 + shift.y, a.x2 + shift.x, a.y2 + shift.y};
+    while (first < clip.size() && clip[first].y2 <= box.top) ++first;
+    for (size_t i = first; i < clip.size() && clip[i].y1 < box.bottom; ++i) {
+      RECT r = IntersectRects(box, RECT{clip[i].x1, clip[i].y1, clip[i].x2, clip[i].y2});
+      if (!RectEmpty(r)) RasterBox(*t.surface, r, nullptr, pattern, rop);
+    }
+  }
 }
 
 RasterSource MakeRasterSource(Dc& srcDc, const Surface& src, Dc& dstDc, const Surface& dst) {

@@ -23,8 +23,9 @@ struct RasterSource {
 void RasterRect(const Target& t, RECT rect, const RasterSource* src, const Pattern* pattern,
                 std::uint8_t rop);
 
-// The same for every rectangle of `area` (surface coordinates).
-void RasterRegion(const Target& t, const Region& area, const Pattern* pattern, std::uint8_t rop);
+// The same for every rectangle of `area` (surface coordinates once moved by `shift`).
+void RasterRegion(const Target& t, const Region& area, const Pattern* pattern, std::uint8_t rop,
+                  POINT shift = POINT{0, 0});
 
 // The source description for blitting from `srcDc`'s surface to a target of `dstDc`.
 RasterSource MakeRasterSource(Dc& srcDc, const Surface& src, Dc& dstDc, const Surface& dst);

@@ -4,6 +4,7 @@
 #include "gdi/dc.h"
 #include "gdi/objects.h"
 #include "gdi/surface.h"
+#include "gdi/visible_cache.h"
 
 #include <array>
 #include <cstdint>
@@ -42,6 +43,7 @@ struct GdiState {
   // its own without walking every DC there is.
   std::unordered_multimap<HWND, HDC> windowDcs;
   std::set<std::uintptr_t> retiredOwnDcs;
+  VisibleRegionCache visibleRegions;
   std::array<HGDIOBJ, STOCK_LAST + 1> stock{};
   HBITMAP defaultBitmap = nullptr;
   std::uintptr_t nextHandle = 0x00A00000;
