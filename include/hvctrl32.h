@@ -5,6 +5,25 @@
 #ifndef HVCTRL32_H
 #define HVCTRL32_H
 
+/* ---- Version --------------------------------------------------------------------------- */
+/* The release, kept here and nowhere else: the build reads it for the DLL's version resource
+   (which includes this header), the CMake package and pkg-config. HVCTRL32_VERSION is one
+   number for comparisons, major x 10000 + minor x 100 + patch (10203 for 1.2.3);
+   HVCTRL32_VERSION_STRING is "1.2.3". */
+#define HVCTRL32_VERSION_MAJOR 1
+#define HVCTRL32_VERSION_MINOR 0
+#define HVCTRL32_VERSION_PATCH 0
+
+#define HVCTRL32_VERSION \
+    (HVCTRL32_VERSION_MAJOR * 10000 + HVCTRL32_VERSION_MINOR * 100 + HVCTRL32_VERSION_PATCH)
+#define HVCTRL32_STRINGIZE_(text) #text
+#define HVCTRL32_STRINGIZE(text) HVCTRL32_STRINGIZE_(text)
+#define HVCTRL32_VERSION_STRING \
+    HVCTRL32_STRINGIZE(HVCTRL32_VERSION_MAJOR.HVCTRL32_VERSION_MINOR.HVCTRL32_VERSION_PATCH)
+
+/* A resource compiler reads only the version. */
+#ifndef RC_INVOKED
+
 #include <windows.h>
 #include <stddef.h>
 
@@ -616,5 +635,7 @@ UINT __cdecl InitDips(HINSTANCE hInstance);
 #ifdef __cplusplus
 }
 #endif
+
+#endif /* RC_INVOKED */
 
 #endif

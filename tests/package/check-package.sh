@@ -42,6 +42,18 @@ for f in bin/HVCTRL32.dll lib/libHVCTRL32.dll.a lib/HVCTRL32.def include/hvctrl3
   need "$home/hvctrl32/windows-i686/$f"
 done
 
+# The version the header keeps is the one both packages and pkg-config report.
+version=$(sed -n 's/^#define HVCTRL32_VERSION_\(MAJOR\|MINOR\|PATCH\) \([0-9][0-9]*\)$/\2/p' \
+            "$home/hvctrl32/linux-i386/include/hvctrl32.h" | paste -sd.)
+[[ $version =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "the installed header holds no version ($version)"
+pc_version=$(PKG_CONFIG_PATH="$home/hvctrl32/linux-i386/lib/pkgconfig" pkg-config --modversion hvctrl32)
+[ "$pc_version" = "$version" ] || fail "pkg-config says $pc_version, the header $version"
+for package in linux-i386 windows-i686; do
+  grep -qF "set(PACKAGE_VERSION \"$version\")" \
+       "$home/hvctrl32/$package/lib/cmake/HVCTRL32/HVCTRL32ConfigVersion.cmake" \
+    || fail "the $package CMake package is not version $version"
+done
+
 hosts=$(grep -c "^package host: ok$" "$work/readme.log" || true)
 [ "$hosts" -ge 3 ] || { cat "$work/readme.log"; fail "$hosts Linux hosts said ok, not 3"; }
 for exe in build/host.exe build/host-windows/package_host.exe build/host-windows/package_host_cxx.exe; do
