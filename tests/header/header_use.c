@@ -3,6 +3,9 @@
    declaration a language cannot read fails here. Compiled, never run. */
 #include <windows.h>
 #include <hvctrl32.h>
+#ifndef _WIN32
+#include <standin.h> /* what a Linux host may add, for pictures of its windows */
+#endif
 
 typedef void (*AnyFunction)(void);
 
