@@ -2,7 +2,8 @@
 # that find it.
 #
 # Windows: bin/HVCTRL32.dll (and HVCTRL32.dll.debug), lib/libHVCTRL32.dll.a for MinGW,
-# lib/HVCTRL32.def for toolchains that make their own import library, include/hvctrl32.h.
+# lib/HVCTRL32.lib (the common format) and lib/HVCTRL32.def (the common syntax) for other
+# toolchains, include/hvctrl32.h.
 # Linux: lib/libhvctrl32.so and lib/libstandin.so, include/hvctrl32.h, and the stand-in's
 # Win32 headers in include/hvctrl32-platform (windows.h and standin.h with their parts).
 # Both: lib/cmake/HVCTRL32 (find_package(HVCTRL32) gives the imported target
@@ -19,7 +20,8 @@ if(WIN32)
                            ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}")
   install(FILES "$<TARGET_FILE:hvctrl32>.debug" DESTINATION "${CMAKE_INSTALL_BINDIR}")
   get_target_property(hv_def hvctrl32 HV_DEF_FILE)
-  install(FILES "${hv_def}" DESTINATION "${CMAKE_INSTALL_LIBDIR}")
+  get_target_property(hv_coff_implib hvctrl32 HV_COFF_IMPLIB)
+  install(FILES "${hv_def}" "${hv_coff_implib}" DESTINATION "${CMAKE_INSTALL_LIBDIR}")
 else()
   # The library finds the stand-in beside it wherever the two are installed.
   set_target_properties(hvctrl32 PROPERTIES INSTALL_RPATH "$ORIGIN")

@@ -38,7 +38,8 @@ for f in lib/libhvctrl32.so lib/libstandin.so include/hvctrl32.h \
          lib/pkgconfig/hvctrl32.pc; do
   need "$home/hvctrl32/linux-i386/$f"
 done
-for f in bin/HVCTRL32.dll lib/libHVCTRL32.dll.a lib/HVCTRL32.def include/hvctrl32.h; do
+for f in bin/HVCTRL32.dll lib/libHVCTRL32.dll.a lib/HVCTRL32.lib lib/HVCTRL32.def \
+         include/hvctrl32.h; do
   need "$home/hvctrl32/windows-i686/$f"
 done
 for package in linux-i386 windows-i686; do
