@@ -5,6 +5,25 @@
 #ifndef HVCTRL32_H
 #define HVCTRL32_H
 
+/* ---- Version --------------------------------------------------------------------------- */
+/* The release, kept here and nowhere else: the build reads it for the DLL's version resource
+   (which includes this header), the CMake package and pkg-config. HVCTRL32_VERSION is one
+   number for comparisons, major x 10000 + minor x 100 + patch (10203 for 1.2.3);
+   HVCTRL32_VERSION_STRING is "1.2.3". */
+#define HVCTRL32_VERSION_MAJOR 1
+#define HVCTRL32_VERSION_MINOR 0
+#define HVCTRL32_VERSION_PATCH 0
+
+#define HVCTRL32_VERSION \
+    (HVCTRL32_VERSION_MAJOR * 10000 + HVCTRL32_VERSION_MINOR * 100 + HVCTRL32_VERSION_PATCH)
+#define HVCTRL32_STRINGIZE_(text) #text
+#define HVCTRL32_STRINGIZE(text) HVCTRL32_STRINGIZE_(text)
+#define HVCTRL32_VERSION_STRING \
+    HVCTRL32_STRINGIZE(HVCTRL32_VERSION_MAJOR.HVCTRL32_VERSION_MINOR.HVCTRL32_VERSION_PATCH)
+
+/* A resource compiler reads only the version. */
+#ifndef RC_INVOKED
+
 #include <windows.h>
 #include <stddef.h>
 
@@ -483,9 +502,9 @@ ATOM WINAPI RegisterGasGauge(HINSTANCE hInstance);
 
    HVStatusClass (window procedure _statusWndProc@16) answers, each before the default
    procedure, whose result it returns:
-     WM_CREATE          creates its two SText fields (identifier 1, the status text, laid over
-                        the bar; identifier 2, the count, kept 0 by 0); -1 when one cannot be
-                        created
+     WM_CREATE          creates its two SText fields (HV_STATUS_TEXT_ID, the status text, laid
+                        over the bar; HV_STATUS_COUNT_ID, the count, kept 0 by 0); -1 when one
+                        cannot be created
      WM_SIZE            lays the status field at (2, 1), 4 narrower and 2 lower than the bar,
                         and repaints the whole bar
      WM_PAINT           MsgTimer
@@ -505,6 +524,10 @@ ATOM WINAPI RegisterGasGauge(HINSTANCE hInstance);
 
 #define HV_STATUS_CLASS "HVStatusClass"
 #define HV_STEXT_CLASS  "SText"
+
+/* The child identifiers of the bar's two SText fields (GetDlgItem on the bar finds them). */
+#define HV_STATUS_TEXT_ID  1 /* the status text, laid over the bar */
+#define HV_STATUS_COUNT_ID 2 /* the count, kept 0 by 0 */
 
 /* Makes the bar's drawing objects (button highlight and shadow brushes of the moment, the font
    "Helv" of cell height 12, or the system font when that cannot be made), releasing any set that
@@ -584,11 +607,16 @@ UINT __cdecl InitTimeDisplay(HINSTANCE hInstance);
    lParam (x low, y high word), with 0 hides it; WM_NCHITTEST answers HTTRANSPARENT, so the
    mouse reaches what lies beneath. Its WM_CREATE refuses a null control, one whose class cannot
    be read or is HVtipclass itself, and an empty text.
-   Properties of a tipped control, under the integer atoms 10000 to 10004: the low and high
-   16 bits of its previous window procedure, the delay flag (0 or 1), the tip window, and the
-   time-out mark (1 once the display time hid the tip). */
+   Properties of a tipped control, under the integer atoms HV_TIPPROP_* (read them with
+   GetPropA(control, MAKEINTATOM(HV_TIPPROP_WINDOW)) and the like). */
 #define HV_TIP_CLASS "HVtipclass"
 #define TIP_SHOW     (WM_USER + 1024)
+
+#define HV_TIPPROP_PROCLOW  10000 /* the low 16 bits of the control's previous procedure */
+#define HV_TIPPROP_PROCHIGH 10001 /* its high 16 bits */
+#define HV_TIPPROP_DELAY    10002 /* 1 while the show delay runs or has run, else 0 */
+#define HV_TIPPROP_WINDOW   10003 /* the control's tip window */
+#define HV_TIPPROP_TIMEDOUT 10004 /* 1 once the display time hid the tip, else 0 */
 
 /* Registers HVtipclass for hInstance; 1 whatever the registration gave. */
 int __cdecl InitializeTips(HINSTANCE hInstance);
@@ -631,5 +659,7 @@ UINT __cdecl InitDips(HINSTANCE hInstance);
 #ifdef __cplusplus
 }
 #endif
+
+#endif /* RC_INVOKED */
 
 #endif
