@@ -2,6 +2,8 @@
 
 #include <stdio.h>
 
+#include "record.h"
+
 #define RECORD_MAX_TEXT  4096
 #define RECORD_MAX_SHOTS 64
 
@@ -15,11 +17,20 @@ static struct {
         RECT client;
     } shots[RECORD_MAX_SHOTS];
     int shotCount;
+    char folder[MAX_PATH];
+    int written;  // pictures written
+    BOOL noting;  // between RecordBegin and RecordEnd
 } g_notes;
+
+void RecordStartNotes(LPCSTR folder)
+{
+    lstrcpynA(g_notes.folder, folder, sizeof g_notes.folder);
+    g_notes.noting = TRUE;
+}
 
 void RecordNoteText(HDC hdc, const RECT *cells)
 {
-    if (g_notes.textCount >= RECORD_MAX_TEXT || cells->right <= cells->left)
+    if (!g_notes.noting || g_notes.textCount >= RECORD_MAX_TEXT || cells->right <= cells->left)
         return;
     if (GetObjectType(hdc) == OBJ_MEMDC)
         return;
@@ -32,7 +43,7 @@ void RecordNoteText(HDC hdc, const RECT *cells)
             origin.y + corners[1].y);
 }
 
-void RecordNoteShot(LPCSTR name, HWND hwnd)
+static void RecordNoteShot(LPCSTR name, HWND hwnd)
 {
     if (g_notes.shotCount >= RECORD_MAX_SHOTS)
         return;
@@ -44,7 +55,7 @@ void RecordNoteShot(LPCSTR name, HWND hwnd)
     g_notes.shotCount++;
 }
 
-BOOL RecordWriteNotes(LPCSTR folder, BOOL ok)
+static BOOL RecordWriteNotes(LPCSTR folder, BOOL ok)
 {
     char path[MAX_PATH];
     wsprintfA(path, "%s/shots.txt", folder);
@@ -74,4 +85,25 @@ BOOL RecordWriteNotes(LPCSTR folder, BOOL ok)
     if (status != NULL)
         fclose(status);
     return written;
+}
+
+BOOL RecordShot(LPCSTR name, HWND hwnd)
+{
+    RecordPump();
+    RecordNoteShot(name, hwnd);
+    if (!RecordWritePicture(g_notes.folder, name, hwnd))
+        return FALSE;
+    g_notes.written++;
+    return TRUE;
+}
+
+int RecordShotCount(void)
+{
+    return g_notes.written;
+}
+
+BOOL RecordEnd(BOOL ok)
+{
+    g_notes.noting = FALSE;
+    return RecordWriteNotes(g_notes.folder, ok);
 }

@@ -1,12 +1,15 @@
-// The notes a run keeps until RecordEnd writes them; shared by both platforms' record files.
+// What both platforms' record files share: the notes a run keeps until RecordEnd writes them,
+// and the calls each platform's file provides for it.
 #pragma once
 
 #include <windows.h>
 
-// Notes a run of text: `cells` in the logical coordinates of `hdc`. Text drawn into a memory
-// DC puts nothing on the screen and is not noted.
+// Starts the notes of a run that writes into `folder`; called by RecordBegin.
+void RecordStartNotes(LPCSTR folder);
+// Notes a run of text: `cells` in the logical coordinates of `hdc`, between RecordBegin and
+// RecordEnd. Text drawn into a memory DC puts nothing on the screen and is not noted.
 void RecordNoteText(HDC hdc, const RECT *cells);
-// Notes a picture named `name` of the window `hwnd` as it is now.
-void RecordNoteShot(LPCSTR name, HWND hwnd);
-// Writes the three files of RecordEnd into `folder`.
-BOOL RecordWriteNotes(LPCSTR folder, BOOL ok);
+
+// Provided by each platform: writes the picture of `hwnd` named `name` into `folder`, saying
+// why on standard error when it cannot.
+BOOL RecordWritePicture(LPCSTR folder, LPCSTR name, HWND hwnd);

@@ -9,16 +9,9 @@
 #include "record.h"
 #include "record_notes.h"
 
-namespace {
-
-std::string g_folder;  // where the pictures go
-int g_written;         // how many pictures went there
-
-}  // namespace
-
 BOOL RecordBegin(LPCSTR folder, const SYSTEMTIME *moment, int cx, int cy)
 {
-    g_folder = folder;
+    RecordStartNotes(folder);
     mkdir(folder, 0755);
     StandinUseVirtualTime(moment);
     // Pictures are read from the screen, and a window is never made larger than the screen.
@@ -32,26 +25,11 @@ void RecordPump(void)
     StandinPump();
 }
 
-BOOL RecordShot(LPCSTR name, HWND hwnd)
+BOOL RecordWritePicture(LPCSTR folder, LPCSTR name, HWND hwnd)
 {
-    RecordPump();
-    std::string path = g_folder + "/" + name + ".png";
-    RecordNoteShot(name, hwnd);
-    if (!StandinSaveWindowPng(hwnd, path.c_str())) {
-        fprintf(stderr, "%s cannot be written\n", path.c_str());
-        return FALSE;
-    }
-    g_written++;
-    return TRUE;
-}
-
-int RecordShotCount(void)
-{
-    return g_written;
-}
-
-BOOL RecordEnd(BOOL ok)
-{
-    StandinSetTextHook(NULL);
-    return RecordWriteNotes(g_folder.c_str(), ok);
+    std::string path = std::string(folder) + "/" + name + ".png";
+    if (StandinSaveWindowPng(hwnd, path.c_str()))
+        return TRUE;
+    fprintf(stderr, "%s cannot be written\n", path.c_str());
+    return FALSE;
 }

@@ -8,9 +8,6 @@
 #include "record.h"
 #include "record_notes.h"
 
-static char g_folder[MAX_PATH];
-static int g_written;
-
 // ---- The import table ----------------------------------------------------------------------
 
 // Replaces `module`'s import of `name` from `dll` with `replacement`; the address it had is
@@ -208,7 +205,7 @@ BOOL RecordBegin(LPCSTR folder, const SYSTEMTIME *moment, int cx, int cy)
 {
     (void)cx;
     (void)cy;
-    lstrcpynA(g_folder, folder, sizeof g_folder);
+    RecordStartNotes(folder);
     g_moment = *moment;
     CreateDirectoryA(folder, NULL);
     HMODULE library = LoadLibraryA("HVCTRL32.dll");
@@ -233,24 +230,12 @@ void RecordPump(void)
     }
 }
 
-BOOL RecordShot(LPCSTR name, HWND hwnd)
+BOOL RecordWritePicture(LPCSTR folder, LPCSTR name, HWND hwnd)
 {
-    RecordPump();
-    RecordNoteShot(name, hwnd);
     char path[MAX_PATH];
-    wsprintfA(path, "%s\\%s.bmp", g_folder, name);
-    if (!WriteWindowBmp(hwnd, path))
-        return FALSE;
-    g_written++;
-    return TRUE;
-}
-
-int RecordShotCount(void)
-{
-    return g_written;
-}
-
-BOOL RecordEnd(BOOL ok)
-{
-    return RecordWriteNotes(g_folder, ok);
+    wsprintfA(path, "%s\\%s.bmp", folder, name);
+    if (WriteWindowBmp(hwnd, path))
+        return TRUE;
+    fprintf(stderr, "%s cannot be written\n", path);
+    return FALSE;
 }
