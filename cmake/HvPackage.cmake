@@ -6,7 +6,8 @@
 # Linux: lib/libhvctrl32.so and lib/libstandin.so, include/hvctrl32.h, and the stand-in's
 # Win32 headers in include/hvctrl32-platform (windows.h and standin.h with their parts).
 # Both: lib/cmake/HVCTRL32 (find_package(HVCTRL32) gives the imported target
-# HVCTRL32::hvctrl32); Linux also lib/pkgconfig/hvctrl32.pc.
+# HVCTRL32::hvctrl32, and the toolchain files of the two builds lie beside it); Linux also
+# lib/pkgconfig/hvctrl32.pc, whose link line puts the library's folder in the run path.
 include(CMakePackageConfigHelpers)
 
 set(HV_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/HVCTRL32")
@@ -33,8 +34,17 @@ endif()
 configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/package/HVCTRL32Config.cmake.in"
   "${PROJECT_BINARY_DIR}/HVCTRL32Config.cmake" INSTALL_DESTINATION "${HV_PACKAGE_DIR}"
   PATH_VARS CMAKE_INSTALL_BINDIR CMAKE_INSTALL_LIBDIR CMAKE_INSTALL_INCLUDEDIR)
+# The Linux targets carry -m32 themselves, so a host configured for 64 bits may use them too;
+# the DLL's package keeps CMake's check that the host is 32-bit.
+if(WIN32)
+  set(hv_arch_independent "")
+else()
+  set(hv_arch_independent ARCH_INDEPENDENT)
+endif()
 write_basic_package_version_file("${PROJECT_BINARY_DIR}/HVCTRL32ConfigVersion.cmake"
-  COMPATIBILITY SameMajorVersion)
+  COMPATIBILITY SameMajorVersion ${hv_arch_independent})
 install(FILES "${PROJECT_BINARY_DIR}/HVCTRL32Config.cmake"
               "${PROJECT_BINARY_DIR}/HVCTRL32ConfigVersion.cmake"
+              "${PROJECT_SOURCE_DIR}/cmake/mingw-i686.cmake"
+              "${PROJECT_SOURCE_DIR}/cmake/linux-i386.cmake"
         DESTINATION "${HV_PACKAGE_DIR}")

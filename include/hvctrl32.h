@@ -5,6 +5,25 @@
 #ifndef HVCTRL32_H
 #define HVCTRL32_H
 
+/* ---- Version --------------------------------------------------------------------------- */
+/* The release, kept here and nowhere else: the build reads it for the DLL's version resource
+   (which includes this header), the CMake package and pkg-config. HVCTRL32_VERSION is one
+   number for comparisons, major x 10000 + minor x 100 + patch (10203 for 1.2.3);
+   HVCTRL32_VERSION_STRING is "1.2.3". */
+#define HVCTRL32_VERSION_MAJOR 1
+#define HVCTRL32_VERSION_MINOR 0
+#define HVCTRL32_VERSION_PATCH 0
+
+#define HVCTRL32_VERSION \
+    (HVCTRL32_VERSION_MAJOR * 10000 + HVCTRL32_VERSION_MINOR * 100 + HVCTRL32_VERSION_PATCH)
+#define HVCTRL32_STRINGIZE_(text) #text
+#define HVCTRL32_STRINGIZE(text) HVCTRL32_STRINGIZE_(text)
+#define HVCTRL32_VERSION_STRING \
+    HVCTRL32_STRINGIZE(HVCTRL32_VERSION_MAJOR.HVCTRL32_VERSION_MINOR.HVCTRL32_VERSION_PATCH)
+
+/* A resource compiler reads only the version. */
+#ifndef RC_INVOKED
+
 #include <windows.h>
 #include <stddef.h>
 
@@ -17,6 +36,17 @@ extern "C" {
    DLL's exports come from its .def file instead. */
 #if defined(__GNUC__) && !defined(_WIN32)
 #pragma GCC visibility push(default)
+#endif
+
+/* The layouts of the records below are checked by the compiler in every language a host may
+   use: static_assert in C++11 (and Visual C++ 2010) and later, _Static_assert in C11, and in
+   C89, C99 and C++98 an array that would have a negative size, declared and never defined. */
+#if defined(__cplusplus) && (__cplusplus >= 201103L || (defined(_MSC_VER) && _MSC_VER >= 1600))
+#define HV_LAYOUT_CHECK(condition, message) static_assert(condition, message)
+#elif !defined(__cplusplus) && defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#define HV_LAYOUT_CHECK(condition, message) _Static_assert(condition, message)
+#else
+#define HV_LAYOUT_CHECK(condition, message) extern char hvLayoutCheck[(condition) ? 1 : -1]
 #endif
 
 /* ---- Library frame and registration ---------------------------------------------------- */
@@ -246,10 +276,8 @@ typedef struct BitmapButtonImage {
     WORD bbiBitmap;
 } BitmapButtonImage;
 
-#ifdef __cplusplus
-static_assert(offsetof(BitmapButtonImage, bbiModule) == 0, "BitmapButtonImage module at 0");
-static_assert(offsetof(BitmapButtonImage, bbiBitmap) == 4, "BitmapButtonImage number at 4");
-#endif
+HV_LAYOUT_CHECK(offsetof(BitmapButtonImage, bbiModule) == 0, "BitmapButtonImage module at 0");
+HV_LAYOUT_CHECK(offsetof(BitmapButtonImage, bbiBitmap) == 4, "BitmapButtonImage number at 4");
 
 /* Registers HV_BMPBUTTON_CLASS for hInstance: the class atom zero-extended, 0 on failure (for
    example when already registered for that module). */
@@ -302,12 +330,10 @@ typedef struct CalendarDate {
     int cdYear;
 } CalendarDate;
 
-#ifdef __cplusplus
-static_assert(offsetof(CalendarDate, cdDay) == 12, "CalendarDate day at 12");
-static_assert(offsetof(CalendarDate, cdMonth) == 16, "CalendarDate month at 16");
-static_assert(offsetof(CalendarDate, cdYear) == 20, "CalendarDate year at 20");
-static_assert(sizeof(CalendarDate) == 24, "CalendarDate is 24 bytes");
-#endif
+HV_LAYOUT_CHECK(offsetof(CalendarDate, cdDay) == 12, "CalendarDate day at 12");
+HV_LAYOUT_CHECK(offsetof(CalendarDate, cdMonth) == 16, "CalendarDate month at 16");
+HV_LAYOUT_CHECK(offsetof(CalendarDate, cdYear) == 20, "CalendarDate year at 20");
+HV_LAYOUT_CHECK(sizeof(CalendarDate) == 24, "CalendarDate is 24 bytes");
 
 /* ---- Column slider: HVPSS_SLIDER ------------------------------------------------------- */
 /* A header bar: labelled columns side by side whose left edges are kept in percent of the bar's
@@ -446,16 +472,14 @@ typedef struct GasGaugeExtra {
 #define GGW_BARCOLOR 16
 #define GGW_FLAGS    20
 
-#ifdef __cplusplus
-static_assert(offsetof(GasGaugeExtra, ggRange) == GGW_RANGE, "gauge range at 0");
-static_assert(offsetof(GasGaugeExtra, ggPosition) == GGW_POSITION, "gauge position at 4");
-static_assert(offsetof(GasGaugeExtra, ggWidth) == GGW_WIDTH, "gauge width at 8");
-static_assert(offsetof(GasGaugeExtra, ggHeight) == GGW_HEIGHT, "gauge height at 10");
-static_assert(offsetof(GasGaugeExtra, ggBkColor) == GGW_BKCOLOR, "gauge background colour at 12");
-static_assert(offsetof(GasGaugeExtra, ggBarColor) == GGW_BARCOLOR, "gauge bar colour at 16");
-static_assert(offsetof(GasGaugeExtra, ggFlags) == GGW_FLAGS, "gauge flags at 20");
-static_assert(sizeof(GasGaugeExtra) == 26, "the gauge has 26 window extra bytes");
-#endif
+HV_LAYOUT_CHECK(offsetof(GasGaugeExtra, ggRange) == GGW_RANGE, "gauge range at 0");
+HV_LAYOUT_CHECK(offsetof(GasGaugeExtra, ggPosition) == GGW_POSITION, "gauge position at 4");
+HV_LAYOUT_CHECK(offsetof(GasGaugeExtra, ggWidth) == GGW_WIDTH, "gauge width at 8");
+HV_LAYOUT_CHECK(offsetof(GasGaugeExtra, ggHeight) == GGW_HEIGHT, "gauge height at 10");
+HV_LAYOUT_CHECK(offsetof(GasGaugeExtra, ggBkColor) == GGW_BKCOLOR, "gauge background colour at 12");
+HV_LAYOUT_CHECK(offsetof(GasGaugeExtra, ggBarColor) == GGW_BARCOLOR, "gauge bar colour at 16");
+HV_LAYOUT_CHECK(offsetof(GasGaugeExtra, ggFlags) == GGW_FLAGS, "gauge flags at 20");
+HV_LAYOUT_CHECK(sizeof(GasGaugeExtra) == 26, "the gauge has 26 window extra bytes");
 
 /* Registers HVGasGauge for hInstance: the class atom, 0 on failure (already registered). */
 ATOM WINAPI RegisterGasGauge(HINSTANCE hInstance);
@@ -472,9 +496,9 @@ ATOM WINAPI RegisterGasGauge(HINSTANCE hInstance);
 
    HVStatusClass (window procedure _statusWndProc@16) answers, each before the default
    procedure, whose result it returns:
-     WM_CREATE          creates its two SText fields (identifier 1, the status text, laid over
-                        the bar; identifier 2, the count, kept 0 by 0); -1 when one cannot be
-                        created
+     WM_CREATE          creates its two SText fields (HV_STATUS_TEXT_ID, the status text, laid
+                        over the bar; HV_STATUS_COUNT_ID, the count, kept 0 by 0); -1 when one
+                        cannot be created
      WM_SIZE            lays the status field at (2, 1), 4 narrower and 2 lower than the bar,
                         and repaints the whole bar
      WM_PAINT           MsgTimer
@@ -494,6 +518,10 @@ ATOM WINAPI RegisterGasGauge(HINSTANCE hInstance);
 
 #define HV_STATUS_CLASS "HVStatusClass"
 #define HV_STEXT_CLASS  "SText"
+
+/* The child identifiers of the bar's two SText fields (GetDlgItem on the bar finds them). */
+#define HV_STATUS_TEXT_ID  1 /* the status text, laid over the bar */
+#define HV_STATUS_COUNT_ID 2 /* the count, kept 0 by 0 */
 
 /* Makes the bar's drawing objects (button highlight and shadow brushes of the moment, the font
    "Helv" of cell height 12, or the system font when that cannot be made), releasing any set that
@@ -569,11 +597,16 @@ UINT __cdecl InitTimeDisplay(HINSTANCE hInstance);
    lParam (x low, y high word), with 0 hides it; WM_NCHITTEST answers HTTRANSPARENT, so the
    mouse reaches what lies beneath. Its WM_CREATE refuses a null control, one whose class cannot
    be read or is HVtipclass itself, and an empty text.
-   Properties of a tipped control, under the integer atoms 10000 to 10004: the low and high
-   16 bits of its previous window procedure, the delay flag (0 or 1), the tip window, and the
-   time-out mark (1 once the display time hid the tip). */
+   Properties of a tipped control, under the integer atoms HV_TIPPROP_* (read them with
+   GetPropA(control, MAKEINTATOM(HV_TIPPROP_WINDOW)) and the like). */
 #define HV_TIP_CLASS "HVtipclass"
 #define TIP_SHOW     (WM_USER + 1024)
+
+#define HV_TIPPROP_PROCLOW  10000 /* the low 16 bits of the control's previous procedure */
+#define HV_TIPPROP_PROCHIGH 10001 /* its high 16 bits */
+#define HV_TIPPROP_DELAY    10002 /* 1 while the show delay runs or has run, else 0 */
+#define HV_TIPPROP_WINDOW   10003 /* the control's tip window */
+#define HV_TIPPROP_TIMEDOUT 10004 /* 1 once the display time hid the tip, else 0 */
 
 /* Registers HVtipclass for hInstance; 1 whatever the registration gave. */
 int __cdecl InitializeTips(HINSTANCE hInstance);
@@ -616,5 +649,7 @@ UINT __cdecl InitDips(HINSTANCE hInstance);
 #ifdef __cplusplus
 }
 #endif
+
+#endif /* RC_INVOKED */
 
 #endif

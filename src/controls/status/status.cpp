@@ -15,8 +15,6 @@
 #define STATUS_FONT_HEIGHT 12  // cell height, in logical units
 #define STATUS_FONT_FACE   "Helv"
 #define STATUS_FIELD_STYLE (WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS)
-#define STATUS_TEXT_ID     1
-#define STATUS_COUNT_ID    2
 #define STATUS_BLOCK_SIZE  255  // an update's text block: 254 characters and a zero
 #define STATUS_YIELD_COUNT 3    // messages an update dispatches, so the bar repaints
 
@@ -206,10 +204,10 @@ static HWND StatusCreateField(HWND hwndBar, int id)
 static LRESULT StatusCreate(HWND hwnd)
 {
     StatusNeedTools();
-    statusTextWnd = StatusCreateField(hwnd, STATUS_TEXT_ID);
+    statusTextWnd = StatusCreateField(hwnd, HV_STATUS_TEXT_ID);
     if (statusTextWnd == NULL)
         return -1;
-    statusCountWnd = StatusCreateField(hwnd, STATUS_COUNT_ID);
+    statusCountWnd = StatusCreateField(hwnd, HV_STATUS_COUNT_ID);
     if (statusCountWnd == NULL)
         return -1;
     return 0;
