@@ -100,10 +100,22 @@ std::string GeneratedPart(const std::string& title, const std::vector<std::strin
         std::smatch m;
         if (!std::regex_match(line, m, define))
             continue;
-        std::string value = m[2].str(), number = NumberOf(value);
+        // A comment after the value says what it is for.
+        std::string value = m[2].str(), note;
+        if (size_t comment = value.find("/*"); comment != std::string::npos) {
+            size_t end = value.find("*/", comment);
+            note = value.substr(comment + 2, end == std::string::npos ? std::string::npos
+                                                                      : end - comment - 2);
+            value.erase(value.find_last_not_of(' ', comment - 1) + 1);
+            note.erase(0, note.find_first_not_of(' '));
+            note.erase(note.find_last_not_of(' ') + 1);
+        }
+        std::string number = NumberOf(value);
         table << "| `" << m[1].str() << "` | `" << value << "`";
         if (!number.empty() && number != value)
             table << " = " << number;
+        if (!note.empty())
+            table << ": " << note;
         table << " |\n";
     }
     if (!table.str().empty())
