@@ -1,7 +1,7 @@
 // Virtual time: one clock behind GetLocalTime, GetSystemTime, GetTickCount, Sleep and the
 // timers, standing still until the test moves it. The system's clock is not ours to set, so
-// the wrappers answer in its place; timers set while it runs are kept here and delivered by
-// StandinPump when due.
+// the wrappers answer in its place; timers set while it runs are kept here and handed out by
+// PeekMessageA and GetMessageA when due, after everything else the queue holds.
 #include "hooks.h"
 #include "standin.h"
 
@@ -88,6 +88,83 @@ UINT_PTR WINAPI HookSetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc
   return id ? id : 1;
 }
 
+// Marks timers whose time has come; the next due time keeps the period's phase.
+void MarkDueTimers() {
+  Clock& clock = State();
+  std::erase_if(clock.timers, [](const Timer& t) { return t.hwnd && !IsWindow(t.hwnd); });
+  for (Timer& t : clock.timers) {
+    if (clock.elapsedMs < t.due) continue;
+    t.ready = true;
+    t.due += ((clock.elapsedMs - t.due) / t.interval + 1) * t.interval;
+  }
+}
+
+bool Passes(const Timer& t, HWND filter, UINT first, UINT last) {
+  bool range = (first == 0 && last == 0) || (WM_TIMER >= first && WM_TIMER <= last);
+  bool window = !filter || filter == t.hwnd || IsChild(filter, t.hwnd);
+  return range && window;
+}
+
+// A virtual timer that is due, as the message the queue would hand out for it.
+bool TakeDueTimer(HWND filter, UINT first, UINT last, bool remove, MSG* out) {
+  if (!State().on) return false;
+  MarkDueTimers();
+  for (Timer& t : State().timers) {
+    if (!t.ready || !Passes(t, filter, first, last)) continue;
+    POINT pt;
+    GetCursorPos(&pt);
+    *out = MSG{t.hwnd, WM_TIMER, t.id, reinterpret_cast<LPARAM>(t.proc), HookGetTickCount(), pt};
+    if (remove) t.ready = false;
+    return true;
+  }
+  return false;
+}
+
+// Virtual time moved on to the next timer that can satisfy the filters; false when none can.
+bool WaitForTimer(HWND filter, UINT first, UINT last) {
+  Clock& clock = State();
+  bool any = false;
+  std::uint64_t next = 0;
+  for (const Timer& t : clock.timers) {
+    if (!Passes(t, filter, first, last)) continue;
+    std::uint64_t due = t.ready ? clock.elapsedMs : t.due;
+    if (!any || due < next) next = due;
+    any = true;
+  }
+  if (any && next > clock.elapsedMs) clock.elapsedMs = next;
+  return any;
+}
+
+BOOL WINAPI HookPeekMessageA(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT remove) {
+  auto peek = HV_REAL(kUser, PeekMessageA);
+  while (peek(msg, hwnd, first, last, remove)) {
+    if (!IsMoveEcho(*msg)) return TRUE;
+    if (!(remove & PM_REMOVE)) peek(msg, hwnd, msg->message, msg->message, PM_REMOVE);
+  }
+  return TakeDueTimer(hwnd, first, last, (remove & PM_REMOVE) != 0, msg);
+}
+
+BOOL WINAPI HookGetMessageA(LPMSG msg, HWND hwnd, UINT first, UINT last) {
+  if (!State().on) return HV_REAL(kUser, GetMessageA)(msg, hwnd, first, last);
+  for (;;) {
+    if (HookPeekMessageA(msg, hwnd, first, last, PM_REMOVE)) return msg->message != WM_QUIT;
+    if (!WaitForTimer(hwnd, first, last)) return HV_REAL(kUser, GetMessageA)(msg, hwnd, first, last);
+  }
+}
+
+// The system calls a timer procedure named in a WM_TIMER only when it set that timer itself.
+LRESULT WINAPI HookDispatchMessageA(const MSG* msg) {
+  if (msg->message == WM_TIMER && msg->lParam) {
+    for (const Timer& t : State().timers)
+      if (reinterpret_cast<LPARAM>(t.proc) == msg->lParam && t.hwnd == msg->hwnd &&
+          t.id == msg->wParam) {
+        t.proc(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
+        return 0;
+      }
+  }
+  return HV_REAL(kUser, DispatchMessageA)(msg);
+}
+
 BOOL WINAPI HookKillTimer(HWND hwnd, UINT_PTR id) {
   auto it = FindTimer(hwnd, id);
   if (it == State().timers.end()) return HV_REAL(kUser, KillTimer)(hwnd, id);
@@ -99,33 +176,13 @@ const Hook kHooks[] = {
     HV_HOOK(kKernel, GetLocalTime), HV_HOOK(kKernel, GetSystemTime),
     HV_HOOK(kKernel, GetTickCount), HV_HOOK(kKernel, Sleep),
     HV_HOOK(kUser, SetTimer),       HV_HOOK(kUser, KillTimer),
+    HV_HOOK(kUser, PeekMessageA),   HV_HOOK(kUser, GetMessageA),
+    HV_HOOK(kUser, DispatchMessageA),
 };
 
 }  // namespace
 
 bool VirtualTimeOn() { return State().on; }
-
-int DeliverDueTimers() {
-  Clock& clock = State();
-  std::erase_if(clock.timers, [](const Timer& t) { return t.hwnd && !IsWindow(t.hwnd); });
-  for (Timer& t : clock.timers) {
-    if (clock.elapsedMs < t.due) continue;
-    t.ready = true;
-    t.due += ((clock.elapsedMs - t.due) / t.interval + 1) * t.interval;
-  }
-  int delivered = 0;
-  // A timer's handler may set or kill timers: look the list up again after each one.
-  for (size_t i = 0; i < clock.timers.size(); ++i) {
-    if (!clock.timers[i].ready) continue;
-    Timer t = clock.timers[i];
-    clock.timers[i].ready = false;
-    DWORD tick = HookGetTickCount();
-    if (t.proc) t.proc(t.hwnd, WM_TIMER, t.id, tick);
-    else if (t.hwnd && IsWindow(t.hwnd)) SendMessageA(t.hwnd, WM_TIMER, t.id, 0);
-    ++delivered;
-  }
-  return delivered;
-}
 
 void ResetClock() { State() = Clock{}; }
 

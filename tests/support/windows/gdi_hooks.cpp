@@ -20,6 +20,26 @@ HDC Obtained(HDC dc) {
 }
 
 // Every call that makes an object: the fault first, then the real call, then the count.
+// Under Wine what a window drew reaches the screen when the thread flushes its batch and
+// next looks at its queue: a pixel is read from a window or the screen after both.
+void FlushDrawing(HDC dc) {
+  if (!dc || GetObjectType(dc) != OBJ_DC) return;
+  GdiFlush();
+  MSG msg;
+  HV_REAL(kUser, PeekMessageA)(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_NOYIELD);
+}
+
+COLORREF WINAPI HookGetPixel(HDC dc, int x, int y) {
+  FlushDrawing(dc);
+  return HV_REAL(kGdi, GetPixel)(dc, x, y);
+}
+
+BOOL WINAPI HookBitBlt(HDC dest, int x, int y, int cx, int cy, HDC source, int sx, int sy,
+                       DWORD rop) {
+  FlushDrawing(source);
+  return HV_REAL(kGdi, BitBlt)(dest, x, y, cx, cy, source, sx, sy, rop);
+}
+
 #define HV_OBJECT_HOOK(ret, fn, params, args)              \
   ret WINAPI Hook##fn params {                             \
     if (ShouldFail(STANDIN_FAULT_GDIOBJECT)) return nullptr; \
@@ -110,6 +130,16 @@ HDC WINAPI HookGetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
   return Obtained(HV_REAL(kUser, GetDCEx)(hwnd, clip, flags));
 }
 
+// A paint without a DC: nothing can be painted, and the window keeps what it has to paint.
+HDC WINAPI HookBeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
+  if (IsWindow(hwnd) && ps && ShouldFail(STANDIN_FAULT_GETDC)) {
+    *ps = PAINTSTRUCT{};
+    GetUpdateRect(hwnd, &ps->rcPaint, FALSE);
+    return nullptr;
+  }
+  return HV_REAL(kUser, BeginPaint)(hwnd, ps);
+}
+
 int WINAPI HookReleaseDC(HWND hwnd, HDC dc) {
   if (!Untrack(Kind::Dc, dc)) NoteMisuse("ReleaseDC of a DC that was not obtained or is released");
   return HV_REAL(kUser, ReleaseDC)(hwnd, dc);
@@ -156,8 +186,10 @@ const Hook kHooks[] = {
     HV_HOOK(kGdi, CreateDCA),          HV_HOOK(kGdi, DeleteDC),
     HV_HOOK(kUser, GetDC),             HV_HOOK(kUser, GetWindowDC),
     HV_HOOK(kUser, GetDCEx),           HV_HOOK(kUser, ReleaseDC),
+    HV_HOOK(kUser, BeginPaint),
     HV_HOOK(kUser, CreateCursor),      HV_HOOK(kUser, DestroyCursor),
     HV_HOOK(kUser, CreateIconIndirect), HV_HOOK(kUser, DestroyIcon),
+    HV_HOOK(kGdi, GetPixel),           HV_HOOK(kGdi, BitBlt),
 };
 
 }  // namespace

@@ -42,6 +42,10 @@ void InstallAllHooks();
     return real;                                                                         \
   }())
 
+// A mouse move the display server sent back of the test's own placing, not a move of the
+// test's: at another place than the test put the cursor, or a repeat (pump.cpp).
+bool IsMoveEcho(const MSG& msg);
+
 // Faults (faults.cpp): true when this call of `kind` is the one to fail.
 bool ShouldFail(UINT kind);
 bool ClassFails(LPCSTR className, UINT kind);
@@ -62,9 +66,6 @@ void DestroyTrackedWindows();
 void DeleteTrackedObjects();
 
 // Virtual time (clock.cpp).
-bool VirtualTimeOn();
-// Delivers the virtual timers that are due now; returns how many.
-int DeliverDueTimers();
 void ResetClock();
 
 // Desktop state (desktop.cpp).

@@ -45,8 +45,8 @@ bool IsMadeModule(HINSTANCE module) {
   return false;
 }
 
-// A bitmap from packed DIB data as LoadBitmapA makes one: monochrome from a 1-bpp DIB, of the
-// screen's format from any other.
+// A bitmap from packed DIB data as LoadBitmapA makes one: of the screen's format, whatever the
+// DIB's depth, as CreateDIBitmap on the screen's DC makes it.
 HBITMAP BitmapFromDib(const std::vector<BYTE>& dib) {
   if (dib.size() < sizeof(BITMAPINFOHEADER)) return nullptr;
   auto* info = reinterpret_cast<const BITMAPINFO*>(dib.data());
@@ -57,8 +57,7 @@ HBITMAP BitmapFromDib(const std::vector<BYTE>& dib) {
   int height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
   // The screen DC is the loader's own business: it takes no GetDC fault and is not counted.
   HDC screen = HV_REAL(kUser, GetDC)(nullptr);
-  HBITMAP bitmap = header.biBitCount == 1 ? CreateBitmap(header.biWidth, height, 1, 1, nullptr)
-                                          : CreateCompatibleBitmap(screen, header.biWidth, height);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, header.biWidth, height);
   if (bitmap) SetDIBits(screen, bitmap, 0, height, bits, info, DIB_RGB_COLORS);
   HV_REAL(kUser, ReleaseDC)(nullptr, screen);
   return bitmap;
