@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 CTEST_FLAGS ?= --output-on-failure -j $(JOBS) --timeout 600
 
-.PHONY: all deps configure build test test-linux test-asan test-windows gallery bench clean
+.PHONY: all deps configure build test test-linux test-asan test-windows gallery docs bench install clean
 
 all: build
 
@@ -50,9 +50,26 @@ gallery: deps build/linux-i386/build.ninja
 	build/linux-i386/demo/gallery/hvgallery
 endif
 
+# The reference under docs/: its pictures from a fresh run of the gallery, the generated part
+# of each page from include/hvctrl32.h. The test hv_docs_current fails until this has run.
+docs: deps build/linux-i386/build.ninja
+	cmake --build --preset linux-i386 -j $(JOBS) --target hvgallery hv_docs
+	rm -rf build/linux-i386/docs-gallery
+	build/linux-i386/demo/gallery/hvgallery build/linux-i386/docs-gallery
+	build/linux-i386/tools/docs/hv_docs update include/hvctrl32.h docs build/linux-i386/docs-gallery
+
 bench: deps build/linux-i386/build.ninja
 	cmake --build --preset linux-i386 -j $(JOBS)
 	@for b in build/linux-i386/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# Builds the two libraries and installs them under PREFIX: the DLL's package in
+# PREFIX/windows-i686, the Linux one in PREFIX/linux-i386 (each a CMake package; see README).
+install: deps build/windows-i686/build.ninja build/linux-i386/build.ninja
+	@[ -n "$(PREFIX)" ] || { echo "make install: say where, as in make install PREFIX=$$HOME/hvctrl32" >&2; exit 1; }
+	cmake --build --preset windows-i686 -j $(JOBS) --target hvctrl32
+	cmake --build --preset linux-i386 -j $(JOBS) --target hvctrl32 standin
+	cmake --install build/windows-i686 --prefix "$(abspath $(PREFIX))/windows-i686"
+	cmake --install build/linux-i386 --prefix "$(abspath $(PREFIX))/linux-i386"
 
 clean:
 	rm -rf build

@@ -14,7 +14,7 @@
 #
 # Since the .so shows nothing but the list, a test that calls one of the library's internal
 # routines (a layout function, DrawBevel) compiles that routine's source file into itself, next
-# to the library it drives through the exports (see tests/frame and tests/calendar).
+# to the library it drives through the exports (hv_test_dir's INTERNAL).
 #
 # An alias line makes a second name for a function defined under another name: the .def
 # exports it under both, and on Linux the linker defines the second symbol at the first.

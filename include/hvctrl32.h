@@ -19,6 +19,17 @@ extern "C" {
 #pragma GCC visibility push(default)
 #endif
 
+/* The layouts of the records below are checked by the compiler in every language a host may
+   use: static_assert in C++11 (and Visual C++ 2010) and later, _Static_assert in C11, and in
+   C89, C99 and C++98 an array that would have a negative size, declared and never defined. */
+#if defined(__cplusplus) && (__cplusplus >= 201103L || (defined(_MSC_VER) && _MSC_VER >= 1600))
+#define HV_LAYOUT_CHECK(condition, message) static_assert(condition, message)
+#elif !defined(__cplusplus) && defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#define HV_LAYOUT_CHECK(condition, message) _Static_assert(condition, message)
+#else
+#define HV_LAYOUT_CHECK(condition, message) extern char hvLayoutCheck[(condition) ? 1 : -1]
+#endif
+
 /* ---- Library frame and registration ---------------------------------------------------- */
 
 /* Module entry: records the library's module handle for every reason; registers nothing. */
@@ -246,10 +257,8 @@ typedef struct BitmapButtonImage {
     WORD bbiBitmap;
 } BitmapButtonImage;
 
-#ifdef __cplusplus
-static_assert(offsetof(BitmapButtonImage, bbiModule) == 0, "BitmapButtonImage module at 0");
-static_assert(offsetof(BitmapButtonImage, bbiBitmap) == 4, "BitmapButtonImage number at 4");
-#endif
+HV_LAYOUT_CHECK(offsetof(BitmapButtonImage, bbiModule) == 0, "BitmapButtonImage module at 0");
+HV_LAYOUT_CHECK(offsetof(BitmapButtonImage, bbiBitmap) == 4, "BitmapButtonImage number at 4");
 
 /* Registers HV_BMPBUTTON_CLASS for hInstance: the class atom zero-extended, 0 on failure (for
    example when already registered for that module). */
@@ -302,12 +311,10 @@ typedef struct CalendarDate {
     int cdYear;
 } CalendarDate;
 
-#ifdef __cplusplus
-static_assert(offsetof(CalendarDate, cdDay) == 12, "CalendarDate day at 12");
-static_assert(offsetof(CalendarDate, cdMonth) == 16, "CalendarDate month at 16");
-static_assert(offsetof(CalendarDate, cdYear) == 20, "CalendarDate year at 20");
-static_assert(sizeof(CalendarDate) == 24, "CalendarDate is 24 bytes");
-#endif
+HV_LAYOUT_CHECK(offsetof(CalendarDate, cdDay) == 12, "CalendarDate day at 12");
+HV_LAYOUT_CHECK(offsetof(CalendarDate, cdMonth) == 16, "CalendarDate month at 16");
+HV_LAYOUT_CHECK(offsetof(CalendarDate, cdYear) == 20, "CalendarDate year at 20");
+HV_LAYOUT_CHECK(sizeof(CalendarDate) == 24, "CalendarDate is 24 bytes");
 
 /* ---- Column slider: HVPSS_SLIDER ------------------------------------------------------- */
 /* A header bar: labelled columns side by side whose left edges are kept in percent of the bar's
@@ -446,16 +453,14 @@ typedef struct GasGaugeExtra {
 #define GGW_BARCOLOR 16
 #define GGW_FLAGS    20
 
-#ifdef __cplusplus
-static_assert(offsetof(GasGaugeExtra, ggRange) == GGW_RANGE, "gauge range at 0");
-static_assert(offsetof(GasGaugeExtra, ggPosition) == GGW_POSITION, "gauge position at 4");
-static_assert(offsetof(GasGaugeExtra, ggWidth) == GGW_WIDTH, "gauge width at 8");
-static_assert(offsetof(GasGaugeExtra, ggHeight) == GGW_HEIGHT, "gauge height at 10");
-static_assert(offsetof(GasGaugeExtra, ggBkColor) == GGW_BKCOLOR, "gauge background colour at 12");
-static_assert(offsetof(GasGaugeExtra, ggBarColor) == GGW_BARCOLOR, "gauge bar colour at 16");
-static_assert(offsetof(GasGaugeExtra, ggFlags) == GGW_FLAGS, "gauge flags at 20");
-static_assert(sizeof(GasGaugeExtra) == 26, "the gauge has 26 window extra bytes");
-#endif
+HV_LAYOUT_CHECK(offsetof(GasGaugeExtra, ggRange) == GGW_RANGE, "gauge range at 0");
+HV_LAYOUT_CHECK(offsetof(GasGaugeExtra, ggPosition) == GGW_POSITION, "gauge position at 4");
+HV_LAYOUT_CHECK(offsetof(GasGaugeExtra, ggWidth) == GGW_WIDTH, "gauge width at 8");
+HV_LAYOUT_CHECK(offsetof(GasGaugeExtra, ggHeight) == GGW_HEIGHT, "gauge height at 10");
+HV_LAYOUT_CHECK(offsetof(GasGaugeExtra, ggBkColor) == GGW_BKCOLOR, "gauge background colour at 12");
+HV_LAYOUT_CHECK(offsetof(GasGaugeExtra, ggBarColor) == GGW_BARCOLOR, "gauge bar colour at 16");
+HV_LAYOUT_CHECK(offsetof(GasGaugeExtra, ggFlags) == GGW_FLAGS, "gauge flags at 20");
+HV_LAYOUT_CHECK(sizeof(GasGaugeExtra) == 26, "the gauge has 26 window extra bytes");
 
 /* Registers HVGasGauge for hInstance: the class atom, 0 on failure (already registered). */
 ATOM WINAPI RegisterGasGauge(HINSTANCE hInstance);
@@ -485,7 +490,12 @@ ATOM WINAPI RegisterGasGauge(HINSTANCE hInstance);
    SText (window procedure _fnText@16) holds its text as its window text and draws a one-pixel
    raised frame at its edge, nothing inside it. WM_SETTEXT stores the text, repaints the frame
    at once and returns 0, so SetWindowTextA on a field reports FALSE; WM_ERASEBKGND erases
-   nothing. Neither class sends notifications. */
+   nothing. Neither class sends notifications.
+   A box's text is centred in a rectangle from row 4 to the row above its bottom edge (H - 4),
+   two rows shorter than the font's cell, so the cell stands one row above and below it: the
+   lowest row of the descenders (of "g", "p", "y") is cut. This holds for the font at its cell
+   of 12 (ascent 10) as for the 13-pixel "Helv" of the classic screen fonts (ascent 11): both
+   put the base line on row H - 5 and show one descender row. */
 
 #define HV_STATUS_CLASS "HVStatusClass"
 #define HV_STEXT_CLASS  "SText"

@@ -37,7 +37,8 @@ class BenchFile {
       std::snprintf(line, sizeof line, "\"Value%06ld\"=\"setting number %ld\"\r\n", i, i);
       text += line;
     }
-    text += "\r\n";
+    // The line that ends every file the store writes: a file without it reads as cut short.
+    text += "\r\n; end of the file\r\n";
     std::ofstream(path_, std::ios::binary) << text;
     Settle();
     StandinSetRegistryFile(path_.c_str());

@@ -10,7 +10,8 @@
 #define GALLERY_CLASS        "HVGalleryMain"
 #define GALLERY_MARGIN       12
 #define GALLERY_TITLE_HEIGHT 20
-#define GALLERY_ROW_WIDTH    620
+// Rows this wide keep the whole window, frame included, on a 1280 x 1024 screen.
+#define GALLERY_ROW_WIDTH    1100
 #define GALLERY_LOG_HEIGHT   26
 // Room for a logged line, however few scenes there are.
 #define GALLERY_MIN_WIDTH 420
@@ -253,6 +254,21 @@ static LRESULT CALLBACK GalleryWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARA
         return 0;
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+BOOL GalleryFitsScreen(HWND hwndMain)
+{
+    // The frame the layout asks for, not the window's rectangle: a system may have cut the
+    // window to the screen.
+    RECT frame = { 0, 0, g_gallery.client.cx, g_gallery.client.cy };
+    AdjustWindowRect(&frame, (DWORD)GetWindowLongA(hwndMain, GWL_STYLE), FALSE);
+    long width = frame.right - frame.left, height = frame.bottom - frame.top;
+    int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+    if (width <= cx && height <= cy)
+        return TRUE;
+    fprintf(stderr, "gallery: the window (%ld x %ld) is larger than the screen (%d x %d)\n", width,
+            height, cx, cy);
+    return FALSE;
 }
 
 HWND GalleryCreate(HINSTANCE hInstance)

@@ -36,6 +36,9 @@ const GalleryShot *GalleryShotAt(int index);
 // Loads the library, registers its classes and creates the captioned main window with every
 // scene; null (after saying why on standard error) when any of it fails.
 HWND GalleryCreate(HINSTANCE hInstance);
+// TRUE when the whole main window, frame included, fits the screen; otherwise says so on
+// standard error. A scripted run fails when it does not.
+BOOL GalleryFitsScreen(HWND hwndMain);
 // Runs the scripts of all scenes, in table order, then what they asked to run at the end;
 // FALSE if any failed.
 BOOL GalleryRunScripts(HWND hwndMain);

@@ -20,6 +20,7 @@ void GalleryPump(void)
 namespace {
 
 std::string g_folder;  // where the pictures go
+int g_written;         // how many pictures went there
 
 // Next to the executable unless the command line names another folder.
 std::string OutputFolder(int argc, char **argv)
@@ -42,8 +43,10 @@ BOOL GallerySaveShot(LPCSTR name, HWND hwnd)
     GalleryPump();
     std::string path = g_folder + "/" + name + ".png";
     GalleryNoteShot(name, hwnd);
-    if (StandinSaveWindowPng(hwnd, path.c_str()))
+    if (StandinSaveWindowPng(hwnd, path.c_str())) {
+        g_written++;
         return TRUE;
+    }
     fprintf(stderr, "gallery: %s cannot be written\n", path.c_str());
     return FALSE;
 }
@@ -58,15 +61,17 @@ int main(int argc, char **argv)
     mkdir(folder.c_str(), 0755);
     g_folder = folder;
 
-    // Pictures are read from the screen, and a window is never made taller than the screen:
-    // the gallery's column of scenes needs more than the default 768 rows.
-    StandinSetScreenSize(1600, 1200);
+    // Pictures are read from the screen, and a window is never made larger than the screen:
+    // the gallery is made for a 1280 x 1024 one, more than the default 1024 x 768.
+    StandinSetScreenSize(1280, 1024);
     StandinSetTextHook(GalleryNoteText);
     HWND hwnd = GalleryCreate(GetModuleHandleA(NULL));
     if (hwnd == NULL)
         return 1;
     GalleryPump();
-    BOOL ok = GalleryRunScripts(hwnd);
+    BOOL ok = GalleryFitsScreen(hwnd);
+    if (!GalleryRunScripts(hwnd))
+        ok = FALSE;
     GalleryPump();
 
     for (int i = 0; i < GalleryShotCount(); i++) {
@@ -77,7 +82,7 @@ int main(int argc, char **argv)
     StandinSetTextHook(NULL);
     if (!GalleryWriteRecords(folder.c_str(), ok))
         ok = FALSE;
-    printf("gallery: %d pictures in %s\n", GalleryShotCount(), folder.c_str());
+    printf("gallery: %d pictures in %s\n", g_written, folder.c_str());
 
     // Closing the window ends the host's message loop, as it would for a user.
     DestroyWindow(hwnd);

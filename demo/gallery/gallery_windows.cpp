@@ -245,7 +245,9 @@ static int ScriptedRun(HINSTANCE hInstance)
     BOOL ok = hwnd != NULL;
     if (ok) {
         GalleryPump();
-        ok = GalleryRunScripts(hwnd);
+        ok = GalleryFitsScreen(hwnd);
+        if (!GalleryRunScripts(hwnd))
+            ok = FALSE;
         GalleryPump();
         for (int i = 0; i < GalleryShotCount(); i++)
             if (!GallerySaveShot(GalleryShotAt(i)->name, GalleryShotAt(i)->hwnd))
@@ -271,8 +273,10 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR cmdLine, 
         lstrcpynA(g_folder, cmdLine + sizeof scriptFlag - 1, sizeof g_folder);
         return ScriptedRun(hInstance);
     }
-    if (GalleryCreate(hInstance) == NULL)
+    HWND hwnd = GalleryCreate(hInstance);
+    if (hwnd == NULL)
         return 1;
+    GalleryFitsScreen(hwnd);
     MSG msg;
     while (GetMessageA(&msg, NULL, 0, 0) > 0) {
         if (GalleryDialogMessage(&msg))

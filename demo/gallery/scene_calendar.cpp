@@ -6,9 +6,14 @@
 #include "hvctrl32.h"
 #include "gallery.h"
 
-#define CALENDAR_WIDTH  200
-#define CALENDAR_HEIGHT 160
-#define CALENDAR_GAP    12
+// Sized as the calendar lays itself out: its grid is 7 cells of (width - 4) / 7 from x 4, and
+// its changer 7 cells + 8 wide, so a width of 7 cells + 8 shows every column whole; the height
+// gives 20 rows of head and 7 rows of (height - 20) / 7.
+#define CALENDAR_CELL_WIDTH  28
+#define CALENDAR_CELL_HEIGHT 20
+#define CALENDAR_WIDTH       (7 * CALENDAR_CELL_WIDTH + 8)
+#define CALENDAR_HEIGHT      (20 + 7 * CALENDAR_CELL_HEIGHT)
+#define CALENDAR_GAP         12
 
 static HWND g_calendar;
 static HWND g_calendarStepped;

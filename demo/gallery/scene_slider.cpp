@@ -9,7 +9,10 @@
 #include "gallery.h"
 
 #define SLIDER_LIST_CLASS    "HVGallerySliderList"
-#define SLIDER_WIDTH         360
+// Wide enough that a tenth of it holds the widest text of the "Type" column ("Program") with
+// the cells' 4-pixel margins, as that column is a tenth wide after the script; a tenth is also
+// a drag of three equal steps.
+#define SLIDER_WIDTH         510
 #define SLIDER_HEADER_HEIGHT 20
 #define SLIDER_ROW_HEIGHT    16
 #define SLIDER_ROWS          4
@@ -202,26 +205,29 @@ static BOOL SliderPositionsAre(int a, int b, int c, int d)
     return TRUE;
 }
 
-// The dividers sit at x = 144, 216 and 288; a press within two pixels of x + 1 takes one.
+// A divider sits at the pixel of its column's position; a press within two pixels of it + 1
+// takes it.
+#define SLIDER_AT(percent) (SLIDER_WIDTH * (percent) / 100)
+
 static BOOL SliderScript(HWND parent, const RECT *area)
 {
     (void)area;
-    GalleryClick(g_header, 252, SLIDER_HEADER_HEIGHT / 2);
+    GalleryClick(g_header, SLIDER_AT(70), SLIDER_HEADER_HEIGHT / 2);
     if (strstr(GalleryLastLog(parent), "SLN_COLUMNCLICK: column 2") == NULL)
         return FALSE;
 
     // "Size" grows to 50 %: "Type" and "Modified" keep their widths and move along.
-    SliderDrag(143, 36, FALSE);
+    SliderDrag(SLIDER_AT(40) - 1, SLIDER_AT(10), FALSE);
     if (!SliderPositionsAre(0, 50, 70, 90) || g_dragsEnded != 1)
         return FALSE;
     // With Shift only the last divider moves: "Modified" widens to the left, "Type" shrinks.
-    SliderDrag(323, -36, TRUE);
+    SliderDrag(SLIDER_AT(90) - 1, -SLIDER_AT(10), TRUE);
     if (!SliderPositionsAre(0, 50, 70, 80) || g_dragsEnded != 2)
         return FALSE;
 
     // "Name" pushed in, as while the button is held on it; the capture goes back at once so the
     // rest of the gallery gets its clicks.
-    SendMessageA(g_header, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, SLIDER_HEADER_HEIGHT / 2));
+    SendMessageA(g_header, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(SLIDER_AT(10), SLIDER_HEADER_HEIGHT / 2));
     ReleaseCapture();
     GalleryPump();
     return strstr(GalleryLastLog(parent), "drag ended: columns at 0, 50, 70, 80 %") != NULL;

@@ -1,12 +1,11 @@
-// Module entry and the three module handles the library keeps.
+// Module entry and the library's own module handle.
 #include <windows.h>
 
 #include "hvctrl32.h"
 #include "frame/frame.h"
 
-HINSTANCE g_hLibraryInstance;
-HINSTANCE g_hHeaderInstance;
-HINSTANCE g_hCalendarInstance;
+// Kept as every caller's handle is kept; no part of the library reads it.
+static HINSTANCE g_hLibraryInstance;
 
 // Records the module handle for every reason and does nothing else: registration waits for
 // the host's InitControls, which chooses the module the classes belong to.

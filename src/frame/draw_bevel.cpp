@@ -5,27 +5,53 @@
 
 #include "frame/frame.h"
 
+static HPEN CreateEdgePen(int colorIndex)
+{
+    return CreatePen(PS_SOLID, 1, GetSysColor(colorIndex));
+}
+
+void MakeBevelPens(HDC hdc, int order, BevelPens *pens)
+{
+    pens->previous = SelectObject(hdc, GetStockObject(BLACK_PEN));
+    pens->highlight = CreateEdgePen(COLOR_BTNHIGHLIGHT);
+    pens->face = NULL;
+    if (order == BEVEL_PENS_HIGHLIGHT_FACE_SHADOW)
+        pens->face = CreateEdgePen(COLOR_BTNFACE);
+    pens->shadow = CreateEdgePen(COLOR_BTNSHADOW);
+    if (order == BEVEL_PENS_HIGHLIGHT_SHADOW_FACE)
+        pens->face = CreateEdgePen(COLOR_BTNFACE);
+}
+
+void ReleaseBevelPens(HDC hdc, const BevelPens *pens)
+{
+    SelectObject(hdc, pens->previous);
+    if (pens->highlight != NULL)
+        DeleteObject(pens->highlight);
+    if (pens->face != NULL)
+        DeleteObject(pens->face);
+    if (pens->shadow != NULL)
+        DeleteObject(pens->shadow);
+}
+
 void DrawBevel(HDC hdc, int left, int top, int right, int bottom, int mode)
 {
-    HGDIOBJ oldPen = SelectObject(hdc, GetStockObject(BLACK_PEN));
-    HPEN highlight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-    HPEN face = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNFACE));
-    HPEN shadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+    BevelPens pens;
+    MakeBevelPens(hdc, BEVEL_PENS_HIGHLIGHT_FACE_SHADOW, &pens);
 
     HPEN first = NULL;
     HPEN second = NULL;
     switch (mode) {
     case BEVEL_FLAT:
-        first = face;
-        second = face;
+        first = pens.face;
+        second = pens.face;
         break;
     case BEVEL_SUNKEN:
-        first = shadow;
-        second = highlight;
+        first = pens.shadow;
+        second = pens.highlight;
         break;
     case BEVEL_RAISED:
-        first = highlight;
-        second = shadow;
+        first = pens.highlight;
+        second = pens.shadow;
         break;
     }
 
@@ -42,8 +68,5 @@ void DrawBevel(HDC hdc, int left, int top, int right, int bottom, int mode)
         LineTo(hdc, left, bottom - 1);
     }
 
-    SelectObject(hdc, oldPen);
-    DeleteObject(highlight);
-    DeleteObject(face);
-    DeleteObject(shadow);
+    ReleaseBevelPens(hdc, &pens);
 }

@@ -5,12 +5,10 @@
 
 #include <windows.h>
 
-// The library's own module handle, written by DllMain on every call; nothing reads it.
-extern HINSTANCE g_hLibraryInstance;
-// The module RegisterHeader was given; the column slider loads its "MOVING" cursor from it.
-extern HINSTANCE g_hHeaderInstance;
-// The module InitCalendar was given; the calendar creates its changer child with it.
-extern HINSTANCE g_hCalendarInstance;
+// The three module handles live beside the one routine that writes each: the library's own in
+// dllmain.cpp (DllMain writes it, nothing reads it), the column slider's in slider.cpp
+// (RegisterHeader's, for the "MOVING" cursor) and the calendar's in calendar.cpp (InitCalendar's,
+// for the changer child).
 
 // The class background of the controls that follow the system's look: the window colour
 // before version 3.95, the button face from 3.95 on.
@@ -76,5 +74,25 @@ inline BOOL UsePen(HDC hdc, HPEN pen)
 {
     return pen != NULL && SelectObject(hdc, pen) != NULL;
 }
+
+// The pens of a 3-D edge, one pixel wide in the system colours of the moment, and the pen the
+// DC had before MakeBevelPens selected the stock black pen. A pen that could not be made is
+// null and UsePen refuses it; ReleaseBevelPens puts `previous` back and deletes the rest.
+typedef struct BevelPens {
+    HGDIOBJ previous;
+    HPEN highlight;
+    HPEN face;
+    HPEN shadow;
+} BevelPens;
+
+// The order the pens are made in, which decides which one an injected failure takes.
+enum BevelPenOrder {
+    BEVEL_PENS_HIGHLIGHT_FACE_SHADOW,  // DrawBevel's order
+    BEVEL_PENS_HIGHLIGHT_SHADOW_FACE,
+    BEVEL_PENS_HIGHLIGHT_SHADOW        // no face pen is made
+};
+
+void MakeBevelPens(HDC hdc, int order, BevelPens *pens);
+void ReleaseBevelPens(HDC hdc, const BevelPens *pens);
 
 #endif

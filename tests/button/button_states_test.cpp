@@ -29,6 +29,8 @@ enum Action {
   kShowEnabled,
   kDisableWindow,
   kEnableWindow,
+  kOtherTakesCapture,
+  kOtherReleasesCapture,
 };
 
 const char* ActionName(Action a) {
@@ -53,6 +55,8 @@ const char* ActionName(Action a) {
       "show enabled",
       "disable window",
       "enable window",
+      "another window takes the capture",
+      "that window releases it",
   };
   return names[a];
 }
@@ -94,6 +98,8 @@ class ButtonStates : public ButtonTest {
       case kShowEnabled: SendMessageA(button, BBM_SETENABLED, 1, 0); break;
       case kDisableWindow: EnableWindow(button, FALSE); break;
       case kEnableWindow: EnableWindow(button, TRUE); break;
+      case kOtherTakesCapture: SetCapture(parent); break;
+      case kOtherReleasesCapture: ReleaseCapture(); break;
     }
     StandinPump();
   }
@@ -116,14 +122,22 @@ TEST_F(ButtonStates, event_sequences_move_state_capture_and_commands) {
        {{kLatch, 4, false, 0}, {kLatchTwo, 0, false, 0}, {kLatch, 4, false, 0}, {kUnlatch, 0, false, 0}}},
       {"shown disabled: mouse and keys ignored until shown enabled",
        {{kMoveOn, 1, true, 0}, {kShowDisabled, 3, false, 0}, {kMoveOff, 3, false, 0}, {kMoveOn, 3, false, 0}, {kPress, 3, false, 0}, {kRelease, 3, false, 0}, {kShowEnabled, 0, false, 0}, {kMoveOff, 0, false, 0}}},
+      {"a press whose release went to another window is over",
+       {{kMoveOn, 1, true, 0}, {kPress, 2, true, 0}, {kOtherTakesCapture, 0, false, 0}, {kRelease, 0, false, 0}, {kOtherReleasesCapture, 0, false, 0}, {kMoveOff, 0, false, 0}, {kMoveOn, 1, true, 0}, {kMoveOff, 0, false, 0}}},
+      {"a latched press whose release went to another window stays latched",
+       {{kMoveOn, 1, true, 0}, {kLatch, 4, true, 0}, {kPress, 5, true, 0}, {kOtherTakesCapture, 4, false, 0}, {kRelease, 4, false, 0}, {kOtherReleasesCapture, 4, false, 0}}},
+      {"a press held while shown disabled is over when shown enabled",
+       {{kMoveOn, 1, true, 0}, {kPress, 2, true, 0}, {kShowDisabled, 3, false, 0}, {kRelease, 3, false, 0}, {kShowEnabled, 0, false, 0}, {kMoveOff, 0, false, 0}, {kMoveOn, 1, true, 0}, {kMoveOff, 0, false, 0}}},
       {"shown disabled, released by unlatching",
        {{kShowDisabled, 3, false, 0}, {kUnlatch, 0, false, 0}}},
       {"disabled window: the button shows disabled, enabled again idle",
        {{kFocus, 1, false, 0}, {kMoveOn, 1, true, 0}, {kDisableWindow, 3, false, 0}, {kEnableWindow, 0, false, 0}}},
-      {"tabbing onto a latched button shows it hot, leaving makes it idle",
-       {{kLatch, 4, false, 0}, {kFocus, 1, false, 0}, {kBlur, 0, false, 0}}},
-      {"focus takes even a button shown disabled to hot",
-       {{kShowDisabled, 3, false, 0}, {kFocus, 1, false, 0}, {kBlur, 0, false, 0}}},
+      {"tabbing onto a latched button shows it latched-hot, leaving keeps the latch",
+       {{kLatch, 4, false, 0}, {kFocus, 5, false, 0}, {kBlur, 4, false, 0}}},
+      {"a latched button hovered when the focus leaves keeps the latch",
+       {{kLatch, 4, false, 0}, {kMoveOn, 5, true, 0}, {kFocus, 5, true, 0}, {kBlur, 4, true, 0}, {kMoveOff, 4, false, 0}}},
+      {"a button shown disabled stays disabled through the focus and ignores the keys",
+       {{kShowDisabled, 3, false, 0}, {kFocus, 3, false, 0}, {kSpaceDown, 3, false, 0}, {kSpaceUp, 3, false, 0}, {kEnterDown, 3, false, 0}, {kEnterUp, 3, false, 0}, {kBlur, 3, false, 0}, {kShowEnabled, 0, false, 0}}},
       {"losing the focus keeps a latch",
        {{kFocus, 1, false, 0}, {kLatch, 4, false, 0}, {kBlur, 4, false, 0}}},
       {"space and enter click; other keys change nothing",

@@ -15,6 +15,7 @@ LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       r.year = date->cdYear;
     }
     Inbox().push_back(r);
+    if (OnReceived()) OnReceived()(r);
     return 1;
   }
   return DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -33,9 +34,15 @@ std::vector<Received>& Inbox() {
   return inbox;
 }
 
+std::function<void(const Received&)>& OnReceived() {
+  static std::function<void(const Received&)> hook;
+  return hook;
+}
+
 void CalendarHost::SetUp() {
   DesktopTest::SetUp();
   Inbox().clear();
+  OnReceived() = nullptr;
   hvtest::UseDistinctScheme();
   legend = hvtest::SchemeLegend();
   SYSTEMTIME start = {2000, 1, 6, 15, 9, 30, 0, 0};
@@ -58,6 +65,7 @@ void CalendarHost::SetUp() {
 }
 
 void CalendarHost::TearDown() {
+  OnReceived() = nullptr;
   if (host) DestroyWindow(host);
   StandinPump();
   UnregisterClassA(kHostClass, GetModuleHandleA(nullptr));

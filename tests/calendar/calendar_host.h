@@ -11,6 +11,7 @@
 #include <hvctrl32.h>
 #include <standin.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ using hvtest::Canvas;
 
 // Everything the host window received, in order.
 std::vector<Received>& Inbox();
+// Run by the host window for each message as it is recorded, while the sender waits; cleared
+// for every test.
+std::function<void(const Received&)>& OnReceived();
 
 class CalendarHost : public hvtest::DesktopTest {
  protected:

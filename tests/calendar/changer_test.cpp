@@ -82,6 +82,48 @@ TEST_F(Changer, NarrowChangerMakesBothSteps) {
   EXPECT_EQ(SentToParent(), (Sent{{CLM_SETYEAR, 1999}, {CLM_SETMONTH, 11}, {CLM_SETYEAR, 2000}}));
 }
 
+// A parent that destroys the changer while it handles a step: the changer makes no further
+// step and touches nothing of its own afterwards. In a 50-pixel changer one click makes three
+// steps, so each of them can be the one that destroys it. Every changer starts on January 2000.
+TEST_F(Changer, ParentDestroyingTheChangerInsideAStep) {
+  struct Case {
+    const char* name;
+    int width, x;
+    bool doubleClick;
+    UINT destroyOn;
+    Sent sent;
+  } cases[] = {
+      {"first step of a narrow changer", 50, 15, false, CLM_SETYEAR, {{CLM_SETYEAR, 1999}}},
+      {"second step of a narrow changer", 50, 15, false, CLM_SETMONTH,
+       {{CLM_SETYEAR, 1999}, {CLM_SETMONTH, 11}}},
+      {"year of a wrapping month step", 197, 10, false, CLM_SETYEAR, {{CLM_SETYEAR, 1999}}},
+      {"year step", 197, 160, false, CLM_SETYEAR, {{CLM_SETYEAR, 2001}}},
+      {"month step", 197, 190, false, CLM_SETMONTH, {{CLM_SETMONTH, 1}}},
+      {"today", 197, 100, true, CLM_TODAY, {{CLM_TODAY, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HWND changer = CreateWindowExA(0, HVCALENDARCHANGER_CLASS, nullptr, WS_CHILD | WS_VISIBLE, 10,
+                                   200, c.width, 20, host, nullptr, library, nullptr);
+    StandinPump();
+    Inbox().clear();
+    OnReceived() = [&](const Received& r) {
+      if (r.msg == c.destroyOn && IsWindow(changer)) DestroyWindow(changer);
+    };
+    if (c.doubleClick)
+      DoubleClickAt(changer, c.x, 10);
+    else
+      ClickAt(changer, c.x, 10);
+    OnReceived() = nullptr;
+    EXPECT_FALSE(IsWindow(changer));
+    EXPECT_EQ(SentToParent(), c.sent);
+    StandinCounts counts;
+    StandinGetCounts(&counts);
+    EXPECT_EQ(counts.heapBlocks, 0);
+    EXPECT_EQ(StandinMisuseCount(), 0) << (StandinMisuseCount() ? StandinMisuse(0) : "");
+  }
+}
+
 TEST_F(Changer, DoubleClickOnAnArrowStepsOnce) {
   HWND changer = CreateChanger(0, 2000);
   DoubleClickAt(changer, 190, 10);

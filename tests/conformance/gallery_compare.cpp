@@ -201,8 +201,11 @@ int main(int argc, char** argv)
         std::cout << "gallery: the stand-in's run recorded no pictures\n";
         return 1;
     }
-    std::cout << "gallery: stand-in run " << ReadStatus(standinDir) << ", Wine run "
-              << ReadStatus(wineDir) << "\n";
+    // A run whose script failed (or whose window did not fit the screen) has pictures of
+    // something other than the scenario.
+    std::string standinStatus = ReadStatus(standinDir), wineStatus = ReadStatus(wineDir);
+    std::cout << "gallery: stand-in run " << standinStatus << ", Wine run " << wineStatus << "\n";
+    failures += (standinStatus != "ok") + (wineStatus != "ok");
     std::map<std::string, bool> used;
     for (const auto& [name, standinShot] : standinShots) {
         std::string id = "gallery." + name;

@@ -15,9 +15,16 @@
 namespace {
 
 HFONT g_parentFont = nullptr;  // what the parent answers to WM_GETFONT
+HWND g_destroyOnGetFont = nullptr;  // destroyed by the parent as it answers WM_GETFONT
 
 LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_GETFONT) return reinterpret_cast<LRESULT>(g_parentFont);
+  if (msg == WM_GETFONT) {
+    if (HWND doomed = g_destroyOnGetFont) {
+      g_destroyOnGetFont = nullptr;
+      DestroyWindow(doomed);
+    }
+    return reinterpret_cast<LRESULT>(g_parentFont);
+  }
   return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
@@ -60,6 +67,7 @@ class GaugeTest : public hvtest::DesktopTest {
     hvtest::UseDistinctScheme();
     legend = hvtest::SchemeLegend();
     g_parentFont = nullptr;
+    g_destroyOnGetFont = nullptr;
     module = GetModuleHandleA(nullptr);
     ASSERT_NE(RegisterGasGauge(module), 0);
     parent = hvtest::CreateHostWindow("GaugeParent", ParentProc, kLeft, kTop, 300, 120);
@@ -468,6 +476,24 @@ TEST_F(GaugeTest, global_class_registered_once) {
   EXPECT_EQ(wc.style, 0x4003u);
   EXPECT_EQ(wc.hbrBackground, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   DestroyWindow(gauge);
+}
+
+// The gauge asks its parent for a font when it is resized; a parent that destroys the gauge
+// as it answers leaves no font deleted twice and none behind, and the other gauge paints on.
+TEST_F(GaugeTest, a_parent_destroying_the_gauge_as_it_gives_the_font) {
+  g_parentFont = FallbackFont(-11);
+  HWND other = Gauge(200, 20, 40);
+  HWND gauge = Gauge();
+  g_destroyOnGetFont = gauge;
+  SetWindowPos(gauge, nullptr, 0, 0, 200, 24, SWP_NOMOVE | SWP_NOZORDER);
+  EXPECT_FALSE(IsWindow(gauge));
+  StandinCounts counts;
+  StandinGetCounts(&counts);
+  EXPECT_EQ(counts.fonts, 1);  // the parent's own
+  InvalidateRect(other, nullptr, TRUE);
+  StandinPump();
+  EXPECT_EQ(StandinMisuseCount(), 0) << (StandinMisuseCount() ? StandinMisuse(0) : "");
+  DestroyWindow(other);
 }
 
 }  // namespace

@@ -1,43 +1,53 @@
 #!/usr/bin/env bash
-# Installs both builds into a scratch folder the way a host developer would, then builds the
-# host program of tests/package/host against each installed package: with find_package for
-# both targets and with pkg-config for Linux. The Linux hosts are run; the Windows host must
-# import HVCTRL32.dll.
-#   check-package.sh <source dir> <linux build dir> <windows build dir> <scratch dir>
+# Runs the README's "Install and use" lines as a new user would: the ```sh blocks of that
+# section, in order, as one script, from the top of a clean copy of the source tree (the files
+# git tracks or would track, as they stand), with HOME a scratch folder and nothing of the
+# test's own environment that a user would not have. Then checks what they left behind.
+#   check-package.sh <source dir> <scratch dir>
 set -euo pipefail
-src=$1 linux=$2 windows=$3 work=$4
-host="$src/tests/package/host"
+src=$1 work=$2
+clone="$work/clone" home="$work/home"
 rm -rf "$work"
-mkdir -p "$work"
+mkdir -p "$clone" "$home"
 
-quiet() { "$@" >"$work/last.log" 2>&1 || { cat "$work/last.log"; exit 1; }; }
-need() { [ -e "$1" ] || { echo "check-package: $1 was not installed"; exit 1; }; }
+fail() { echo "check-package: $*"; exit 1; }
+need() { [ -e "$1" ] || fail "${1#"$home/"} was not installed"; }
 
-quiet cmake --install "$linux" --prefix "$work/linux"
+git -C "$src" rev-parse --git-dir >/dev/null 2>&1 || fail "$src is not a git checkout"
+(cd "$src" && git ls-files -z --cached --others --exclude-standard) |
+  while IFS= read -r -d '' file; do
+    [ -e "$src/$file" ] && printf '%s\0' "$file"
+  done | (cd "$src" && xargs -0 cp --parents -t "$clone")
+
+awk '/^## / { section = ($0 == "## Install and use") }
+     section && /^```/ { inblock = !inblock && ($0 == "```sh"); next }
+     section && inblock' "$src/README.md" >"$work/readme.sh"
+[ -s "$work/readme.sh" ] || fail "the README has no sh lines under \"## Install and use\""
+
+# A user's shell: no outer make's job server, no test registry; four build jobs, as the
+# tests use, on a shared machine.
+if ! (cd "$clone" && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL -u HVCTRL32_REGISTRY \
+        HOME="$home" JOBS=4 bash -euo pipefail "$work/readme.sh") >"$work/readme.log" 2>&1; then
+  cat "$work/readme.log"
+  fail "the README's lines failed (above; the script is $work/readme.sh)"
+fi
+
 for f in lib/libhvctrl32.so lib/libstandin.so include/hvctrl32.h \
          include/hvctrl32-platform/windows.h include/hvctrl32-platform/standin.h \
          lib/cmake/HVCTRL32/HVCTRL32Config.cmake lib/pkgconfig/hvctrl32.pc; do
-  need "$work/linux/$f"
+  need "$home/hvctrl32/linux-i386/$f"
 done
-quiet cmake -S "$host" -B "$work/linux-host" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$src/cmake/linux-i386.cmake" -DCMAKE_PREFIX_PATH="$work/linux"
-quiet cmake --build "$work/linux-host"
-"$work/linux-host/package_host"
-
-flags=$(PKG_CONFIG_PATH="$work/linux/lib/pkgconfig" pkg-config --cflags --libs hvctrl32)
-# shellcheck disable=SC2086
-quiet g++ "$host/host.cpp" -o "$work/pkgconfig-host" $flags
-LD_LIBRARY_PATH="$work/linux/lib" "$work/pkgconfig-host"
-
-quiet cmake --install "$windows" --prefix "$work/windows"
 for f in bin/HVCTRL32.dll lib/libHVCTRL32.dll.a lib/HVCTRL32.def include/hvctrl32.h \
          lib/cmake/HVCTRL32/HVCTRL32Config.cmake; do
-  need "$work/windows/$f"
+  need "$home/hvctrl32/windows-i686/$f"
 done
-quiet cmake -S "$host" -B "$work/windows-host" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$src/cmake/mingw-i686.cmake" -DCMAKE_PREFIX_PATH="$work/windows"
-quiet cmake --build "$work/windows-host"
-# grep reads all of it: with -q it would stop early, and pipefail would report the SIGPIPE.
-i686-w64-mingw32-objdump -p "$work/windows-host/package_host.exe" | grep "DLL Name: HVCTRL32.dll" >/dev/null \
-  || { echo "check-package: the Windows host does not import HVCTRL32.dll"; exit 1; }
-echo "check-package: both packages installed, found and linked"
+
+hosts=$(grep -c "^package host: ok$" "$work/readme.log" || true)
+[ "$hosts" -ge 3 ] || { cat "$work/readme.log"; fail "$hosts Linux hosts said ok, not 3"; }
+for exe in build/host.exe build/host-windows/package_host.exe build/host-windows/package_host_cxx.exe; do
+  [ -f "$clone/$exe" ] || fail "the README's lines made no $exe"
+  # grep reads all of it: with -q it would stop early, and pipefail would report the SIGPIPE.
+  i686-w64-mingw32-objdump -p "$clone/$exe" | grep "DLL Name: HVCTRL32.dll" >/dev/null \
+    || fail "$exe does not import HVCTRL32.dll"
+done
+echo "check-package: the README's lines built, installed and used both packages"

@@ -16,12 +16,17 @@ struct Command {
   LPARAM lParam;
 };
 std::vector<Command> g_commands;
+HWND g_destroyOnCommand = nullptr;  // destroyed by the parent as it handles a command
 constexpr LRESULT kParentAnswer = 1234;
 
 // The parent: erased in the window colour, records the commands that reach it.
 LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_COMMAND) {
     g_commands.push_back({wParam, lParam});
+    if (HWND doomed = g_destroyOnCommand) {
+      g_destroyOnCommand = nullptr;
+      DestroyWindow(doomed);
+    }
     return kParentAnswer;
   }
   return DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -41,6 +46,7 @@ class Panels : public hvtest::DesktopTest {
     parent = hvtest::CreateHostWindow("PanelParent", ParentProc, kLeft, kTop, 200, 100);
     ASSERT_NE(parent, nullptr);
     g_commands.clear();
+    g_destroyOnCommand = nullptr;
   }
   void TearDown() override {
     DestroyWindow(parent);
@@ -165,6 +171,23 @@ TEST_F(Panels, commands_of_children_reach_the_parent_unchanged) {
     EXPECT_EQ(g_commands[1].wParam, MAKEWPARAM(40001, 1));
     EXPECT_EQ(g_commands[1].lParam, 0);
     DestroyWindow(panel);
+  }
+}
+
+// A parent that closes the panel as it handles a child's command: the panel and its child go,
+// and nothing is touched afterwards.
+TEST_F(Panels, a_parent_destroying_the_panel_inside_a_passed_on_command) {
+  for (const char* cls : {HV_BUMPS_CLASS, HV_DIPS_CLASS}) {
+    SCOPED_TRACE(cls);
+    HWND panel = Panel(cls, 100, 40);
+    HWND child = CreateWindowExA(0, "PanelParent", "", WS_CHILD | WS_VISIBLE, 10, 5, 30, 20,
+                                 panel, reinterpret_cast<HMENU>(7), module, nullptr);
+    g_destroyOnCommand = panel;
+    EXPECT_EQ(SendMessageA(panel, WM_COMMAND, 7, reinterpret_cast<LPARAM>(child)), 0);
+    EXPECT_FALSE(IsWindow(panel));
+    EXPECT_FALSE(IsWindow(child));
+    StandinPump();
+    EXPECT_EQ(StandinMisuseCount(), 0) << (StandinMisuseCount() ? StandinMisuse(0) : "");
   }
 }
 

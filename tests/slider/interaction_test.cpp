@@ -467,4 +467,65 @@ TEST_F(SliderInteraction, losing_the_capture_ends_a_drag) {
   DestroyWindow(header);
 }
 
+// A notify window that closes the header while it handles a notification the header sent:
+// the header touches nothing of itself afterwards, and leaves no capture, no confinement, no
+// block or lock behind.
+TEST_F(SliderInteraction, the_notify_window_destroys_the_header_inside_a_notification) {
+  struct Case {
+    const char* name;
+    UINT code;
+    void (*act)(HWND header, HWND notify);
+  } cases[] = {
+      {"begin of a drag", SLN_BEGINDRAG, [](HWND header, HWND) { Press(header, 98); }},
+      {"end of a drag", SLN_DRAGUPDATE,
+       [](HWND header, HWND) {
+         Press(header, 98);
+         Move(header, 149);
+         Release(header, 149);
+       }},
+      {"column click", SLN_COLUMNCLICK,
+       [](HWND header, HWND) {
+         Press(header, 150);
+         Release(header, 150);
+       }},
+      {"double click", SLN_DBLCLK,
+       [](HWND header, HWND) { SendMessageA(header, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(150, 5)); }},
+      {"right button", SLN_RBUTTONDOWN,
+       [](HWND header, HWND) { SendMessageA(header, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(150, 5)); }},
+      {"drag ended by a lost capture", SLN_DRAGUPDATE,
+       [](HWND header, HWND notify) {
+         Press(header, 98);
+         SetCapture(notify);
+         ReleaseCapture();
+       }},
+      {"drag ended by a new column count", SLN_DRAGUPDATE,
+       [](HWND header, HWND) {
+         Press(header, 98);
+         SendMessageA(header, SLM_SETCOLUMNCOUNT, 2, 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HWND header = CreateHeader(300, 20, 3, {"A", "B", "C"});
+    int destroyed = 0;
+    OnNote() = [&](const Note& note) {
+      // The first one is sent: the updates the moves post wait in the queue until the pump.
+      if (note.code == c.code && destroyed++ == 0) DestroyWindow(header);
+    };
+    c.act(header, notify);
+    OnNote() = nullptr;
+    StandinPump();
+    EXPECT_GE(destroyed, 1);
+    EXPECT_FALSE(IsWindow(header));
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_FALSE(Confined());
+    StandinCounts counts;
+    StandinGetCounts(&counts);
+    EXPECT_EQ(counts.localBlocks, 0);
+    EXPECT_EQ(counts.locksHeld, 0);
+    EXPECT_EQ(StandinMisuseCount(), 0) << (StandinMisuseCount() ? StandinMisuse(0) : "");
+    Notes().clear();
+  }
+}
+
 }  // namespace

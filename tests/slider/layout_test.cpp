@@ -44,7 +44,7 @@ TEST_F(SliderLayout, pixel_places_truncate_toward_zero_and_keep_16_bits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.position);
-    EXPECT_EQ(HeaderPixel(c.width, c.position), c.pixel);
+    EXPECT_EQ(SliderPixel(c.width, c.position), c.pixel);
   }
 }
 
@@ -57,7 +57,7 @@ TEST_F(SliderLayout, pointer_positions_count_x_plus_one_and_keep_16_bits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " at " << c.pointerX);
-    EXPECT_EQ(HeaderPositionAt(c.width, c.pointerX), c.position);
+    EXPECT_EQ(SliderPositionAt(c.width, c.pointerX), c.position);
   }
 }
 
@@ -70,14 +70,14 @@ TEST_F(SliderLayout, divider_zones_are_five_pixels_wide) {
   } cases[] = {{0, 0}, {1, 0}, {95, 0}, {96, 1}, {98, 1}, {100, 1}, {101, 0}, {194, 0}, {195, 2}, {199, 2}, {200, 0}, {299, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "x " << c.x);
-    EXPECT_EQ(HeaderDividerAt(columns.data(), 3, 300, c.x + 1, HEADER_FROM_LEFT), c.divider);
-    EXPECT_EQ(HeaderDividerAt(columns.data(), 3, 300, c.x + 1, HEADER_FROM_RIGHT), c.divider);
+    EXPECT_EQ(SliderDividerAt(columns.data(), 3, 300, c.x + 1, SLIDER_FROM_LEFT), c.divider);
+    EXPECT_EQ(SliderDividerAt(columns.data(), 3, 300, c.x + 1, SLIDER_FROM_RIGHT), c.divider);
   }
-  EXPECT_EQ(HeaderDividerAt(columns.data(), 3, 0, 1, HEADER_FROM_LEFT), 0);
+  EXPECT_EQ(SliderDividerAt(columns.data(), 3, 0, 1, SLIDER_FROM_LEFT), 0);
   // Zones that overlap: the pointer shape asks from the left, a press from the right.
   std::vector<HeaderColumn> close = Columns({0, 33, 34});  // 99 and 102
-  EXPECT_EQ(HeaderDividerAt(close.data(), 3, 300, 101, HEADER_FROM_LEFT), 1);
-  EXPECT_EQ(HeaderDividerAt(close.data(), 3, 300, 101, HEADER_FROM_RIGHT), 2);
+  EXPECT_EQ(SliderDividerAt(close.data(), 3, 300, 101, SLIDER_FROM_LEFT), 1);
+  EXPECT_EQ(SliderDividerAt(close.data(), 3, 300, 101, SLIDER_FROM_RIGHT), 2);
 }
 
 TEST_F(SliderLayout, column_spans_widen_by_two_and_the_right_one_wins) {
@@ -87,9 +87,9 @@ TEST_F(SliderLayout, column_spans_widen_by_two_and_the_right_one_wins) {
   } cases[] = {{-2, 1}, {-3, 0}, {1, 1}, {96, 1}, {97, 2}, {101, 2}, {150, 2}, {196, 3}, {200, 3}, {302, 3}, {303, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "X " << c.pointerX);
-    EXPECT_EQ(HeaderColumnAt(columns.data(), 3, 300, c.pointerX), c.column);
+    EXPECT_EQ(SliderColumnAt(columns.data(), 3, 300, c.pointerX), c.column);
   }
-  EXPECT_EQ(HeaderColumnAt(columns.data(), 3, 0, 1), 0);  // no width: nothing to hit
+  EXPECT_EQ(SliderColumnAt(columns.data(), 3, 0, 1), 0);  // no width: nothing to hit
 }
 
 TEST_F(SliderLayout, drag_steps_stop_on_neighbours_and_push_the_rest) {
@@ -114,7 +114,7 @@ TEST_F(SliderLayout, drag_steps_stop_on_neighbours_and_push_the_rest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<HeaderColumn> columns = Columns({0, 33, 66});
-    EXPECT_EQ(HeaderDragStep(columns.data(), 3, c.divider, c.target, c.single), c.moved);
+    EXPECT_EQ(SliderDragStep(columns.data(), 3, c.divider, c.target, c.single), c.moved);
     EXPECT_EQ(PositionsOf(columns), c.after);
   }
 }
@@ -122,14 +122,14 @@ TEST_F(SliderLayout, drag_steps_stop_on_neighbours_and_push_the_rest) {
 TEST_F(SliderLayout, column_rectangles_end_three_pixels_before_the_next_column) {
   std::vector<HeaderColumn> columns = Columns({0, 33, 120});
   RECT rc;
-  HeaderColumnRect(columns.data(), 3, 0, 300, 20, &rc);
+  SliderColumnRect(columns.data(), 3, 0, 300, 20, &rc);
   EXPECT_EQ(rc.left, 0);
   EXPECT_EQ(rc.right, 96);
   EXPECT_EQ(rc.top, 2);
   EXPECT_EQ(rc.bottom, 18);
-  HeaderColumnRect(columns.data(), 3, 1, 300, 20, &rc);
+  SliderColumnRect(columns.data(), 3, 1, 300, 20, &rc);
   EXPECT_EQ(rc.right, 357);  // the next column at 120 lies beyond the window
-  HeaderColumnRect(columns.data(), 3, 2, 300, 20, &rc);
+  SliderColumnRect(columns.data(), 3, 2, 300, 20, &rc);
   EXPECT_EQ(rc.left, 360);
   EXPECT_EQ(rc.right, 297);  // the last column runs to the width
 }
@@ -152,7 +152,7 @@ TEST_F(SliderLayout, text_offsets_by_alignment_never_go_negative) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.columnWidth << " " << c.textWidth << " " << c.alignment);
-    EXPECT_EQ(HeaderTextOffset(c.columnWidth, c.textWidth, c.alignment), c.offset);
+    EXPECT_EQ(SliderTextOffset(c.columnWidth, c.textWidth, c.alignment), c.offset);
   }
 }
 

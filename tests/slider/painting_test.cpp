@@ -238,4 +238,107 @@ TEST_F(SliderPainting, a_new_font_measures_and_paints_the_texts) {
   DestroyWindow(header);
 }
 
+// A header whose own DC was refused as it was created takes it when it next needs it, with
+// its colours, alignment, background mode and font on it: it paints and draws its drag line
+// as a header that had it from the start. A paint whose BeginPaint fails draws nothing and is
+// painted in full by the next one.
+TEST_F(SliderPainting, a_refused_dc_is_taken_again_and_a_failed_paint_draws_nothing) {
+  font = CreateFontA(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+  auto snapshot = [] {
+    HDC screen = GetDC(nullptr);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 20; y++)
+      for (int x = 0; x < 120; x++) pixels.push_back(GetPixel(screen, kScreenX + x, kScreenY + y));
+    ReleaseDC(nullptr, screen);
+    return pixels;
+  };
+  struct Shots {
+    std::vector<COLORREF> painted, dragging;
+  };
+  auto drive = [&](bool refuse) {
+    if (refuse) StandinFailNext(STANDIN_FAULT_GETDC, 0);
+    HWND header = CreateHeader(120, 20, 2, {"Left", "Right"});
+    EXPECT_FALSE(StandinFaultPending());
+    SendMessageA(header, SLM_SETTEXTCOLOR, 0, kRed);
+    SendMessageA(header, SLM_SETBKCOLOR, 0, kBlue);
+    SendMessageA(header, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
+    InvalidateRect(header, nullptr, TRUE);
+    StandinPump();
+    Shots shots;
+    shots.painted = snapshot();
+    Press(header, 59);
+    shots.dragging = snapshot();
+    Release(header, 59);
+    DestroyWindow(header);
+    StandinPump();
+    return shots;
+  };
+  Shots refused = drive(true), normal = drive(false);
+  EXPECT_TRUE(refused.painted == normal.painted);
+  EXPECT_TRUE(refused.dragging == normal.dragging);
+  EXPECT_FALSE(normal.painted == normal.dragging);  // the line shows
+
+  // Refused again for the first paint, which would make the own DC: nothing is drawn, the
+  // header stays invalid, and the next paint draws it all.
+  StandinFailNext(STANDIN_FAULT_GETDC, 0);
+  HWND header = CreateWindowExA(0, HV_SLIDER_CLASS, "", WS_CHILD | WS_VISIBLE, kX, kY + 2, 119, 18, parent,
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(header, nullptr);
+  EXPECT_FALSE(StandinFaultPending());
+  SendMessageA(header, SLM_SETTEXTCOLOR, 0, kRed);  // no DC to set it on; it is kept
+  SendMessageA(header, SLM_SETBKCOLOR, 0, kBlue);
+  StandinFailNext(STANDIN_FAULT_GETDC, 0);
+  SendMessageA(header, SLM_SETCOLUMNCOUNT, 2, 0);  // repaints at once
+  EXPECT_FALSE(StandinFaultPending());
+  RECT update;
+  EXPECT_TRUE(GetUpdateRect(header, &update, FALSE));
+  SendMessageA(header, SLM_SETCOLUMNTEXT, 0, reinterpret_cast<LPARAM>("Left"));
+  SendMessageA(header, SLM_SETCOLUMNTEXT, 1, reinterpret_cast<LPARAM>("Right"));
+  SendMessageA(header, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
+  StandinPump();
+  EXPECT_TRUE(snapshot() == normal.painted);
+  EXPECT_EQ(StandinMisuseCount(), 0) << (StandinMisuseCount() ? StandinMisuse(0) : "");
+  DestroyWindow(header);
+}
+
+// Each edge makes highlight, shadow and face pens after the frame's face brush. A pen that
+// cannot be made loses its own line, which shows the background beneath: it is never drawn with
+// the pen the previous line left selected (the face, or the black one).
+TEST_F(SliderPainting, a_refused_edge_pen_loses_only_its_own_line) {
+  struct Case {
+    const char* lost;
+    int refused;  // GDI objects made before the refused one in the paint
+    hvtest::Picture picture;
+  };
+  const Case cases[] = {
+      {"the top highlight", 2,
+       {"WWWWWWWWWWWWWWWWWWWWWW", "WRRRRRRRRRRRRRRRRRRRKW", "WHFFFFFFFFFFFFFFFFFSKW",
+        "WHFFFFFFFFFFFFFFFFRSKW", "WHRRRRRRRRRRRRRRRFRSKW", "WHRRRRRRRRRRRRRRRFRSKW",
+        "WHFFFFFFFFFFFFFFFFRSKW", "WSSSSSSSSSSSSSSSSSSSKW", "WKKKKKKKKKKKKKKKKKKKKW",
+        "WWWWWWWWWWWWWWWWWWWWWW"}},
+      {"the top face", 4,
+       {"WWWWWWWWWWWWWWWWWWWWWW", "WHHHHHHHHHHHHHHHHHHHKW", "WHRRRRRRRRRRRRRRRRRSKW",
+        "WHFFFFFFFFFFFFFFFFRSKW", "WHRRRRRRRRRRRRRRRFRSKW", "WHRRRRRRRRRRRRRRRFRSKW",
+        "WHFFFFFFFFFFFFFFFFRSKW", "WSSSSSSSSSSSSSSSSSSSKW", "WKKKKKKKKKKKKKKKKKKKKW",
+        "WWWWWWWWWWWWWWWWWWWWWW"}},
+      {"the right shadow", 6,
+       {"WWWWWWWWWWWWWWWWWWWWWW", "WHHHHHHHHHHHHHHHHHHHKW", "WHFFFFFFFFFFFFFFFFFFKW",
+        "WHFFFFFFFFFFFFFFFFRRKW", "WHRRRRRRRRRRRRRRRFRRKW", "WHRRRRRRRRRRRRRRRFRRKW",
+        "WHFFFFFFFFFFFFFFFFRRKW", "WSSSSSSSSSSSSSSSSSSRKW", "WKKKKKKKKKKKKKKKKKKKKW",
+        "WWWWWWWWWWWWWWWWWWWWWW"}},
+  };
+  HWND header = CreateHeader(20, 8, 1, {""});
+  SendMessageA(header, SLM_SETBKCOLOR, 0, kRed);
+  StandinPump();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lost);
+    InvalidateRect(header, nullptr, TRUE);
+    StandinFailNext(STANDIN_FAULT_GDIOBJECT, c.refused);
+    StandinPump();
+    EXPECT_FALSE(StandinFaultPending());
+    EXPECT_TRUE(hvtest::PictureMatches(nullptr, kScreenX - 1, kScreenY - 1, legend, c.picture));
+  }
+  DestroyWindow(header);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "controls/status/status.h"
+#include "util/clock.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ TEST(StatusLayout, box_edges_by_width_with_and_without_a_count) {
 }
 
 std::string Clock(int hour, int minute) {
-  char text[STATUS_CLOCK_SIZE];
-  StatusClockText(hour, minute, text);
+  char text[CLOCK_TEXT_SIZE];
+  FormatClockText(text, hour, minute, "AM", "PM");
   return text;
 }
 

@@ -294,5 +294,77 @@ TEST_F(StatusPaint, syscolor_change_repaints_the_frame_in_the_new_colours) {
                  "FFFFFF");
 }
 
+// A box pen that cannot be made loses its own two sides and nothing else: the other sides are
+// drawn in their colour, no line falls in a wrong one, and no pen is left selected or alive.
+// The bar is painted red first, so that what MsgTimer leaves out shows; the status box runs
+// from column 4 to 18, the "Time" box starts at 20.
+TEST_F(StatusPaint, a_box_pen_that_cannot_be_made_loses_only_its_own_sides) {
+  struct Case {
+    const char* refused;
+    int skip;  // pens and brushes made in MsgTimer before the refused one
+    hvtest::Picture picture;
+  } cases[] = {
+      {"highlight", 0,
+       {"RRRRRRRRRRRRRRRRRRRRRRR",
+        "RRRRRRRRRRRRRRRRRRRRRRR",
+        "RRRRRRRRRRRRRRRRRRRRRRR",
+        "RRRRSSSSSSSSSSSSSSSRSSS",
+        "RRRRSFFFFFFFFFFFFRRRSFF",
+        "RRRRSFFFFFFFFFFFFRRRSFF",
+        "RRRRSFFFFFFFFFFFFRRRSFF",
+        "RRRRSFFFFFFFFFFFFRRRSFF",
+        "RRRRSFFFFFFFFFFFFRRRSFF",
+        "RRRRSFFFFFFFFFFFFRRRSFF",
+        "RRRRSFFFFFFFFFFFFRRRSFF",
+        "RRRRSFFFFFFFFFFFFRRRSFF",
+        "RRRRSFFFFFFFFFFFFRRRSFF",
+        "RRRRSRRRRRRRRRRRRRRRSRR",
+        "RRRRRRRRRRRRRRRRRRRRHHH",
+        "RRRRRRRRRRRRRRRRRRRRRRR"}},
+      {"shadow", 1,
+       {"RRRRRRRRRRRRRRRRRRRRRRR",
+        "RRRRRRRRRRRRRRRRRRRRRRR",
+        "RRRRRRRRRRRRRRRRRRRRRRR",
+        "RRRRRRRRRRRRRRRRRRRRSSS",
+        "RRRRRFFFFFFFFFFFFRHRSFF",
+        "RRRRRFFFFFFFFFFFFRHRSFF",
+        "RRRRRFFFFFFFFFFFFRHRSFF",
+        "RRRRRFFFFFFFFFFFFRHRSFF",
+        "RRRRRFFFFFFFFFFFFRHRSFF",
+        "RRRRRFFFFFFFFFFFFRHRSFF",
+        "RRRRRFFFFFFFFFFFFRHRSFF",
+        "RRRRRFFFFFFFFFFFFRHRSFF",
+        "RRRRRFFFFFFFFFFFFRHRSFF",
+        "RRRRRRRRRRRRRRRRRRHRSRR",
+        "RRRRHHHHHHHHHHHHHHHRHHH",
+        "RRRRRRRRRRRRRRRRRRRRRRR"}},
+  };
+  hvtest::Legend withRed = legend;
+  withRed['R'] = hvtest::kRed;
+  HWND bar = CreateBar(130);
+  ASSERT_EQ(height, 18);
+  POINT at = BarOnScreen(bar);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refused);
+    HDC dc = GetDC(bar);
+    HBRUSH red = CreateSolidBrush(hvtest::kRed);
+    RECT client;
+    GetClientRect(bar, &client);
+    FillRect(dc, &client, red);
+    DeleteObject(red);
+    ReleaseDC(bar, dc);
+    StandinCounts before, after;
+    StandinGetCounts(&before);
+    StandinFailNext(STANDIN_FAULT_GDIOBJECT, c.skip);
+    EXPECT_EQ(MsgTimer(bar), 0);
+    EXPECT_FALSE(StandinFaultPending());
+    StandinGetCounts(&after);
+    EXPECT_EQ(after.pens, before.pens);
+    EXPECT_PICTURE(nullptr, at.x, at.y, withRed, c.picture);
+    EXPECT_EQ(StandinMisuseCount(), 0) << (StandinMisuseCount() ? StandinMisuse(0) : "");
+  }
+  DestroyWindow(bar);
+}
+
 }  // namespace
 }  // namespace statustest

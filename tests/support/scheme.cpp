@@ -1,5 +1,7 @@
 #include "scheme.h"
 
+#include <system_colors.h>
+
 namespace hvtest {
 
 COLORREF SchemeColor(int index) {
@@ -8,30 +10,30 @@ COLORREF SchemeColor(int index) {
 }
 
 void UseDistinctScheme() {
-  INT indexes[31];
-  COLORREF colors[31];
-  for (int i = 0; i < 31; ++i) {
-    indexes[i] = i;
-    colors[i] = SchemeColor(i);
+  INT indexes[kSystemColorCount];
+  COLORREF colors[kSystemColorCount];
+  for (int i = 0; i < kSystemColorCount; ++i) {
+    indexes[i] = kSystemColors[i].index;
+    colors[i] = SchemeColor(indexes[i]);
   }
-  SetSysColors(31, indexes, colors);
+  SetSysColors(kSystemColorCount, indexes, colors);
 }
 
 Legend SchemeLegend() {
   return Legend{
-      {'H', SchemeColor(20)},
-      {'S', SchemeColor(16)},
-      {'F', SchemeColor(15)},
-      {'D', SchemeColor(21)},
-      {'L', SchemeColor(22)},
-      {'W', SchemeColor(5)},
-      {'w', SchemeColor(8)},
-      {'T', SchemeColor(18)},
-      {'G', SchemeColor(17)},
-      {'I', SchemeColor(13)},
-      {'i', SchemeColor(14)},
-      {'N', SchemeColor(24)},
-      {'n', SchemeColor(23)},
+      {'H', SchemeColor(COLOR_BTNHIGHLIGHT)},
+      {'S', SchemeColor(COLOR_BTNSHADOW)},
+      {'F', SchemeColor(COLOR_BTNFACE)},
+      {'D', SchemeColor(COLOR_3DDKSHADOW)},
+      {'L', SchemeColor(COLOR_3DLIGHT)},
+      {'W', SchemeColor(COLOR_WINDOW)},
+      {'w', SchemeColor(COLOR_WINDOWTEXT)},
+      {'T', SchemeColor(COLOR_BTNTEXT)},
+      {'G', SchemeColor(COLOR_GRAYTEXT)},
+      {'I', SchemeColor(COLOR_HIGHLIGHT)},
+      {'i', SchemeColor(COLOR_HIGHLIGHTTEXT)},
+      {'N', SchemeColor(COLOR_INFOBK)},
+      {'n', SchemeColor(COLOR_INFOTEXT)},
       {'K', RGB(0, 0, 0)},
       {'X', RGB(255, 255, 255)},
   };

@@ -6,7 +6,7 @@
 
 namespace hvtest {
 
-// Sets all 31 system colours (indexes 0 to 30) to distinct values with SetSysColors.
+// Sets every system colour to a distinct value with SetSysColors.
 void UseDistinctScheme();
 
 // The scheme's colour of a system-colour index.

@@ -24,10 +24,15 @@ struct Command {
   LPARAM lParam;
 };
 std::vector<Command> g_commands;
+HWND g_destroyOnCommand = nullptr;  // destroyed by the parent as it handles a command
 
 LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_COMMAND) {
     g_commands.push_back({wParam, lParam});
+    if (HWND doomed = g_destroyOnCommand) {
+      g_destroyOnCommand = nullptr;
+      DestroyWindow(doomed);
+    }
     return 55;
   }
   return DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -110,6 +115,7 @@ class TimeDisplayTest : public hvtest::DesktopTest {
     hvtest::UseDistinctScheme();
     legend = hvtest::SchemeLegend();
     g_commands.clear();
+    g_destroyOnCommand = nullptr;
     module = GetModuleHandleA(nullptr);
     ASSERT_NE(InitTimeDisplay(module), 0u);
     parent = hvtest::CreateHostWindow("TimeParent", ParentProc, kLeft, kTop, 320, 120);
@@ -253,6 +259,20 @@ TEST_F(TimeDisplayTest, commands_reach_the_parent_unchanged) {
   EXPECT_EQ(SendMessageA(display, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 0);
   ReleaseDC(display, dc);
   DestroyWindow(display);
+}
+
+// A parent that closes the display as it handles a passed-on command: its block and fonts go
+// with it, and nothing is touched afterwards.
+TEST_F(TimeDisplayTest, a_parent_destroying_the_display_inside_a_passed_on_command) {
+  HWND display = Display(Moment(1998, 3, 17, 9, 41));
+  g_destroyOnCommand = display;
+  EXPECT_EQ(SendMessageA(display, WM_COMMAND, MAKEWPARAM(101, 7), 0), 0);
+  EXPECT_FALSE(IsWindow(display));
+  StandinCounts counts;
+  StandinGetCounts(&counts);
+  EXPECT_EQ(counts.globalBlocks, 0);
+  EXPECT_EQ(counts.fonts, 2);  // the test's own two
+  EXPECT_EQ(StandinMisuseCount(), 0) << (StandinMisuseCount() ? StandinMisuse(0) : "");
 }
 
 // One block and two fonts per window, all gone with it.

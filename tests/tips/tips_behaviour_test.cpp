@@ -170,5 +170,47 @@ TEST_F(Tips, a_nonzero_status_switches_tips_off_and_zero_on_again) {
   SetTipsStatus(0);
 }
 
+// The host destroys the tip window while its tip is shown, or while the delay runs: the hook
+// lets go of the capture its control holds and stops its timers, so that the next click goes
+// where it is made; the next CreateTip makes a tip again.
+TEST_F(Tips, a_tip_window_destroyed_while_in_use_leaves_the_mouse_free) {
+  struct Case {
+    const char* when;
+    bool shown;
+  } cases[] = {{"shown", true}, {"during the delay", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    ASSERT_EQ(Tip(IDC_PUSH, "Pushes"), 1);
+    POINT centre = Centre(IDC_PUSH);
+    if (c.shown) {
+      Hover(IDC_PUSH);
+      ASSERT_TRUE(Shown(IDC_PUSH));
+      ASSERT_EQ(GetCapture(), Push());
+    } else {
+      MoveTo(centre);
+    }
+    DestroyWindow(TipWindow(IDC_PUSH));
+    Advance(100);
+    MoveTo(Centre(IDC_CHECK));
+    EXPECT_EQ(GetCapture(), nullptr);
+    commands.clear();
+    Press(true);
+    Press(false);
+    EXPECT_EQ(commands, (std::vector<UINT>{IDC_CHECK}));
+    // Back over the control: no delay runs and nothing takes the mouse.
+    MoveTo(centre);
+    Advance(6000);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(Prop(IDC_PUSH, 10002), 0u);
+    MoveTo(POINT{600, 400});
+  }
+  ASSERT_EQ(Tip(IDC_PUSH, "Again"), 1);
+  Hover(IDC_PUSH);
+  EXPECT_TRUE(Shown(IDC_PUSH));
+  EXPECT_EQ(GetCapture(), Push());
+  MoveTo(POINT{600, 400});
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
 }  // namespace
 }  // namespace tipstest

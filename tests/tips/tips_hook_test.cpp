@@ -100,5 +100,71 @@ TEST_F(TipHook, the_controls_destruction_hides_its_tip_and_takes_the_hook_away) 
   Advance(6000);  // no timer of the control is left to fire
 }
 
+WNDPROC g_tipProc = nullptr;
+std::function<void(WPARAM)> g_onShow;
+
+// Put in front of a tip window's procedure: runs g_onShow for each show or hide asked of it.
+LRESULT CALLBACK WatchedTipProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == TIP_SHOW && g_onShow) g_onShow(wp);
+  return CallWindowProcA(g_tipProc, hwnd, msg, wp, lp);
+}
+
+// A host that destroys the control while its tip is shown or hidden: the hook hands the
+// message it was watching on to no procedure of a window that is gone, and takes no capture
+// for it.
+TEST_F(TipHook, a_control_destroyed_while_its_tip_is_shown_or_hidden_gets_nothing_more) {
+  enum Act { kHover, kClick, kWait };
+  struct Case {
+    const char* name;
+    WPARAM show;  // the TIP_SHOW inside which the control goes
+    Act act;
+  } cases[] = {
+      {"shown after the delay", 1, kHover},
+      {"hidden by a click", 0, kClick},
+      {"hidden by the display time", 0, kWait},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(IsWindow(Push()));
+    Tip(IDC_PUSH, "Pushes");
+    HWND tip = TipWindow(IDC_PUSH);
+    if (c.show == 0) Hover(IDC_PUSH);
+    HWND push = Push();
+    g_tipProc = reinterpret_cast<WNDPROC>(SetWindowLongA(tip, GWL_WNDPROC, reinterpret_cast<LONG>(WatchedTipProc)));
+    g_onShow = [&](WPARAM show) {
+      if (show == c.show && IsWindow(push)) DestroyWindow(push);
+    };
+    g_reached.clear();
+    switch (c.act) {
+      case kHover: Hover(IDC_PUSH); break;
+      case kClick:
+        Press(true);
+        Press(false);
+        break;
+      case kWait:  // a move over the shown tip starts the display time
+        MoveTo(POINT{Centre(IDC_PUSH).x + 1, Centre(IDC_PUSH).y});
+        Advance(5000);
+        break;
+    }
+    g_onShow = nullptr;
+    EXPECT_FALSE(IsWindow(push));
+    bool gone = false;
+    for (const Reached& r : g_reached) {
+      if (r.hwnd != push) continue;
+      EXPECT_FALSE(gone) << "message " << r.msg << " after WM_NCDESTROY";
+      gone |= r.msg == WM_NCDESTROY;
+    }
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(StandinMisuseCount(), 0) << (StandinMisuseCount() ? StandinMisuse(0) : "");
+    // The next case: a new control in the dialog under the same identifier, recorded as well.
+    SetWindowLongA(tip, GWL_WNDPROC, reinterpret_cast<LONG>(g_tipProc));
+    MoveTo(POINT{600, 400});
+    CreateWindowExA(0, "BUTTON", "Push", WS_CHILD | WS_VISIBLE, 10, 10, 60, 20, dialog,
+                    reinterpret_cast<HMENU>(IDC_PUSH), module, nullptr);
+    own = Record(IDC_PUSH);
+  }
+}
+
 }  // namespace
 }  // namespace tipstest

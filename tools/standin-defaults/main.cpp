@@ -7,48 +7,13 @@
 //   hv_standin_defaults screen     the screen's size and depth, as WIDTHxHEIGHTxDEPTH
 // Everything is read from a fresh stand-in desktop through its calls, never restated here.
 #include <standin.h>
+#include <system_colors.h>
 
-#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace {
-
-// The names under HKEY_CURRENT_USER\Control Panel\Colors, by system colour index.
-constexpr std::array<const char*, 31> kColorNames = {
-    "Scrollbar",
-    "Background",
-    "ActiveTitle",
-    "InactiveTitle",
-    "Menu",
-    "Window",
-    "WindowFrame",
-    "MenuText",
-    "WindowText",
-    "TitleText",
-    "ActiveBorder",
-    "InactiveBorder",
-    "AppWorkspace",
-    "Hilight",
-    "HilightText",
-    "ButtonFace",
-    "ButtonShadow",
-    "GrayText",
-    "ButtonText",
-    "InactiveTitleText",
-    "ButtonHilight",
-    "ButtonDkShadow",
-    "ButtonLight",
-    "InfoText",
-    "InfoWindow",
-    "ButtonAlternateFace",
-    "HotTrackingColor",
-    "GradientActiveTitle",
-    "GradientInactiveTitle",
-    "MenuHilight",
-    "MenuBar",
-};
 
 std::string Quoted(const char* text) {
   std::string out = "\"";
@@ -73,9 +38,10 @@ Screen ReadScreen() {
 
 void PrintRegistry(const Screen& s) {
   std::printf("REGEDIT4\n\n[HKEY_CURRENT_USER\\Control Panel\\Colors]\n");
-  for (size_t i = 0; i < kColorNames.size(); ++i) {
-    COLORREF c = GetSysColor(static_cast<int>(i));
-    std::printf("\"%s\"=\"%u %u %u\"\n", kColorNames[i], GetRValue(c), GetGValue(c), GetBValue(c));
+  for (const SystemColorEntry& entry : kSystemColors) {
+    COLORREF c = GetSysColor(entry.index);
+    std::printf("\"%s\"=\"%u %u %u\"\n", entry.registryName, GetRValue(c), GetGValue(c),
+                GetBValue(c));
   }
   // A theme would paint frames and colours of its own over the system colours.
   std::printf(

@@ -30,6 +30,11 @@ WINBASEAPI BOOL StandinDestroyModule(HINSTANCE module);
 WINBASEAPI BOOL StandinAddResource(HINSTANCE module, LPCSTR type, LPCSTR name, const void* data,
                                    DWORD size);
 
+/* The debugger OutputDebugStringA hands its texts to: a hook that receives each text, or null
+   for the default, standard error. StandinReset restores the default. */
+typedef void (*StandinDebugOutputHook)(LPCSTR text);
+WINBASEAPI void StandinSetDebugOutputHook(StandinDebugOutputHook hook);
+
 STANDIN_END_DECLS
 
 #endif

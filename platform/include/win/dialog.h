@@ -41,10 +41,8 @@ typedef struct {
 } DLGITEMTEMPLATE, *PDLGITEMTEMPLATEA, *LPDLGITEMTEMPLATE;
 #pragma pack(pop)
 
-#ifdef __cplusplus
-static_assert(sizeof(DLGTEMPLATE) == 18 && sizeof(DLGITEMTEMPLATE) == 18,
+STANDIN_LAYOUT_CHECK(sizeof(DLGTEMPLATE) == 18 && sizeof(DLGITEMTEMPLATE) == 18,
               "dialog template records");
-#endif
 
 /* Dialog styles. */
 #define DS_ABSALIGN 0x0001L     /* the template's position is in screen coordinates */

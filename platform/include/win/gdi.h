@@ -353,15 +353,13 @@ typedef struct tagLOGPALETTE {
 /* Only ever passed as a null pointer to CreateDCA here. */
 typedef struct _devicemodeA DEVMODEA, *PDEVMODEA, *LPDEVMODEA;
 
-#ifdef __cplusplus
-static_assert(sizeof(BITMAP) == 24, "BITMAP is 24 bytes");
-static_assert(sizeof(BITMAPINFOHEADER) == 40, "BITMAPINFOHEADER is 40 bytes");
-static_assert(sizeof(BITMAPCOREHEADER) == 12, "BITMAPCOREHEADER is 12 bytes");
-static_assert(sizeof(BITMAPFILEHEADER) == 14, "BITMAPFILEHEADER is 14 bytes");
-static_assert(sizeof(BITMAPINFO) == 44, "BITMAPINFO is 44 bytes");
-static_assert(sizeof(LOGPEN) == 16 && sizeof(LOGBRUSH) == 12, "LOGPEN and LOGBRUSH layouts");
-static_assert(sizeof(PALETTEENTRY) == 4 && sizeof(LOGPALETTE) == 8, "palette layouts");
-#endif
+STANDIN_LAYOUT_CHECK(sizeof(BITMAP) == 24, "BITMAP is 24 bytes");
+STANDIN_LAYOUT_CHECK(sizeof(BITMAPINFOHEADER) == 40, "BITMAPINFOHEADER is 40 bytes");
+STANDIN_LAYOUT_CHECK(sizeof(BITMAPCOREHEADER) == 12, "BITMAPCOREHEADER is 12 bytes");
+STANDIN_LAYOUT_CHECK(sizeof(BITMAPFILEHEADER) == 14, "BITMAPFILEHEADER is 14 bytes");
+STANDIN_LAYOUT_CHECK(sizeof(BITMAPINFO) == 44, "BITMAPINFO is 44 bytes");
+STANDIN_LAYOUT_CHECK(sizeof(LOGPEN) == 16 && sizeof(LOGBRUSH) == 12, "LOGPEN and LOGBRUSH layouts");
+STANDIN_LAYOUT_CHECK(sizeof(PALETTEENTRY) == 4 && sizeof(LOGPALETTE) == 8, "palette layouts");
 
 STANDIN_BEGIN_DECLS
 

@@ -172,6 +172,9 @@ STANDIN_BEGIN_DECLS
 WINBASEAPI DWORD WINAPI GetLastError(void);
 WINBASEAPI void WINAPI SetLastError(DWORD dwErrCode);
 
+/* Hands a text to the debugger; without one, the stand-in writes it to standard error. */
+WINBASEAPI void WINAPI OutputDebugStringA(LPCSTR lpOutputString);
+
 /* Global memory: movable blocks are handles that a lock turns into an address. */
 WINBASEAPI HGLOBAL WINAPI GlobalAlloc(UINT uFlags, SIZE_T dwBytes);
 WINBASEAPI HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlags);

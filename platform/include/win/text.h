@@ -183,10 +183,8 @@ typedef struct tagTEXTMETRICA {
 } TEXTMETRICA, *PTEXTMETRICA, *LPTEXTMETRICA;
 typedef TEXTMETRICA TEXTMETRIC, *PTEXTMETRIC, *LPTEXTMETRIC;
 
-#ifdef __cplusplus
-static_assert(sizeof(LOGFONTA) == 60, "LOGFONTA is 60 bytes");
-static_assert(sizeof(TEXTMETRICA) == 56, "TEXTMETRICA is 56 bytes");
-#endif
+STANDIN_LAYOUT_CHECK(sizeof(LOGFONTA) == 60, "LOGFONTA is 60 bytes");
+STANDIN_LAYOUT_CHECK(sizeof(TEXTMETRICA) == 56, "TEXTMETRICA is 56 bytes");
 
 STANDIN_BEGIN_DECLS
 

@@ -35,6 +35,18 @@
 #define _stdcall __stdcall
 #define _cdecl __cdecl
 
+/* Record layouts are checked by the compiler in every language: with static_assert where it
+   exists, else by an array that would have a negative size. The array is declared, never
+   defined, and may be declared again. */
+#if defined(__cplusplus) && __cplusplus >= 201103L
+#define STANDIN_LAYOUT_CHECK(condition, message) static_assert(condition, message)
+#elif !defined(__cplusplus) && defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#define STANDIN_LAYOUT_CHECK(condition, message) _Static_assert(condition, message)
+#else
+#define STANDIN_LAYOUT_CHECK(condition, message) \
+  STANDIN_EXTERN_C char standinLayoutCheck[(condition) ? 1 : -1]
+#endif
+
 #define CONST const
 #define VOID void
 #ifndef FALSE
@@ -73,8 +85,12 @@ typedef CHAR TCHAR;
 typedef LPSTR LPTSTR;
 typedef LPCSTR LPCTSTR;
 typedef float FLOAT;
+/* C89 and C++98 have no long long; a pedantic build of a host is not to hear of it. */
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wlong-long"
 typedef long long LONGLONG;
 typedef unsigned long long ULONGLONG, DWORDLONG;
+#pragma GCC diagnostic pop
 typedef int INT_PTR, *PINT_PTR;
 typedef unsigned int UINT_PTR, *PUINT_PTR;
 typedef long LONG_PTR, *PLONG_PTR;
@@ -190,11 +206,9 @@ typedef struct _SECURITY_ATTRIBUTES {
   BOOL bInheritHandle;
 } SECURITY_ATTRIBUTES, *PSECURITY_ATTRIBUTES, *LPSECURITY_ATTRIBUTES;
 
-#ifdef __cplusplus
-static_assert(sizeof(POINT) == 8 && sizeof(RECT) == 16 && sizeof(SYSTEMTIME) == 16,
+STANDIN_LAYOUT_CHECK(sizeof(POINT) == 8 && sizeof(RECT) == 16 && sizeof(SYSTEMTIME) == 16,
               "Win32 layouts");
-static_assert(sizeof(LONG) == 4 && sizeof(DWORD) == 4 && sizeof(LPARAM) == 4 && sizeof(HANDLE) == 4,
+STANDIN_LAYOUT_CHECK(sizeof(LONG) == 4 && sizeof(DWORD) == 4 && sizeof(LPARAM) == 4 && sizeof(HANDLE) == 4,
               "Win32 is 32-bit here");
-#endif
 
 #endif

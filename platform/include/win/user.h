@@ -128,7 +128,7 @@ typedef struct tagHARDWAREINPUT {
 
 typedef struct tagINPUT {
   DWORD type;
-  union {
+  __extension__ union { /* unnamed, as in the real header; C89 and C99 have no such member */
     MOUSEINPUT mi;
     KEYBDINPUT ki;
     HARDWAREINPUT hi;
@@ -148,14 +148,12 @@ typedef struct tagSTYLESTRUCT {
   DWORD styleNew;
 } STYLESTRUCT, *LPSTYLESTRUCT;
 
-#ifdef __cplusplus
-static_assert(sizeof(WNDCLASSA) == 40 && sizeof(WNDCLASSEXA) == 48, "class records");
-static_assert(sizeof(CREATESTRUCTA) == 48 && sizeof(MSG) == 28, "CREATESTRUCT and MSG");
-static_assert(sizeof(PAINTSTRUCT) == 64 && sizeof(WINDOWPOS) == 28, "PAINTSTRUCT and WINDOWPOS");
-static_assert(sizeof(NCCALCSIZE_PARAMS) == 52 && sizeof(MINMAXINFO) == 40,
+STANDIN_LAYOUT_CHECK(sizeof(WNDCLASSA) == 40 && sizeof(WNDCLASSEXA) == 48, "class records");
+STANDIN_LAYOUT_CHECK(sizeof(CREATESTRUCTA) == 48 && sizeof(MSG) == 28, "CREATESTRUCT and MSG");
+STANDIN_LAYOUT_CHECK(sizeof(PAINTSTRUCT) == 64 && sizeof(WINDOWPOS) == 28, "PAINTSTRUCT and WINDOWPOS");
+STANDIN_LAYOUT_CHECK(sizeof(NCCALCSIZE_PARAMS) == 52 && sizeof(MINMAXINFO) == 40,
               "NCCALCSIZE and MINMAXINFO");
-static_assert(sizeof(MOUSEINPUT) == 24 && sizeof(KEYBDINPUT) == 16 && sizeof(INPUT) == 28, "INPUT");
-#endif
+STANDIN_LAYOUT_CHECK(sizeof(MOUSEINPUT) == 24 && sizeof(KEYBDINPUT) == 16 && sizeof(INPUT) == 28, "INPUT");
 
 /* ---- Window messages ---------------------------------------------------------------------- */
 

@@ -7,13 +7,15 @@
 #include "gdi/state.h"
 #include "gdi/transfer.h"
 
+#include <system_colors.h>
+
 using namespace standin;
 using namespace standin::gdi;
 
 namespace {
 
 // System-colour "brushes" are COLOR_* + 1, small values no object handle ever takes.
-constexpr ULONG_PTR kMaxSysColorBrush = 31;
+constexpr ULONG_PTR kMaxSysColorBrush = kSystemColorCount;
 
 bool IsSysColorBrush(HBRUSH hbr) {
   ULONG_PTR v = reinterpret_cast<ULONG_PTR>(hbr);

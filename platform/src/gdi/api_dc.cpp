@@ -18,6 +18,7 @@ Dc& NewWindowDc(HWND hwnd, DWORD flags) {
   dc.clipChildren = flags & DCX_CLIPCHILDREN;
   dc.clipSiblings = flags & DCX_CLIPSIBLINGS;
   dc.parentClip = flags & DCX_PARENTCLIP;
+  if (hwnd) Gdi().windowDcs.emplace(hwnd, dc.handle);
   return dc;
 }
 

@@ -36,8 +36,10 @@ void WindowDestroyed(HWND hwnd) {
     RemoveDc(it->second);
     s.ownDcs.erase(it);
   }
-  for (auto& [value, dc] : s.dcs)
-    if (dc->kind == DcKind::Window && dc->hwnd == hwnd) {
+  // DCs still held for it paint nothing from now on.
+  auto [first, last] = s.windowDcs.equal_range(hwnd);
+  for (auto entry = first; entry != last; ++entry)
+    if (Dc* dc = FindDc(entry->second)) {
       dc->windowGone = true;
       dc->generation = ~std::uint64_t{0};
       dc->clipValid = false;
@@ -106,6 +108,38 @@ void FillSolidRect(HDC hdc, const RECT& rect, COLORREF color, const RECT* clip) 
   RasterRect(t, t.toSurface(r), nullptr, &p, RopIndex(PATCOPY));
 }
 
+namespace {
+
+// Sets the pixels of one mask row's bits [from, to) that are 1, a mask byte at a time: the
+// empty bytes of a glyph's row, most of them, cost one test. Mask bit 0 is pixel `left` of
+// the surface row `out`.
+void PaintMaskRow(const unsigned char* row, int from, int to, std::uint32_t value,
+                  std::uint32_t* out, int left) {
+  for (int base = from & ~7; base < to; base += 8) {
+    unsigned byte = row[base >> 3];
+    if (base < from) byte &= 0xFFu >> (from - base);
+    if (base + 8 > to) byte &= 0xFFu << (base + 8 - to);
+    while (byte) {
+      const int bit = __builtin_clz(byte) - 24;  // the first set bit, from the left
+      out[left + base + bit] = value;
+      byte &= ~(0x80u >> bit);
+    }
+  }
+}
+
+// The same on a 1-bpp surface row, whose mask bit 0 is at pixel `left`.
+void PaintMaskRow(const unsigned char* row, int from, int to, std::uint32_t bit,
+                  std::uint8_t* out, int left) {
+  for (int mx = from; mx < to; ++mx)
+    if ((row[mx >> 3] >> (7 - (mx & 7))) & 1) {
+      const int px = left + mx;
+      const auto mask = static_cast<std::uint8_t>(0x80u >> (px & 7));
+      out[px >> 3] = static_cast<std::uint8_t>(bit ? out[px >> 3] | mask : out[px >> 3] & ~mask);
+    }
+}
+
+}  // namespace
+
 void DrawMonoMask(HDC hdc, int x, int y, const unsigned char* bits, int stride, int width,
                   int height, COLORREF color, const RECT* clip) {
   Dc* dc = FindDc(hdc, "DrawMonoMask");
@@ -119,12 +153,14 @@ void DrawMonoMask(HDC hdc, int x, int y, const unsigned char* bits, int stride, 
   int left = x + t.offset.x, top = y + t.offset.y;  // the mask's (0, 0) on the surface
   for (const pixman_box32_t& b : t.clip->boxes()) {
     RECT r = IntersectRects(area, RECT{b.x1, b.y1, b.x2, b.y2});
+    if (RectEmpty(r)) continue;
     for (int sy = r.top; sy < r.bottom; ++sy) {
       const unsigned char* row = bits + static_cast<ptrdiff_t>(sy - top) * stride;
-      for (int sx = r.left; sx < r.right; ++sx) {
-        int mx = sx - left;
-        if ((row[mx >> 3] >> (7 - (mx & 7))) & 1) t.surface->setPixel(sx, sy, value);
-      }
+      if (t.surface->mono())
+        PaintMaskRow(row, r.left - left, r.right - left, value & 1, t.surface->row8(sy), left);
+      else
+        PaintMaskRow(row, r.left - left, r.right - left, value & 0xFFFFFF, t.surface->row32(sy),
+                     left);
     }
   }
 }

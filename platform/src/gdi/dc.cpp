@@ -127,6 +127,14 @@ void RemoveDc(HDC hdc) {
   Dc& dc = *it->second;
   ReleaseState(dc.state, hdc);
   for (const DcState& saved : dc.saved) ReleaseState(saved, hdc);
+  if (dc.kind == DcKind::Window && dc.hwnd) {
+    auto [first, last] = s.windowDcs.equal_range(dc.hwnd);
+    for (auto entry = first; entry != last; ++entry)
+      if (entry->second == hdc) {
+        s.windowDcs.erase(entry);
+        break;
+      }
+  }
   s.dcCache.drop(reinterpret_cast<std::uintptr_t>(hdc));
   s.dcs.erase(it);
 }

@@ -84,6 +84,7 @@ void ResetGraphics() {
   s.dcCache.clear();
   s.objectCache.clear();
   s.ownDcs.clear();
+  s.windowDcs.clear();
   s.retiredOwnDcs.clear();
   std::erase_if(s.objects, [](const auto& entry) { return !entry.second->stock; });
   for (auto& [value, object] : s.objects) object->references = 0;

@@ -8,6 +8,7 @@
 #include "core/clamped.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 namespace standin::gdi {
@@ -40,6 +41,50 @@ bool InDash(std::span<const int> pattern, int step) {
   return true;
 }
 
+// A solid one-pixel line as the spans it lights: the pixels it puts in one row (one column
+// when steep) are one rectangle, filled in one go and clipped as a rectangle is. A line along a
+// row or a column is a single span from `a` up to, not including, `b`.
+void DrawSolidSegment(const Target& t, PenDraw& pen, POINT a, POINT b) {
+  if (a.x == b.x && a.y == b.y) return;
+  const Pattern colour = SolidPattern(pen.color);
+  if (a.x == b.x || a.y == b.y) {
+    RECT r;
+    if (a.y == b.y)
+      r = b.x > a.x ? RECT{a.x, a.y, b.x, AddClamped(a.y, 1)}
+                    : RECT{AddClamped(b.x, 1), a.y, AddClamped(a.x, 1), AddClamped(a.y, 1)};
+    else
+      r = b.y > a.y ? RECT{a.x, a.y, AddClamped(a.x, 1), b.y}
+                    : RECT{a.x, AddClamped(b.y, 1), AddClamped(a.x, 1), AddClamped(a.y, 1)};
+    RasterRect(t, r, nullptr, &colour, pen.rop);
+    pen.styleStep += static_cast<int>(std::max(r.right - r.left, r.bottom - r.top));
+    return;
+  }
+  const long long dx = static_cast<long long>(b.x) - a.x, dy = static_cast<long long>(b.y) - a.y;
+  const bool alongRows = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  RECT span{};
+  bool open = false;
+  auto flush = [&] {
+    if (open) RasterRect(t, span, nullptr, &colour, pen.rop);
+  };
+  ForEachLinePixel(a, b, [&](int x, int y) {
+    ++pen.styleStep;
+    if (open && alongRows && y == span.top) {
+      span.left = std::min<LONG>(span.left, x);
+      span.right = std::max<LONG>(span.right, AddClamped(x, 1));
+      return;
+    }
+    if (open && !alongRows && x == span.left) {
+      span.top = std::min<LONG>(span.top, y);
+      span.bottom = std::max<LONG>(span.bottom, AddClamped(y, 1));
+      return;
+    }
+    flush();
+    span = RECT{x, y, AddClamped(x, 1), AddClamped(y, 1)};
+    open = true;
+  });
+  flush();
+}
+
 }  // namespace
 
 PenDraw RealizePen(Dc& dc, const Surface& target) {
@@ -55,7 +100,13 @@ PenDraw RealizePen(Dc& dc, const Surface& target) {
   pen.color = ExpandColor(dc, color, target.mono());
   pen.gapColor = ExpandColor(dc, dc.state.bkColor, target.mono());
   pen.opaqueGaps = dc.state.bkMode == OPAQUE;
-  pen.rop = RopFromRop2(dc.state.rop2);
+  // Every line realizes its pen: the sixteen conversions are worked out once.
+  static constexpr auto kRops = [] {
+    std::array<std::uint8_t, 16> rops{};
+    for (int i = 0; i < 16; ++i) rops[static_cast<size_t>(i)] = RopFromRop2(i + 1);
+    return rops;
+  }();
+  pen.rop = kRops[static_cast<unsigned>(dc.state.rop2 - 1) & 0xF];
   pen.terms = TermsOf(pen.rop);
   return pen;
 }
@@ -76,23 +127,12 @@ void DrawSegment(const Target& t, PenDraw& pen, POINT a, POINT b) {
     return;
   }
   std::span<const int> dashes = DashPattern(pen.style);
-  if (dashes.empty() && (a.x == b.x || a.y == b.y)) {
-    // A solid line along a row or a column lights a one-pixel-wide rectangle: from `a` up to,
-    // not including, `b`. It is filled in one go, as a wide pen is, not a pixel at a time.
-    if (a.x == b.x && a.y == b.y) return;
-    RECT r;
-    if (a.y == b.y)
-      r = b.x > a.x ? RECT{a.x, a.y, b.x, AddClamped(a.y, 1)}
-                    : RECT{AddClamped(b.x, 1), a.y, AddClamped(a.x, 1), AddClamped(a.y, 1)};
-    else
-      r = b.y > a.y ? RECT{a.x, a.y, AddClamped(a.x, 1), b.y}
-                    : RECT{a.x, AddClamped(b.y, 1), AddClamped(a.x, 1), AddClamped(a.y, 1)};
-    FillWithPen(t, pen, Region(r));
-    pen.styleStep += static_cast<int>(std::max(r.right - r.left, r.bottom - r.top));
+  if (dashes.empty()) {
+    DrawSolidSegment(t, pen, a, b);
     return;
   }
   ForEachLinePixel(a, b, [&](int x, int y) {
-    if (dashes.empty() || InDash(dashes, pen.styleStep))
+    if (InDash(dashes, pen.styleStep))
       PlotPenPixel(t, x, y, pen.color, pen.terms);
     else if (pen.opaqueGaps)
       PlotPenPixel(t, x, y, pen.gapColor, pen.terms);

@@ -10,7 +10,8 @@ namespace {
 
 struct Edge {
   long long x0, y0, x1, y1;
-  int dir;  // +1 downwards, -1 upwards
+  long long lo, hi;  // the rows it spans: lo up to, not including, hi
+  int dir;           // +1 downwards, -1 upwards
 };
 
 struct Crossing {
@@ -36,11 +37,29 @@ long long FirstColumn(const Edge& e, long long y) {
   return -FloorDiv(-num, den);
 }
 
+// Coordinates within this bound keep FirstColumn's products inside 32 bits, where a division
+// is one instruction rather than a library call: the small polygons controls draw.
+constexpr long long kSmallCoordinate = 1 << 14;
+
+long long FirstColumnSmall(const Edge& e, long long y) {
+  int num = static_cast<int>(e.x0 * (e.y1 - e.y0) + (y - e.y0) * (e.x1 - e.x0));
+  int den = static_cast<int>(e.y1 - e.y0);
+  if (den < 0) {
+    num = -num;
+    den = -den;
+  }
+  int q = num / den;  // rounds toward zero, which is the ceiling below zero
+  if (num > 0 && q * den != num) ++q;
+  return q;
+}
+
 }  // namespace
 
 Region PolygonRegion(std::span<const POINT> points, std::span<const int> counts, int mode) {
   std::vector<Edge> edges;
+  edges.reserve(points.size());
   long long top = LLONG_MAX, bottom = LLONG_MIN;
+  bool small = true;
   size_t start = 0;
   for (int count : counts) {
     if (count <= 0 || start + static_cast<size_t>(count) > points.size()) break;
@@ -48,22 +67,26 @@ Region PolygonRegion(std::span<const POINT> points, std::span<const int> counts,
       const POINT& a = points[start + static_cast<size_t>(i)];
       const POINT& b = points[start + static_cast<size_t>((i + 1) % count)];
       if (a.y == b.y) continue;
-      edges.push_back(Edge{a.x, a.y, b.x, b.y, b.y > a.y ? 1 : -1});
-      top = std::min<long long>(top, std::min(a.y, b.y));
-      bottom = std::max<long long>(bottom, std::max(a.y, b.y));
+      const long long lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+      edges.push_back(Edge{a.x, a.y, b.x, b.y, lo, hi, b.y > a.y ? 1 : -1});
+      top = std::min(top, lo);
+      bottom = std::max(bottom, hi);
+      for (long long v : {a.x, a.y, b.x, b.y})
+        small = small && v >= -kSmallCoordinate && v <= kSmallCoordinate;
     }
     start += static_cast<size_t>(count);
   }
   Region result;
   if (edges.empty()) return result;
   std::vector<pixman_box32_t> boxes;
+  boxes.reserve(static_cast<size_t>(std::min(bottom - top, 4096LL)));
   std::vector<Crossing> crossings;
+  crossings.reserve(edges.size());
   for (long long y = top; y < bottom; ++y) {
     crossings.clear();
     for (const Edge& e : edges) {
-      long long lo = std::min(e.y0, e.y1), hi = std::max(e.y0, e.y1);
-      if (y < lo || y >= hi) continue;  // the edge spans the row's y, its lower end excluded
-      crossings.push_back(Crossing{FirstColumn(e, y), e.dir});
+      if (y < e.lo || y >= e.hi) continue;  // the edge spans the row's y, its lower end excluded
+      crossings.push_back(Crossing{small ? FirstColumnSmall(e, y) : FirstColumn(e, y), e.dir});
     }
     std::sort(crossings.begin(), crossings.end(),
               [](const Crossing& a, const Crossing& b) { return a.first < b.first; });

@@ -38,6 +38,9 @@ struct GdiState {
   HandleCache<GdiObject> objectCache;
   HandleCache<Dc> dcCache;
   std::unordered_map<HWND, HDC> ownDcs;
+  // The window DCs (own and cached) each window has, so that a window's destruction reaches
+  // its own without walking every DC there is.
+  std::unordered_multimap<HWND, HDC> windowDcs;
   std::set<std::uintptr_t> retiredOwnDcs;
   std::array<HGDIOBJ, STOCK_LAST + 1> stock{};
   HBITMAP defaultBitmap = nullptr;

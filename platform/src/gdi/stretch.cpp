@@ -1,6 +1,8 @@
 #include "gdi/stretch.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace standin::gdi {
 namespace {
@@ -37,9 +39,82 @@ Span SpanOf(int i, int full, int srcLen, bool mirror, bool column) {
   return span;
 }
 
+// The source pixels one destination pixel combines along an axis, clamped to the source:
+// [lo, hi], or the one pixel COLORONCOLOR keeps.
+struct Group {
+  int lo, hi;
+  bool operator==(const Group&) const = default;
+};
+
+Group GroupOf(int i, int full, int srcLen, bool mirror, bool column, int start, int limit,
+              bool keepOne) {
+  const Span span = SpanOf(i, full, srcLen, mirror, column);
+  auto clamp = [&](int v) { return std::clamp(start + v, 0, limit - 1); };
+  if (keepOne) return Group{clamp(span.kept), clamp(span.kept)};
+  return Group{clamp(span.first), clamp(span.last - 1)};
+}
+
+// One destination row from one source row: each pixel the and (or the or) of its group.
+void GatherRow(const std::uint32_t* src, const std::vector<Group>& columns, bool single,
+               bool andMode, std::uint32_t* out) {
+  const int n = static_cast<int>(columns.size());
+  if (single) {
+    for (int x = 0; x < n; ++x) out[x] = src[columns[static_cast<size_t>(x)].lo] & 0xFFFFFFu;
+    return;
+  }
+  for (int x = 0; x < n; ++x) {
+    const Group& g = columns[static_cast<size_t>(x)];
+    std::uint32_t v = src[g.lo];
+    for (int k = g.lo + 1; k <= g.hi; ++k) v = andMode ? v & src[k] : v | src[k];
+    out[x] = v & 0xFFFFFFu;
+  }
+}
+
+// Colour sources in the pixel-deleting modes, a row at a time: the column groups are worked
+// out once, a destination row that repeats the one above (enlarging) is copied, and a group of
+// source rows is combined row by row. And and or do not care about order, so the result is the
+// per-pixel one.
+void StretchRows(const StretchRequest& r, Surface* out) {
+  const Surface& s = *r.src;
+  const bool keepOne = r.mode == COLORONCOLOR, andMode = r.mode == BLACKONWHITE;
+  std::vector<Group> columns(static_cast<size_t>(r.dw));
+  bool single = true;
+  for (int i = 0; i < r.dw; ++i) {
+    Group& g = columns[static_cast<size_t>(i)];
+    g = GroupOf(r.dx0 + i, r.fullW, r.sw, r.mirrorX, false, r.sx, s.width, keepOne);
+    single = single && g.lo == g.hi;
+  }
+  std::vector<std::uint32_t> combined(static_cast<size_t>(r.dw));
+  Group previous{-1, -1};
+  for (int y = 0; y < r.dh; ++y) {
+    const Group row = GroupOf(r.dy0 + y, r.fullH, r.sh, r.mirrorY, true, r.sy, s.height, keepOne);
+    std::uint32_t* o = out->row32(y);
+    if (y > 0 && row == previous) {
+      std::memcpy(o, out->row32(y - 1), static_cast<size_t>(r.dw) * 4);
+      continue;
+    }
+    previous = row;
+    GatherRow(s.row32(row.lo), columns, single, andMode, o);
+    for (int sy = row.lo + 1; sy <= row.hi; ++sy) {
+      GatherRow(s.row32(sy), columns, single, andMode, combined.data());
+      for (int x = 0; x < r.dw; ++x)
+        o[x] = andMode ? o[x] & combined[static_cast<size_t>(x)]
+                       : o[x] | combined[static_cast<size_t>(x)];
+    }
+  }
+}
+
 }  // namespace
 
 void StretchSurface(const StretchRequest& r, Surface* out) {
+  const Surface& s = *r.src;
+  if (s.mono() || r.mode == HALFTONE || s.width == 0 || s.height == 0 || r.dw <= 0 || r.dh <= 0)
+    return StretchSurfaceByPixel(r, out);
+  MakeSurface(r.dw, r.dh, 32, out);
+  StretchRows(r, out);
+}
+
+void StretchSurfaceByPixel(const StretchRequest& r, Surface* out) {
   const Surface& s = *r.src;
   MakeSurface(r.dw, r.dh, s.mono() ? 1 : 32, out);
   std::vector<Span> columns(static_cast<size_t>(r.dw));

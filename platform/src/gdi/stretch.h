@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gdi/surface.h"
+#include "gdi/visibility.h"
 
 #include <windows.h>
 
@@ -20,6 +21,10 @@ struct StretchRequest {
   int mode;  // BLACKONWHITE, WHITEONBLACK, COLORONCOLOR, HALFTONE
 };
 
-void StretchSurface(const StretchRequest& r, Surface* out);
+STANDIN_GDI_VISIBLE void StretchSurface(const StretchRequest& r, Surface* out);
+
+// The same worked out pixel by pixel: the path for HALFTONE and monochrome sources, and the
+// reference the row-wise path is held to.
+STANDIN_GDI_VISIBLE void StretchSurfaceByPixel(const StretchRequest& r, Surface* out);
 
 }  // namespace standin::gdi

@@ -3,7 +3,25 @@
 
 #include "text/fonts.h"
 
+#include <algorithm>
+
 namespace standin::text {
+namespace {
+
+RECT Intersection(const RECT& a, const RECT& b) {
+  return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+              std::min(a.bottom, b.bottom)};
+}
+
+// Whether `outer` holds all of `inner`; an empty `inner` is held by anything given.
+bool Covers(const RECT* outer, const RECT& inner) {
+  if (!outer) return false;
+  if (inner.right <= inner.left || inner.bottom <= inner.top) return true;
+  return inner.left >= outer->left && inner.top >= outer->top && inner.right <= outer->right &&
+         inner.bottom <= outer->bottom;
+}
+
+}  // namespace
 
 bool DcTextOf(HDC hdc, DcText* out) {
   if (!bridge::GetTextState(hdc, &out->state)) return false;
@@ -19,14 +37,15 @@ int RunWidth(RealizedFont& font, const char* text, int count, const INT* dx) {
 }
 
 void PaintRun(HDC hdc, const DcText& dc, int left, int top, const char* text, int count,
-              const INT* dx, const RECT* clip) {
+              const INT* dx, const RECT* clip, const RECT* opaqued) {
   RealizedFont& font = *dc.font;
   const TEXTMETRICA& tm = font.Metrics();
   const int width = RunWidth(font, text, count, dx);
   if (count > 0) NotifyTextRun(hdc, RECT{left, top, left + width, top + tm.tmHeight});
   if (dc.state.bkMode == OPAQUE && width > 0) {
     RECT cells = {left, top, left + width, top + tm.tmHeight};
-    bridge::FillSolidRect(hdc, cells, dc.state.bkColor, clip);
+    if (!Covers(opaqued, clip ? Intersection(cells, *clip) : cells))
+      bridge::FillSolidRect(hdc, cells, dc.state.bkColor, clip);
   }
   const int baseline = top + tm.tmAscent;
   int pen = left;

@@ -23,8 +23,9 @@ int RunWidth(RealizedFont& font, const char* text, int count, const INT* dx);
 
 // Paints a run whose character cells start at (left, top), logical: in OPAQUE background
 // mode the cells are filled with the background colour first, then the glyphs, underline and
-// strikeout are drawn in the text colour; all of it clipped to `clip` when given.
+// strikeout are drawn in the text colour; all of it clipped to `clip` when given. `opaqued`,
+// when given, was just filled with the background colour: cells inside it are not filled again.
 void PaintRun(HDC hdc, const DcText& dc, int left, int top, const char* text, int count,
-              const INT* dx, const RECT* clip);
+              const INT* dx, const RECT* clip, const RECT* opaqued = nullptr);
 
 }  // namespace standin::text

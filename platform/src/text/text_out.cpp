@@ -55,12 +55,15 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* lprect,
   if (lprect)
     rect = {std::min(lprect->left, lprect->right), std::min(lprect->top, lprect->bottom),
             std::max(lprect->left, lprect->right), std::max(lprect->top, lprect->bottom)};
-  if ((options & ETO_OPAQUE) && lprect) bridge::FillSolidRect(hdc, rect, dc.state.bkColor, nullptr);
+  const bool opaque = (options & ETO_OPAQUE) && lprect;
+  if (opaque) bridge::FillSolidRect(hdc, rect, dc.state.bkColor, nullptr);
   const RECT* clip = (options & ETO_CLIPPED) && lprect ? &rect : nullptr;
   const int width = RunWidth(*dc.font, lpString, count, lpDx);
   if (count > 0) {
     POINT origin = CellOrigin(align, reference, width, dc.font->Metrics());
-    PaintRun(hdc, dc, origin.x, origin.y, lpString, count, lpDx, clip);
+    // The opaquing rectangle is in the background colour already: the cells it holds are not
+    // filled a second time.
+    PaintRun(hdc, dc, origin.x, origin.y, lpString, count, lpDx, clip, opaque ? &rect : nullptr);
   }
   if (updateCp)
     bridge::SetCurrentPosition(hdc, {NextPositionX(align, reference.x, width), reference.y});

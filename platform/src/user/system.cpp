@@ -4,49 +4,24 @@
 #include "bridge/graphics.h"
 #include "core/diagnostics.h"
 
+#include <system_colors.h>
+
 #include <array>
 
 namespace standin::user {
 namespace {
 
-constexpr int kColorCount = 31;
+constexpr int kColorCount = kSystemColorCount;
 
-constexpr std::array<COLORREF, kColorCount> kDefaultColors = {
-    RGB(192, 192, 192),  // COLOR_SCROLLBAR
-    RGB(0, 128, 128),    // COLOR_BACKGROUND
-    RGB(0, 0, 128),      // COLOR_ACTIVECAPTION
-    RGB(128, 128, 128),  // COLOR_INACTIVECAPTION
-    RGB(192, 192, 192),  // COLOR_MENU
-    RGB(255, 255, 255),  // COLOR_WINDOW
-    RGB(0, 0, 0),        // COLOR_WINDOWFRAME
-    RGB(0, 0, 0),        // COLOR_MENUTEXT
-    RGB(0, 0, 0),        // COLOR_WINDOWTEXT
-    RGB(255, 255, 255),  // COLOR_CAPTIONTEXT
-    RGB(192, 192, 192),  // COLOR_ACTIVEBORDER
-    RGB(192, 192, 192),  // COLOR_INACTIVEBORDER
-    RGB(128, 128, 128),  // COLOR_APPWORKSPACE
-    RGB(0, 0, 128),      // COLOR_HIGHLIGHT
-    RGB(255, 255, 255),  // COLOR_HIGHLIGHTTEXT
-    RGB(192, 192, 192),  // COLOR_BTNFACE
-    RGB(128, 128, 128),  // COLOR_BTNSHADOW
-    RGB(128, 128, 128),  // COLOR_GRAYTEXT
-    RGB(0, 0, 0),        // COLOR_BTNTEXT
-    RGB(192, 192, 192),  // COLOR_INACTIVECAPTIONTEXT
-    RGB(255, 255, 255),  // COLOR_BTNHIGHLIGHT
-    RGB(0, 0, 0),        // COLOR_3DDKSHADOW
-    RGB(223, 223, 223),  // COLOR_3DLIGHT
-    RGB(0, 0, 0),        // COLOR_INFOTEXT
-    RGB(255, 255, 225),  // COLOR_INFOBK
-    RGB(192, 192, 192),  // 25, unnamed
-    RGB(0, 0, 128),      // COLOR_HOTLIGHT
-    RGB(16, 132, 208),   // COLOR_GRADIENTACTIVECAPTION
-    RGB(181, 181, 181),  // COLOR_GRADIENTINACTIVECAPTION
-    RGB(0, 0, 128),      // COLOR_MENUHILIGHT
-    RGB(192, 192, 192),  // COLOR_MENUBAR
-};
+constexpr std::array<COLORREF, kColorCount> DefaultColors() {
+  std::array<COLORREF, kColorCount> colors{};
+  for (const SystemColorEntry& entry : kSystemColors)
+    colors[static_cast<size_t>(entry.index)] = entry.standard;
+  return colors;
+}
 
 struct SystemState {
-  std::array<COLORREF, kColorCount> colors = kDefaultColors;
+  std::array<COLORREF, kColorCount> colors = DefaultColors();
   // Made on first use and kept out of the object counts: they belong to the system.
   // FIXME: a changed colour gets a new brush (Windows recolours the same handle), and a host
   // that deletes one really deletes it (Windows ignores that); the next call makes another.

@@ -119,6 +119,55 @@ TEST_F(GdiLines, straight_lines_keep_to_a_clip_region_with_a_hole) {
   }
 }
 
+// A solid pen lights its lines as spans, a row (or a column) at a time; a dotted pen whose gaps
+// are opaque in the pen's own colour lights the same pixels one at a time. Both agree in every
+// direction, with raster operations that show a pixel painted twice, on both formats and
+// through a clip with a hole.
+TEST_F(GdiLines, solid_spans_light_the_pixels_a_pixel_walk_does) {
+  constexpr int kSide = 24;
+  const POINT ends[] = {{23, 3},  {23, 20}, {3, 23},  {20, 23}, {0, 7},   {0, 16}, {7, 0},
+                        {16, 0},  {23, 11}, {11, 23}, {0, 12},  {12, 0},  {23, 23}, {0, 0},
+                        {30, 14}, {-9, 2},  {12, 30}, {5, -8}};
+  for (int bits : {32, 1})
+    for (int rop2 : {R2_COPYPEN, R2_NOT, R2_XORPEN, R2_MERGEPENNOT})
+      for (bool holed : {false, true}) {
+        SCOPED_TRACE(testing::Message() << bits << " bpp, rop2 " << rop2 << ", hole " << holed);
+        Canvas spans(kSide, kSide, bits), walk(kSide, kSide, bits);
+        HPEN solid = CreatePen(PS_SOLID, 1, kBlack);
+        HPEN dotted = CreatePen(PS_DOT, 1, kBlack);
+        HRGN clip = CreateRectRgn(0, 0, kSide, kSide);
+        HRGN hole = CreateRectRgn(9, 8, 15, 13);
+        CombineRgn(clip, clip, hole, RGN_DIFF);
+        Canvas* both[] = {&spans, &walk};
+        for (Canvas* c : both) {
+          c->fill(kWhite);
+          SelectObject(c->dc(), c == &spans ? solid : dotted);
+          SetBkColor(c->dc(), kBlack);
+          SetBkMode(c->dc(), OPAQUE);
+          SetROP2(c->dc(), rop2);
+          if (holed) SelectClipRgn(c->dc(), clip);
+          for (const POINT& end : ends) {
+            MoveToEx(c->dc(), 12, 11, nullptr);
+            LineTo(c->dc(), end.x, end.y);
+          }
+          MoveToEx(c->dc(), 2, 21, nullptr);
+          LineTo(c->dc(), 21, 2);  // crosses the others: painted twice where it meets them
+        }
+        int wrong = 0;
+        for (int y = 0; y < kSide; ++y)
+          for (int x = 0; x < kSide; ++x) wrong += GetPixel(spans.dc(), x, y) != GetPixel(walk.dc(), x, y);
+        EXPECT_EQ(wrong, 0);
+        for (Canvas* c : both) {
+          SelectClipRgn(c->dc(), nullptr);
+          SelectObject(c->dc(), GetStockObject(BLACK_PEN));
+        }
+        DeleteObject(hole);
+        DeleteObject(clip);
+        DeleteObject(dotted);
+        DeleteObject(solid);
+      }
+}
+
 TEST_F(GdiLines, dotted_pen_fills_gaps_only_when_opaque) {
   HPEN dot = CreatePen(PS_DOT, 1, kRed);
   HGDIOBJ old = SelectObject(canvas.dc(), dot);

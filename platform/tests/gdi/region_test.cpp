@@ -1,6 +1,8 @@
 // Regions and clipping: arithmetic, tests, painting, and drawing kept inside a DC's clip.
 #include "canvas.h"
 
+#include <vector>
+
 namespace {
 
 using hvtest::Canvas;
@@ -58,6 +60,37 @@ TEST_F(GdiRegion, polygon_region_follows_fill_mode) {
   EXPECT_EQ(box.right, 4);  // the right and bottom edges are outside
   EXPECT_EQ(box.bottom, 4);
   for (HRGN h : {alternate, winding, r}) DeleteObject(h);
+}
+
+// Small polygons are worked in 32-bit arithmetic, far ones in 64: the same shapes, made near
+// the origin and far out, are the same region moved.
+TEST_F(GdiRegion, polygon_regions_are_the_same_shape_near_and_far) {
+  const std::vector<std::vector<POINT>> shapes = {
+      {{0, 0}, {7, 3}, {0, 6}},                      // the changer's right arrow
+      {{6, 0}, {6, 9}, {1, 4}},                      // its left arrow, an odd height
+      {{2, 0}, {11, 5}, {4, 13}, {-3, 7}},           // a slanted quadrilateral
+      {{0, 0}, {9, 0}, {2, 7}, {5, -4}, {8, 7}},     // a self-crossing star
+      {{-5, -3}, {40, 2}, {-1, 17}, {30, 31}, {3, 9}},
+  };
+  const POINT offsets[] = {{20000, 0}, {0, -30000}, {-16384, 16385}, {1000000, 2000000}};
+  for (int mode : {ALTERNATE, WINDING})
+    for (size_t i = 0; i < shapes.size(); ++i) {
+      const std::vector<POINT>& shape = shapes[i];
+      HRGN near = CreatePolygonRgn(shape.data(), static_cast<int>(shape.size()), mode);
+      ASSERT_NE(near, nullptr);
+      RECT box;
+      EXPECT_NE(GetRgnBox(near, &box), NULLREGION);
+      for (const POINT& d : offsets) {
+        std::vector<POINT> moved = shape;
+        for (POINT& p : moved) p = POINT{p.x + d.x, p.y + d.y};
+        HRGN far = CreatePolygonRgn(moved.data(), static_cast<int>(moved.size()), mode);
+        OffsetRgn(far, -d.x, -d.y);
+        EXPECT_TRUE(EqualRgn(near, far)) << "shape " << i << ", mode " << mode << ", offset ("
+                                         << d.x << ", " << d.y << ")";
+        DeleteObject(far);
+      }
+      DeleteObject(near);
+    }
 }
 
 TEST_F(GdiRegion, fill_frame_invert_and_paint) {

@@ -142,6 +142,26 @@ TEST_F(GdiWindowDc, dc_of_a_destroyed_window_paints_nothing) {
   EXPECT_EQ(ReleaseDC(w, dc), 1);
 }
 
+// Each window's destruction reaches every DC still held for it, and only those.
+TEST_F(GdiWindowDc, every_dc_held_for_a_destroyed_window_stops_and_the_others_go_on) {
+  HWND gone = Popup("GdiPlain", 0, 0, 2, 1);
+  HWND kept = Popup("GdiPlain", 2, 0, 2, 1);
+  HDC released = GetDC(gone);
+  HDC client = GetDC(gone);
+  HDC whole = GetWindowDC(gone);
+  HDC other = GetDC(kept);
+  ReleaseDC(gone, released);
+  DestroyWindow(gone);
+  Fill(client, kRed);
+  Fill(whole, kRed);
+  Fill(other, kBlue);
+  EXPECT_PICTURE(nullptr, 0, 0, BasicLegend(), "XXBBX");
+  EXPECT_EQ(ReleaseDC(gone, client), 1);
+  EXPECT_EQ(ReleaseDC(gone, whole), 1);
+  EXPECT_EQ(ReleaseDC(kept, other), 1);
+  DestroyWindow(kept);
+}
+
 TEST_F(GdiWindowDc, window_dc_includes_the_frame) {
   HWND w = Popup("GdiPlain", 0, 0, 6, 4, nullptr, WS_POPUP | WS_BORDER);
   HDC whole = GetWindowDC(w);

@@ -158,6 +158,45 @@ TEST_F(TextOutTest, underline_and_strikeout_cross_the_whole_run) {
                  ".......");
 }
 
+// Glyphs are painted from their masks a byte at a time: a clip edge at any column, inside a
+// mask byte or on its boundary, keeps exactly the glyph's pixels on its side.
+TEST_F(TextOutTest, a_clip_edge_at_any_column_keeps_exactly_the_glyph_pixels_inside) {
+  UseFont("Arial", -20);
+  SetBkMode(dc, TRANSPARENT);
+  ExtTextOutA(dc, 3, 0, 0, nullptr, "WM", 2, nullptr);
+  std::vector<COLORREF> whole;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) whole.push_back(GetPixel(dc, x, y));
+  ASSERT_GT(BoundsOf(kInk).right - BoundsOf(kInk).left, 16) << "the run spans several mask bytes";
+  for (int left = 0; left < 24; ++left) {
+    const int right = left + 1 + left % 11;
+    Clear();
+    SetBkMode(dc, TRANSPARENT);
+    RECT clip = {left, 2, right, kHeight - 3};
+    ExtTextOutA(dc, 3, 0, ETO_CLIPPED, &clip, "WM", 2, nullptr);
+    int wrong = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const bool inside = x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+        const COLORREF expected = inside ? whole[static_cast<size_t>(y * kWidth + x)] : kPaper;
+        wrong += GetPixel(dc, x, y) != expected;
+      }
+    EXPECT_EQ(wrong, 0) << "clip from column " << left << " to " << right;
+  }
+}
+
+// Opaque cells that reach out of the opaquing rectangle are filled there too, and only where
+// they lie; inside it they are the rectangle's colour either way.
+TEST_F(TextOutTest, opaque_cells_beyond_the_opaquing_rectangle_are_still_filled) {
+  UseArial();
+  RECT box = {4, 3, 9, 6};
+  ExtTextOutA(dc, 2, 0, ETO_OPAQUE, &box, "  ", 2, nullptr);
+  EXPECT_EQ(Describe(BoundsOf(kBack)), Describe(RECT{2, 0, 9, 12}));
+  EXPECT_EQ(GetPixel(dc, 7, 11), kBack);
+  EXPECT_EQ(GetPixel(dc, 8, 11), kPaper);
+  EXPECT_EQ(GetPixel(dc, 2, 0), kBack);
+}
+
 TEST_F(TextOutTest, bad_arguments_fail_and_draw_nothing) {
   UseArial();
   EXPECT_FALSE(TextOutA(dc, 0, 0, nullptr, 3));

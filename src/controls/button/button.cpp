@@ -242,12 +242,14 @@ static BitmapButtonState *ButtonNotify(HWND hwnd, HGLOBAL hState)
     return (BitmapButtonState *)GlobalLock(hState);
 }
 
-// WM_ENABLE and BBM_SETENABLED.
+// WM_ENABLE and BBM_SETENABLED. A press held meanwhile gets no release: it is over, or the
+// next move over the enabled button would show it pressed and take the mouse.
 static void ButtonEnable(HWND hwnd, BitmapButtonState *ps, BOOL enable)
 {
     if (!enable) {
         ps->state = BBS_DISABLED;
         ps->keyDown = 0;
+        ps->buttonDown = 0;
         ButtonReleaseCapture(hwnd);
     } else if (ps->state == BBS_DISABLED) {
         ps->state = BBS_IDLE;
@@ -255,13 +257,15 @@ static void ButtonEnable(HWND hwnd, BitmapButtonState *ps, BOOL enable)
     ButtonRepaint(hwnd);
 }
 
+// The focus shows a button hot, and its going idle; a button shown disabled stays disabled
+// (or Space and Enter would click it), and a latched one stays latched, hot while focused.
 static void ButtonSetFocus(HWND hwnd, BitmapButtonState *ps, BOOL focus)
 {
     ps->focus = focus;
-    if (focus)
-        ps->state = BBS_HOT;
-    else if (ps->state != BBS_LATCHED)
-        ps->state = BBS_IDLE;
+    if (ButtonIsLatched(ps->state))
+        ps->state = focus ? BBS_LATCHEDHOT : BBS_LATCHED;
+    else if (ps->state != BBS_DISABLED)
+        ps->state = focus ? BBS_HOT : BBS_IDLE;
     // A key held while the focus leaves is released elsewhere.
     ps->keyDown = 0;
     ButtonRepaint(hwnd);
@@ -368,6 +372,23 @@ static LRESULT ButtonLButtonUp(HWND hwnd, HGLOBAL hState, BitmapButtonState **pp
     return 0;
 }
 
+// Another window took the mouse, or the capture was released for the button: the release of a
+// press is not coming, and no move will say that the cursor has left. The press is over and
+// the hover ends; a latch stays.
+static void ButtonCaptureLost(HWND hwnd, BitmapButtonState *ps, HWND newCapture)
+{
+    if (newCapture == hwnd)
+        return;
+    ps->buttonDown = 0;
+    LONG old = ps->state;
+    if (old == BBS_HOT || old == BBS_PRESSED)
+        ps->state = BBS_IDLE;
+    else if (old == BBS_LATCHEDHOT)
+        ps->state = BBS_LATCHED;
+    if (ps->state != old)
+        ButtonRepaint(hwnd);
+}
+
 static void ButtonSetLatch(HWND hwnd, BitmapButtonState *ps, WPARAM wParam)
 {
     ps->state = wParam == 1 ? BBS_LATCHED : BBS_IDLE;
@@ -434,6 +455,9 @@ static LRESULT ButtonDispatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
         return ButtonLButtonDown(hwnd, ps);
     case WM_LBUTTONUP:
         return ButtonLButtonUp(hwnd, hState, pps, lParam);
+    case WM_CAPTURECHANGED:
+        ButtonCaptureLost(hwnd, ps, (HWND)lParam);
+        return 0;
     case BBM_SETIMAGES:
         ButtonSetImages(ps, (const BitmapButtonImage *)lParam);
         return 0;
@@ -461,6 +485,7 @@ static BOOL ButtonHandles(UINT msg)
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
     case BBM_SETIMAGES:
     case BBM_SETENABLED:
     case BBM_SETLATCH:

@@ -18,6 +18,9 @@
 #define CALENDAR_GRID_TOP   20
 #define CALENDAR_ERASE_SKIP 22  // rows behind the changer that the erase leaves alone
 
+// The module InitCalendar was given; each calendar creates its changer child with it.
+static HINSTANCE g_hCalendarInstance;
+
 typedef struct CalendarState {
     int gridWidth;
     int month;  // index 0-11 when set by the changer; any value from a host
@@ -127,12 +130,10 @@ static HFONT CreateCalendarFont(HWND hwnd, BOOL bold, int points)
 // A two-pixel sunken edge with two one-pixel highlight rectangles inside it.
 static void DrawCalendarFrame(HDC hdc, int left, int top, int right, int bottom)
 {
-    HPEN highlight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-    HPEN face = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNFACE));
-    HPEN shadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-    HGDIOBJ oldPen = SelectObject(hdc, GetStockObject(BLACK_PEN));
+    BevelPens pens;
+    MakeBevelPens(hdc, BEVEL_PENS_HIGHLIGHT_FACE_SHADOW, &pens);
 
-    if (UsePen(hdc, shadow)) {
+    if (UsePen(hdc, pens.shadow)) {
         MoveToEx(hdc, left, bottom - 1, NULL);
         LineTo(hdc, left, top);
         LineTo(hdc, right - 1, top);
@@ -143,19 +144,19 @@ static void DrawCalendarFrame(HDC hdc, int left, int top, int right, int bottom)
     LineTo(hdc, left + 1, top + 1);
     LineTo(hdc, right - 2, top + 1);
 
-    if (UsePen(hdc, highlight)) {
+    if (UsePen(hdc, pens.highlight)) {
         MoveToEx(hdc, right - 2, top, NULL);
         LineTo(hdc, right - 2, bottom - 1);
         LineTo(hdc, left, bottom - 1);
     }
 
-    if (UsePen(hdc, face)) {
+    if (UsePen(hdc, pens.face)) {
         MoveToEx(hdc, right - 3, top + 1, NULL);
         LineTo(hdc, right - 3, bottom - 2);
         LineTo(hdc, left + 1, bottom - 2);
     }
 
-    if (UsePen(hdc, highlight)) {
+    if (UsePen(hdc, pens.highlight)) {
         for (int inset = 2; inset <= 3; inset++) {
             MoveToEx(hdc, left + inset, top + inset, NULL);
             LineTo(hdc, right - 2 - inset, top + inset);
@@ -165,10 +166,7 @@ static void DrawCalendarFrame(HDC hdc, int left, int top, int right, int bottom)
         }
     }
 
-    SelectObject(hdc, oldPen);
-    DeleteObject(highlight);
-    DeleteObject(face);
-    DeleteObject(shadow);
+    ReleaseBevelPens(hdc, &pens);
 }
 
 static void CalendarDrawCellText(HDC hdc, const RECT* cell, int lift, const char* text, int length)

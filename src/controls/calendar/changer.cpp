@@ -4,7 +4,8 @@
 //
 // The ChangerState block is taken from the process heap at WM_NCCREATE (or WM_CREATE if that
 // found none), its address kept at offset 0 of the window extra bytes, and freed at
-// WM_NCDESTROY.
+// WM_NCDESTROY. The parent may destroy the changer while it handles a step, so after each
+// message sent to it the changer first makes sure that it still lives.
 #include <windows.h>
 
 #include "hvctrl32.h"
@@ -194,33 +195,42 @@ static void ChangerPaint(HWND hwnd, const ChangerState* state)
 
 // ---- Input -------------------------------------------------------------------------------
 
-static void ChangerTell(HWND hwnd, UINT msg, int value)
+// FALSE when the parent destroyed the changer while it handled the message: the state is
+// gone with it.
+static BOOL ChangerTell(HWND hwnd, const ChangerState* state, UINT msg, int value)
 {
     SendMessageA(GetParent(hwnd), msg, (WPARAM)value, 0);
+    return IsWindow(hwnd) && ChangerGetState(hwnd) == state;
 }
 
-static void ChangerStepMonth(HWND hwnd, ChangerState* state, int delta)
+// The step functions return FALSE when the changer is gone.
+static BOOL ChangerStepMonth(HWND hwnd, ChangerState* state, int delta)
 {
     // A host's month index may lie above 11: stepping on from there wraps to January of the
     // next year, as from December.
     BOOL wraps = delta < 0 ? state->month <= 0 : state->month >= 11;
     if (!wraps) {
         state->month += delta;
-        ChangerTell(hwnd, CLM_SETMONTH, state->month);
+        if (!ChangerTell(hwnd, state, CLM_SETMONTH, state->month))
+            return FALSE;
     } else {
         state->month = delta < 0 ? 11 : 0;
         state->year += delta;
-        ChangerTell(hwnd, CLM_SETYEAR, state->year);
-        ChangerTell(hwnd, CLM_SETMONTH, state->month);
+        if (!ChangerTell(hwnd, state, CLM_SETYEAR, state->year) ||
+            !ChangerTell(hwnd, state, CLM_SETMONTH, state->month))
+            return FALSE;
     }
     InvalidateRect(hwnd, NULL, TRUE);
+    return TRUE;
 }
 
-static void ChangerStepYear(HWND hwnd, ChangerState* state, int delta)
+static BOOL ChangerStepYear(HWND hwnd, ChangerState* state, int delta)
 {
     state->year += delta;
-    ChangerTell(hwnd, CLM_SETYEAR, state->year);
+    if (!ChangerTell(hwnd, state, CLM_SETYEAR, state->year))
+        return FALSE;
     InvalidateRect(hwnd, NULL, TRUE);
+    return TRUE;
 }
 
 static POINT ChangerPoint(LPARAM lParam)
@@ -235,12 +245,12 @@ static POINT ChangerPoint(LPARAM lParam)
 static void ChangerButtonDown(HWND hwnd, ChangerState* state, LPARAM lParam)
 {
     POINT pt = ChangerPoint(lParam);
-    if (ChangerHit(hwnd, CHANGER_PREV_MONTH, pt))
-        ChangerStepMonth(hwnd, state, -1);
-    if (ChangerHit(hwnd, CHANGER_NEXT_MONTH, pt))
-        ChangerStepMonth(hwnd, state, +1);
-    if (ChangerHit(hwnd, CHANGER_NEXT_YEAR, pt))
-        ChangerStepYear(hwnd, state, +1);
+    if (ChangerHit(hwnd, CHANGER_PREV_MONTH, pt) && !ChangerStepMonth(hwnd, state, -1))
+        return;
+    if (ChangerHit(hwnd, CHANGER_NEXT_MONTH, pt) && !ChangerStepMonth(hwnd, state, +1))
+        return;
+    if (ChangerHit(hwnd, CHANGER_NEXT_YEAR, pt) && !ChangerStepYear(hwnd, state, +1))
+        return;
     if (ChangerHit(hwnd, CHANGER_PREV_YEAR, pt))
         ChangerStepYear(hwnd, state, -1);
 }
@@ -252,7 +262,7 @@ static void ChangerDoubleClick(HWND hwnd, ChangerState* state, LPARAM lParam)
     CalendarDay today = Today();
     state->year = today.year;
     state->month = today.month;
-    ChangerTell(hwnd, CLM_TODAY, state->month);
+    ChangerTell(hwnd, state, CLM_TODAY, state->month);
 }
 
 // ---- Lifecycle ---------------------------------------------------------------------------

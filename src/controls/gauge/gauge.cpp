@@ -73,12 +73,20 @@ static HFONT CreateGaugeFont(HWND hwndParent, int height)
 }
 
 // The text is three quarters of the gauge's height, whichever gauge was created or resized
-// last.
+// last. The parent may destroy the gauge as it answers WM_GETFONT; that destruction deletes
+// the shared font, so none is made for a gauge that is gone.
 static void ReplaceGaugeFont(HWND hwnd, int height)
 {
-    if (g_hGaugeFont != NULL)
+    if (g_hGaugeFont != NULL) {
         DeleteObject(g_hGaugeFont);
-    g_hGaugeFont = CreateGaugeFont(GetParent(hwnd), height * 3 / 4);
+        g_hGaugeFont = NULL;
+    }
+    HFONT font = CreateGaugeFont(GetParent(hwnd), height * 3 / 4);
+    if (font != NULL && !IsWindow(hwnd)) {
+        DeleteObject(font);
+        font = NULL;
+    }
+    g_hGaugeFont = font;
 }
 
 // ---- Layout --------------------------------------------------------------------------------
@@ -110,26 +118,22 @@ static void GaugeLayoutFor(const RECT* client, int outlineBottom, DWORD flags, G
 // that cannot be made loses only its own sides.
 static void DrawGaugeFrame(HDC hdc, int x0, int y0, int x1, int y1)
 {
-    HGDIOBJ oldPen = SelectObject(hdc, GetStockObject(BLACK_PEN));
-    HPEN highlight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-    HPEN face = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNFACE));
-    HPEN shadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+    // The face pen is made with the others and never drawn with.
+    BevelPens pens;
+    MakeBevelPens(hdc, BEVEL_PENS_HIGHLIGHT_FACE_SHADOW, &pens);
 
-    if (UsePen(hdc, shadow)) {
+    if (UsePen(hdc, pens.shadow)) {
         MoveToEx(hdc, x0, y1 - 1, NULL);
         LineTo(hdc, x0, y0);
         LineTo(hdc, x1, y0);
     }
-    if (UsePen(hdc, highlight)) {
+    if (UsePen(hdc, pens.highlight)) {
         MoveToEx(hdc, x0, y1 - 1, NULL);
         LineTo(hdc, x1 - 1, y1 - 1);
         LineTo(hdc, x1 - 1, y0);
     }
 
-    SelectObject(hdc, oldPen);
-    DeleteObject(highlight);
-    DeleteObject(face);
-    DeleteObject(shadow);
+    ReleaseBevelPens(hdc, &pens);
 }
 
 static void FillGaugeBlock(HDC hdc, const RECT* block, BOOL filled)

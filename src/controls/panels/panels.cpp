@@ -11,9 +11,8 @@
 
 void DrawGrip(HDC hdc, int left, int top, int right, int bottom)
 {
-    HPEN highlight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-    HPEN shadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-    HPEN face = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNFACE));
+    BevelPens pens;
+    MakeBevelPens(hdc, BEVEL_PENS_HIGHLIGHT_SHADOW_FACE, &pens);
 
     RECT rc = { left, top, right, bottom };
     InflateRect(&rc, -1, -1);
@@ -21,30 +20,26 @@ void DrawGrip(HDC hdc, int left, int top, int right, int bottom)
     int t = rc.top;
     int b = rc.bottom;
 
-    HGDIOBJ oldPen = SelectObject(hdc, GetStockObject(BLACK_PEN));
     // Each ridge: highlight down its left side, a face line in its middle, then shadow down
     // its right side and along its foot, overpainting the top-right highlight pixel.
     for (int x = l; x <= l + 4; x += 4) {
-        if (UsePen(hdc, highlight)) {
+        if (UsePen(hdc, pens.highlight)) {
             MoveToEx(hdc, x + 3, t + 1, NULL);
             LineTo(hdc, x + 1, t + 1);
             LineTo(hdc, x + 1, b - 2);
         }
-        if (UsePen(hdc, face)) {
+        if (UsePen(hdc, pens.face)) {
             MoveToEx(hdc, x + 2, t + 2, NULL);
             LineTo(hdc, x + 2, b - 3);
         }
-        if (UsePen(hdc, shadow)) {
+        if (UsePen(hdc, pens.shadow)) {
             MoveToEx(hdc, x + 3, t + 1, NULL);
             LineTo(hdc, x + 3, b - 2);
             LineTo(hdc, x, b - 2);
         }
     }
 
-    SelectObject(hdc, oldPen);
-    DeleteObject(highlight);
-    DeleteObject(shadow);
-    DeleteObject(face);
+    ReleaseBevelPens(hdc, &pens);
 }
 
 // The panels draw their whole edge whatever the update region; the paint DC clips it.

@@ -3,7 +3,10 @@
 //
 // The HeaderState block is a movable local block allocated at WM_CREATE, its handle kept at
 // offset 0 of the window extra bytes, locked for each message and freed at WM_DESTROY with the
-// column array and the texts. The window's own DC (CS_OWNDC) is taken at creation and handed
+// column array and the texts. It is unlocked while a notification is sent, since the notify
+// window may destroy the header meanwhile; every routine that notifies returns the state
+// locked again, or null when the header is gone, and its caller then touches nothing more.
+// A DC refused at creation is asked for again whenever one is next needed. The window's own DC (CS_OWNDC) is taken at creation and handed
 // back at WM_DESTROY; the colours, alignment, background mode and font set on it hold from
 // message to message.
 #include <windows.h>
@@ -12,30 +15,33 @@
 #include "frame/frame.h"
 #include "controls/slider/slider.h"
 
-#define HEADER_DRAG_LINE_WIDTH 2
+#define SLIDER_DRAG_LINE_WIDTH 2
 // Where a raised column's text is lifted to, up and left of the pressed place.
-#define HEADER_RAISED_LIFT 2
+#define SLIDER_RAISED_LIFT 2
+
+// The module RegisterHeader was given; each header loads its "MOVING" cursor from it.
+static HINSTANCE g_hHeaderInstance;
 
 // ---- State --------------------------------------------------------------------------------
 
-static HLOCAL HeaderStateHandle(HWND hwnd)
+static HLOCAL SliderStateHandle(HWND hwnd)
 {
     return (HLOCAL)GetWindowLongA(hwnd, 0);
 }
 
-static HeaderColumn *HeaderLockColumns(const HeaderState *state)
+static HeaderColumn *SliderLockColumns(const HeaderState *state)
 {
     return state->columns ? (HeaderColumn *)LocalLock(state->columns) : NULL;
 }
 
-static void HeaderUnlockColumns(const HeaderState *state)
+static void SliderUnlockColumns(const HeaderState *state)
 {
     if (state->columns)
         LocalUnlock(state->columns);
 }
 
 // The column index of a message, or -1 when it names no column.
-static int HeaderColumnIndex(const HeaderState *state, WPARAM wParam)
+static int SliderColumnIndex(const HeaderState *state, WPARAM wParam)
 {
     UINT index = LOWORD(wParam);
     if (state->columns == NULL || index >= (UINT)LOWORD(state->columnCount))
@@ -43,26 +49,60 @@ static int HeaderColumnIndex(const HeaderState *state, WPARAM wParam)
     return (int)index;
 }
 
-static int HeaderClientWidth(HWND hwnd)
+// The own DC takes the header's colours, alignment and background mode once, and keeps them.
+static void SliderSetUpDC(HeaderState *state, HDC hdc)
+{
+    state->hdc = hdc;
+    SetBkColor(hdc, state->bkColor);
+    SetTextColor(hdc, state->textColor);
+    SetTextAlign(hdc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    SetBkMode(hdc, TRANSPARENT);
+}
+
+// The own DC, taken now if it was refused before; null while it cannot be had.
+static HDC SliderDC(HWND hwnd, HeaderState *state)
+{
+    if (state->hdc == NULL) {
+        HDC hdc = GetDC(hwnd);
+        if (hdc != NULL)
+            SliderSetUpDC(state, hdc);
+    }
+    return state->hdc;
+}
+
+static int SliderClientWidth(HWND hwnd)
 {
     RECT rc;
     GetClientRect(hwnd, &rc);
     return rc.right - rc.left;
 }
 
-static void HeaderNotify(const HeaderState *state, UINT code, WPARAM wParam, LPARAM lParam)
+// Sends a notification with the state unlocked. The state locked again (the block may have
+// moved), or null when the notify window destroyed the header meanwhile.
+static HeaderState *SliderNotify(HWND hwnd, HeaderState *state, UINT code, WPARAM wParam,
+                                 LPARAM lParam)
 {
-    if (state->notifyWindow != NULL)
-        SendMessageA(state->notifyWindow, code, wParam, lParam);
+    HWND notify = state->notifyWindow;
+    if (notify == NULL)
+        return state;
+    HLOCAL handle = SliderStateHandle(hwnd);
+    LocalUnlock(handle);
+    SendMessageA(notify, code, wParam, lParam);
+    if (!IsWindow(hwnd) || SliderStateHandle(hwnd) != handle)
+        return NULL;
+    return (HeaderState *)LocalLock(handle);
 }
 
 // ---- Painting -----------------------------------------------------------------------------
 
-enum HeaderEdge { HEADER_EDGE_TOP, HEADER_EDGE_RIGHT, HEADER_EDGE_BOTTOM, HEADER_EDGE_LEFT };
+enum SliderEdge { SLIDER_EDGE_TOP, SLIDER_EDGE_RIGHT, SLIDER_EDGE_BOTTOM, SLIDER_EDGE_LEFT };
 
-static void HeaderLine(HDC hdc, HGDIOBJ pen, int x1, int y1, int x2, int y2)
+// A pen that could not be made loses its line, which is never drawn with whatever pen the
+// previous line left selected.
+static void SliderLine(HDC hdc, HPEN pen, int x1, int y1, int x2, int y2)
 {
-    SelectObject(hdc, pen);
+    if (!UsePen(hdc, pen))
+        return;
     MoveToEx(hdc, x1, y1, NULL);
     LineTo(hdc, x2, y2);
 }
@@ -72,41 +112,40 @@ static void HeaderLine(HDC hdc, HGDIOBJ pen, int x1, int y1, int x2, int y2)
 // solid black pen. The lengths come from the coordinates taken as 16-bit numbers.
 static void DrawColumnEdge(HDC hdc, int edge, const RECT *rc, BOOL pressed)
 {
-    HPEN highlight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-    HPEN shadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-    HPEN face = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNFACE));
-    HGDIOBJ black = SelectObject(hdc, GetStockObject(BLACK_PEN));
+    BevelPens pens;
+    MakeBevelPens(hdc, BEVEL_PENS_HIGHLIGHT_SHADOW_FACE, &pens);
+    HPEN highlight = pens.highlight;
+    HPEN shadow = pens.shadow;
+    HPEN face = pens.face;
+    HPEN black = (HPEN)pens.previous;
 
     int l = rc->left, t = rc->top, r = rc->right, b = rc->bottom;
     int w = (int)(WORD)r - (int)(WORD)l;
     int h = (int)(WORD)b - (int)(WORD)t;
     switch (edge) {
-    case HEADER_EDGE_TOP:
-        HeaderLine(hdc, face, l, t - 1, l + w + 2, t - 1);
-        HeaderLine(hdc, pressed ? shadow : highlight, l, t - 2, l + w + 2, t - 2);
+    case SLIDER_EDGE_TOP:
+        SliderLine(hdc, face, l, t - 1, l + w + 2, t - 1);
+        SliderLine(hdc, pressed ? shadow : highlight, l, t - 2, l + w + 2, t - 2);
         break;
-    case HEADER_EDGE_RIGHT:
+    case SLIDER_EDGE_RIGHT:
         if (!pressed)
-            HeaderLine(hdc, shadow, r + 1, t - 1, r + 1, t + h + 2);
-        HeaderLine(hdc, black, r + 2, t - 2, r + 2, t + h + 4);
+            SliderLine(hdc, shadow, r + 1, t - 1, r + 1, t + h + 2);
+        SliderLine(hdc, black, r + 2, t - 2, r + 2, t + h + 4);
         break;
-    case HEADER_EDGE_BOTTOM:
+    case SLIDER_EDGE_BOTTOM:
         if (!pressed)
-            HeaderLine(hdc, shadow, l, b, l + w + 1, b);
-        HeaderLine(hdc, black, l - 2, b + 1, l + w + (pressed ? 2 : 3), b + 1);
+            SliderLine(hdc, shadow, l, b, l + w + 1, b);
+        SliderLine(hdc, black, l - 2, b + 1, l + w + (pressed ? 2 : 3), b + 1);
         break;
-    case HEADER_EDGE_LEFT:
+    case SLIDER_EDGE_LEFT:
         if (pressed)
-            HeaderLine(hdc, shadow, l, t - 1, l, t + h + 2);
+            SliderLine(hdc, shadow, l, t - 1, l, t + h + 2);
         else
-            HeaderLine(hdc, highlight, l, t - 1, l, t + h);
+            SliderLine(hdc, highlight, l, t - 1, l, t + h);
         break;
     }
 
-    SelectObject(hdc, black);
-    DeleteObject(highlight);
-    DeleteObject(shadow);
-    DeleteObject(face);
+    ReleaseBevelPens(hdc, &pens);
 }
 
 // A column as a 3-D button: the face fill, then the edges, which lie around the rectangle.
@@ -119,17 +158,17 @@ static void DrawColumnFrame(HDC hdc, const RECT *rc, BOOL pressed)
     FillRect(hdc, rc, face);
     SelectObject(hdc, oldBrush);
     DeleteObject(face);
-    DrawColumnEdge(hdc, HEADER_EDGE_TOP, rc, pressed);
-    DrawColumnEdge(hdc, HEADER_EDGE_RIGHT, rc, pressed);
-    DrawColumnEdge(hdc, HEADER_EDGE_BOTTOM, rc, pressed);
-    DrawColumnEdge(hdc, HEADER_EDGE_LEFT, rc, pressed);
+    DrawColumnEdge(hdc, SLIDER_EDGE_TOP, rc, pressed);
+    DrawColumnEdge(hdc, SLIDER_EDGE_RIGHT, rc, pressed);
+    DrawColumnEdge(hdc, SLIDER_EDGE_BOTTOM, rc, pressed);
+    DrawColumnEdge(hdc, SLIDER_EDGE_LEFT, rc, pressed);
 }
 
 // Paints every column that has a text and a position below 100 onto `hdc`, whose text colour,
 // background colour and font are the header's.
-static void HeaderPaintColumns(HDC hdc, const HeaderState *state, int width, int height)
+static void SliderPaintColumns(HDC hdc, const HeaderState *state, int width, int height)
 {
-    HeaderColumn *columns = HeaderLockColumns(state);
+    HeaderColumn *columns = SliderLockColumns(state);
     if (columns == NULL)
         return;
     int count = LOWORD(state->columnCount);
@@ -137,38 +176,43 @@ static void HeaderPaintColumns(HDC hdc, const HeaderState *state, int width, int
         if (columns[i].text == NULL || columns[i].position >= 100)
             continue;
         RECT rc;
-        HeaderColumnRect(columns, count, i, width, height, &rc);
+        SliderColumnRect(columns, count, i, width, height, &rc);
         LPCSTR text = (LPCSTR)LocalLock(columns[i].text);
         int length = lstrlenA(text);
         SIZE extent = { 0, 0 };
         GetTextExtentPointA(hdc, text, length, &extent);
-        int offset = HeaderTextOffset(rc.right - rc.left, (WORD)extent.cx, columns[i].alignment);
+        int offset = SliderTextOffset(rc.right - rc.left, (WORD)extent.cx, columns[i].alignment);
         BOOL pressed = i + 1 == state->pressedColumn;
         DrawColumnFrame(hdc, &rc, pressed);
         InflateRect(&rc, -1, -1);
-        int lift = pressed ? 0 : HEADER_RAISED_LIFT;
+        int lift = pressed ? 0 : SLIDER_RAISED_LIFT;
         ExtTextOutA(hdc, rc.left + offset - lift, rc.top - lift, ETO_CLIPPED | ETO_OPAQUE, &rc,
                     text, (UINT)length, NULL);
         LocalUnlock(columns[i].text);
     }
-    HeaderUnlockColumns(state);
+    SliderUnlockColumns(state);
 }
 
-static void HeaderPaint(HWND hwnd, const HeaderState *state)
+static void SliderPaint(HWND hwnd, HeaderState *state)
 {
     RECT rc;
     GetClientRect(hwnd, &rc);
     PAINTSTRUCT ps;
     // The class has CS_OWNDC: this is the DC the state keeps, now clipped to the update region.
+    // Refused until now, the own DC is this one, and it gets the header's settings here.
     HDC hdc = BeginPaint(hwnd, &ps);
-    if (state->columnCount > 0)
-        HeaderPaintColumns(hdc, state, rc.right, rc.bottom);
+    if (hdc != NULL) {
+        if (state->hdc == NULL)
+            SliderSetUpDC(state, hdc);
+        if (state->columnCount > 0)
+            SliderPaintColumns(hdc, state, rc.right, rc.bottom);
+    }
     EndPaint(hwnd, &ps);
 }
 
 // The class brush is shared by every header, so it is changed only while the default erase
 // runs, which paints with it.
-static LRESULT HeaderErase(HWND hwnd, const HeaderState *state, WPARAM wParam)
+static LRESULT SliderErase(HWND hwnd, const HeaderState *state, WPARAM wParam)
 {
     HBRUSH brush = CreateSolidBrush(state->bkColor);
     LONG oldBrush = (LONG)SetClassLongA(hwnd, GCL_HBRBACKGROUND, (LONG)(UINT_PTR)brush);
@@ -180,8 +224,11 @@ static LRESULT HeaderErase(HWND hwnd, const HeaderState *state, WPARAM wParam)
 
 // The drag line: a 2-pixel band over the full height, inverted straight onto the own DC
 // outside of painting, so drawing it again removes it. Either place may be -1 for none.
-static void InvertDragLines(HWND hwnd, const HeaderState *state, LONG oldPlace, LONG newPlace)
+static void InvertDragLines(HWND hwnd, HeaderState *state, LONG oldPlace, LONG newPlace)
 {
+    HDC hdc = SliderDC(hwnd, state);
+    if (hdc == NULL)
+        return;
     RECT rc;
     GetClientRect(hwnd, &rc);
     int width = (WORD)rc.right;
@@ -189,82 +236,82 @@ static void InvertDragLines(HWND hwnd, const HeaderState *state, LONG oldPlace, 
     for (int i = 0; i < 2; i++) {
         if (places[i] == -1)
             continue;
-        int x = HeaderPixel(width, places[i]);
-        RECT line = { x, 0, x + HEADER_DRAG_LINE_WIDTH, rc.bottom };
-        InvertRect(state->hdc, &line);
+        int x = SliderPixel(width, places[i]);
+        RECT line = { x, 0, x + SLIDER_DRAG_LINE_WIDTH, rc.bottom };
+        InvertRect(hdc, &line);
     }
 }
 
 // ---- Input ----------------------------------------------------------------------------------
 
-static BOOL HeaderHasColumns(const HeaderState *state)
+static BOOL SliderHasColumns(const HeaderState *state)
 {
     return state->columns != NULL && state->columnCount != 0;
 }
 
 // The pointer of a mouse message plus 1, as every hit test compares it.
-static int HeaderPointerX(LPARAM lParam)
+static int SliderPointerX(LPARAM lParam)
 {
     return (int)LOWORD(lParam) + 1;
 }
-static int HeaderPointerY(LPARAM lParam)
+static int SliderPointerY(LPARAM lParam)
 {
     return (int)HIWORD(lParam) + 1;
 }
 
-static void HeaderArrow(void)
+static void SliderArrow(void)
 {
     SetCursor(LoadCursorA(NULL, IDC_ARROW));
 }
 
 // Ends a divider drag as the release does: the pointer freed and an arrow again, the line
 // removed, the columns repainted at their final places, and the final SLN_DRAGUPDATE sent.
-// The capture is left to the caller, which may no longer hold it.
-static void HeaderEndDrag(HWND hwnd, HeaderState *state)
+// The capture is left to the caller, which may no longer hold it. Null when the header is gone.
+static HeaderState *SliderEndDrag(HWND hwnd, HeaderState *state)
 {
-    HeaderArrow();
+    SliderArrow();
     ClipCursor(NULL);
     state->dragging = 0;
-    HeaderColumn *columns = HeaderLockColumns(state);
+    HeaderColumn *columns = SliderLockColumns(state);
     if (columns != NULL && state->dragDivider < LOWORD(state->columnCount))
         InvertDragLines(hwnd, state, columns[state->dragDivider].position, -1);
-    HeaderUnlockColumns(state);
+    SliderUnlockColumns(state);
     InvalidateRect(hwnd, NULL, FALSE);
     UpdateWindow(hwnd);
-    HeaderNotify(state, SLN_DRAGUPDATE, (WPARAM)hwnd, 0);
+    return SliderNotify(hwnd, state, SLN_DRAGUPDATE, (WPARAM)hwnd, 0);
 }
 
-static void HeaderMouseMove(HWND hwnd, HeaderState *state, LPARAM lParam)
+static void SliderMouseMove(HWND hwnd, HeaderState *state, LPARAM lParam)
 {
-    int width = HeaderClientWidth(hwnd);
+    int width = SliderClientWidth(hwnd);
     int count = LOWORD(state->columnCount);
-    HeaderColumn *columns = HeaderLockColumns(state);
+    HeaderColumn *columns = SliderLockColumns(state);
     if (!state->dragging) {
         int divider =
-            HeaderDividerAt(columns, count, width, HeaderPointerX(lParam), HEADER_FROM_LEFT);
-        HeaderUnlockColumns(state);
+            SliderDividerAt(columns, count, width, SliderPointerX(lParam), SLIDER_FROM_LEFT);
+        SliderUnlockColumns(state);
         if (divider != 0)
             SetCursor(state->dividerCursor);
         else
-            HeaderArrow();
+            SliderArrow();
         return;
     }
     int d = state->dragDivider;
     if (d >= 1 && d < count) {
         LONG old = columns[d].position;
         // With no width there is nowhere to drag to: the divider stays where it is.
-        int target = width == 0 ? (int)old : HeaderPositionAt(width, HeaderPointerX(lParam));
-        if (HeaderDragStep(columns, count, d, target, state->singleDivider))
+        int target = width == 0 ? (int)old : SliderPositionAt(width, SliderPointerX(lParam));
+        if (SliderDragStep(columns, count, d, target, state->singleDivider))
             InvertDragLines(hwnd, state, old, columns[d].position);
     }
-    HeaderUnlockColumns(state);
+    SliderUnlockColumns(state);
     if (state->notifyWindow != NULL) {
         PostMessageA(state->notifyWindow, SLN_DRAGUPDATE, (WPARAM)hwnd, 0);
         InvalidateRect(hwnd, NULL, FALSE);
     }
 }
 
-static void HeaderBeginDrag(HWND hwnd, HeaderState *state, int divider, WPARAM keys)
+static HeaderState *SliderBeginDrag(HWND hwnd, HeaderState *state, int divider, WPARAM keys)
 {
     state->dragging = 1;
     state->singleDivider = (keys & MK_SHIFT) ? 1 : 0;
@@ -279,71 +326,75 @@ static void HeaderBeginDrag(HWND hwnd, HeaderState *state, int divider, WPARAM k
     RECT confine = { corners[0].x, corners[0].y, corners[1].x, corners[1].y };
     ClipCursor(&confine);
 
-    HeaderColumn *columns = HeaderLockColumns(state);
+    HeaderColumn *columns = SliderLockColumns(state);
     InvertDragLines(hwnd, state, -1, columns[divider].position);
-    HeaderUnlockColumns(state);
-    HeaderNotify(state, SLN_BEGINDRAG, (WPARAM)hwnd, 0);
+    SliderUnlockColumns(state);
+    return SliderNotify(hwnd, state, SLN_BEGINDRAG, (WPARAM)hwnd, 0);
 }
 
 // The capture is already taken: a press on a divider starts a drag, one on a column pushes it.
-static void HeaderPress(HWND hwnd, HeaderState *state, WPARAM wParam, LPARAM lParam)
+// Null when the header is gone.
+static HeaderState *SliderPress(HWND hwnd, HeaderState *state, WPARAM wParam, LPARAM lParam)
 {
-    int width = HeaderClientWidth(hwnd);
+    int width = SliderClientWidth(hwnd);
     int count = LOWORD(state->columnCount);
-    int x = HeaderPointerX(lParam);
-    HeaderColumn *columns = HeaderLockColumns(state);
-    int divider = HeaderDividerAt(columns, count, width, x, HEADER_FROM_RIGHT);
-    int column = divider == 0 ? HeaderColumnAt(columns, count, width, x) : 0;
-    HeaderUnlockColumns(state);
-    if (divider != 0) {
-        HeaderBeginDrag(hwnd, state, divider, wParam);
-        return;
-    }
+    int x = SliderPointerX(lParam);
+    HeaderColumn *columns = SliderLockColumns(state);
+    int divider = SliderDividerAt(columns, count, width, x, SLIDER_FROM_RIGHT);
+    int column = divider == 0 ? SliderColumnAt(columns, count, width, x) : 0;
+    SliderUnlockColumns(state);
+    if (divider != 0)
+        return SliderBeginDrag(hwnd, state, divider, wParam);
     state->dragging = 0;
     if (column != 0) {
         state->pressedColumn = column;
         InvalidateRect(hwnd, NULL, TRUE);
     }
+    return state;
 }
 
-// The end of a drag or of a press; the caller releases the capture afterwards.
-static void HeaderRelease(HWND hwnd, HeaderState *state, LPARAM lParam)
+// The end of a drag or of a press; the caller releases the capture afterwards. Null when the
+// header is gone.
+static HeaderState *SliderRelease(HWND hwnd, HeaderState *state, LPARAM lParam)
 {
-    if (state->dragging) {
-        HeaderEndDrag(hwnd, state);
-        return;
-    }
+    if (state->dragging)
+        return SliderEndDrag(hwnd, state);
     RECT rc;
     GetClientRect(hwnd, &rc);
-    int y = HeaderPointerY(lParam);
+    int y = SliderPointerY(lParam);
     int column = 0;
     // Above, below or on the bottom pixel row of the header the release matches no column.
     if (0 < y && y < rc.bottom) {
-        HeaderColumn *columns = HeaderLockColumns(state);
+        HeaderColumn *columns = SliderLockColumns(state);
         column =
-            HeaderColumnAt(columns, LOWORD(state->columnCount), rc.right, HeaderPointerX(lParam));
-        HeaderUnlockColumns(state);
+            SliderColumnAt(columns, LOWORD(state->columnCount), rc.right, SliderPointerX(lParam));
+        SliderUnlockColumns(state);
     }
     // The click goes out while the column still looks pushed in.
-    if (column != 0 && column == state->pressedColumn)
-        HeaderNotify(state, SLN_COLUMNCLICK, (WPARAM)(column - 1), (LPARAM)hwnd);
+    if (column != 0 && column == state->pressedColumn) {
+        state = SliderNotify(hwnd, state, SLN_COLUMNCLICK, (WPARAM)(column - 1), (LPARAM)hwnd);
+        if (state == NULL)
+            return NULL;
+    }
     state->pressedColumn = 0;
     InvalidateRect(hwnd, NULL, TRUE);
+    return state;
 }
 
 // The header no longer gets the mouse: a drag ends as a release would end it, so that the
-// pointer is not left confined to a window that no longer drags.
-static void HeaderCaptureLost(HWND hwnd, HeaderState *state, LPARAM newCapture)
+// pointer is not left confined to a window that no longer drags. Null when the header is gone.
+static HeaderState *SliderCaptureLost(HWND hwnd, HeaderState *state, LPARAM newCapture)
 {
     if (state->dragging && (HWND)newCapture != hwnd)
-        HeaderEndDrag(hwnd, state);
+        return SliderEndDrag(hwnd, state);
+    return state;
 }
 
 // ---- Messages ---------------------------------------------------------------------------------
 
-static void HeaderFreeColumns(HeaderState *state)
+static void SliderFreeColumns(HeaderState *state)
 {
-    HeaderColumn *columns = HeaderLockColumns(state);
+    HeaderColumn *columns = SliderLockColumns(state);
     if (columns != NULL) {
         for (int i = 0; i < LOWORD(state->columnCount); i++)
             if (columns[i].text != NULL)
@@ -355,14 +406,18 @@ static void HeaderFreeColumns(HeaderState *state)
     state->columnCount = 0;
 }
 
-static LRESULT HeaderSetColumnCount(HWND hwnd, HeaderState *state, WPARAM wParam)
+// *pstate becomes null when the notify window destroyed the header as the drag ended.
+static LRESULT SliderSetColumnCount(HWND hwnd, HeaderState **pstate, WPARAM wParam)
 {
+    HeaderState *state = *pstate;
     // A drag must not outlive the columns it names.
     if (state->dragging) {
-        HeaderEndDrag(hwnd, state);
+        *pstate = state = SliderEndDrag(hwnd, state);
+        if (state == NULL)
+            return 0;
         ReleaseCapture();
     }
-    HeaderFreeColumns(state);
+    SliderFreeColumns(state);
     int count = LOWORD(wParam);
     LRESULT result = 1;
     if (count != 0) {
@@ -386,12 +441,12 @@ static LRESULT HeaderSetColumnCount(HWND hwnd, HeaderState *state, WPARAM wParam
     return result;
 }
 
-static LRESULT HeaderSetColumnText(HWND hwnd, HeaderState *state, WPARAM wParam, LPCSTR text)
+static LRESULT SliderSetColumnText(HWND hwnd, HeaderState *state, WPARAM wParam, LPCSTR text)
 {
-    int index = HeaderColumnIndex(state, wParam);
+    int index = SliderColumnIndex(state, wParam);
     if (index < 0 || text == NULL)
         return 0;
-    HeaderColumn *columns = HeaderLockColumns(state);
+    HeaderColumn *columns = SliderLockColumns(state);
     HeaderColumn *column = &columns[index];
     if (column->text != NULL)
         LocalFree(column->text);
@@ -402,7 +457,7 @@ static LRESULT HeaderSetColumnText(HWND hwnd, HeaderState *state, WPARAM wParam,
         LocalUnlock(copy);
         column->text = copy;
     }
-    HeaderUnlockColumns(state);
+    SliderUnlockColumns(state);
     if (copy == NULL)
         return 0;
     InvalidateRect(hwnd, NULL, FALSE);
@@ -410,13 +465,13 @@ static LRESULT HeaderSetColumnText(HWND hwnd, HeaderState *state, WPARAM wParam,
 }
 
 // Alignment and position: one 16-bit value stored into a column.
-static LRESULT HeaderSetColumnValue(HWND hwnd, HeaderState *state, UINT msg, WPARAM wParam,
+static LRESULT SliderSetColumnValue(HWND hwnd, HeaderState *state, UINT msg, WPARAM wParam,
                                     LPARAM lParam)
 {
-    int index = HeaderColumnIndex(state, wParam);
+    int index = SliderColumnIndex(state, wParam);
     if (index < 0)
         return 0;
-    HeaderColumn *columns = HeaderLockColumns(state);
+    HeaderColumn *columns = SliderLockColumns(state);
     if (msg == SLM_SETCOLUMNALIGN) {
         columns[index].alignment = LOWORD(lParam);
     } else {
@@ -427,41 +482,47 @@ static LRESULT HeaderSetColumnValue(HWND hwnd, HeaderState *state, UINT msg, WPA
         if (state->dragging && index == state->dragDivider)
             InvertDragLines(hwnd, state, old, columns[index].position);
     }
-    HeaderUnlockColumns(state);
+    SliderUnlockColumns(state);
     InvalidateRect(hwnd, NULL, FALSE);
     return 1;
 }
 
-static LRESULT HeaderGetColumnValue(HeaderState *state, UINT msg, WPARAM wParam)
+static LRESULT SliderGetColumnValue(HeaderState *state, UINT msg, WPARAM wParam)
 {
-    int index = HeaderColumnIndex(state, wParam);
+    int index = SliderColumnIndex(state, wParam);
     if (index < 0)
         return msg == SLM_GETCOLUMNALIGN ? (LRESULT)-1 : (LRESULT)0xFFFF;
-    HeaderColumn *columns = HeaderLockColumns(state);
+    HeaderColumn *columns = SliderLockColumns(state);
     LRESULT result =
         msg == SLM_GETCOLUMNALIGN ? columns[index].alignment : LOWORD(columns[index].position);
-    HeaderUnlockColumns(state);
+    SliderUnlockColumns(state);
     return result;
 }
 
-static LRESULT HeaderSetColor(HWND hwnd, HeaderState *state, UINT msg, COLORREF color)
+// A colour set while no DC can be had goes onto the DC when it is taken.
+static LRESULT SliderSetColor(HWND hwnd, HeaderState *state, UINT msg, COLORREF color)
 {
+    HDC hdc = SliderDC(hwnd, state);
     if (msg == SLM_SETTEXTCOLOR) {
         state->textColor = color;
-        SetTextColor(state->hdc, color);
+        if (hdc != NULL)
+            SetTextColor(hdc, color);
     } else {
         state->bkColor = color;
-        SetBkColor(state->hdc, color);
+        if (hdc != NULL)
+            SetBkColor(hdc, color);
     }
     InvalidateRect(hwnd, NULL, msg == SLM_SETBKCOLOR);
     return 1;
 }
 
 // The font stays selected in the own DC for every later measuring and painting; it belongs to
-// the sender, which deletes it.
-static LRESULT HeaderSetFont(HWND hwnd, HeaderState *state, HFONT font, LPARAM redraw)
+// the sender, which deletes it. Without a DC there is nowhere to keep it.
+static LRESULT SliderSetFont(HWND hwnd, HeaderState *state, HFONT font, LPARAM redraw)
 {
-    SelectObject(state->hdc, font);
+    HDC hdc = SliderDC(hwnd, state);
+    if (hdc != NULL)
+        SelectObject(hdc, font);
     if ((LONG)redraw > 0) {
         InvalidateRect(hwnd, NULL, TRUE);
         UpdateWindow(hwnd);
@@ -471,7 +532,7 @@ static LRESULT HeaderSetFont(HWND hwnd, HeaderState *state, HFONT font, LPARAM r
 
 // ---- Lifecycle ------------------------------------------------------------------------------
 
-static LRESULT HeaderCreate(HWND hwnd, const CREATESTRUCTA *cs)
+static LRESULT SliderCreate(HWND hwnd, const CREATESTRUCTA *cs)
 {
     HLOCAL handle = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, sizeof(HeaderState));
     if (handle == NULL)
@@ -480,12 +541,8 @@ static LRESULT HeaderCreate(HWND hwnd, const CREATESTRUCTA *cs)
     state->dividerCursor = LoadCursorA(g_hHeaderInstance, "MOVING");
     state->textColor = GetSysColor(COLOR_BTNTEXT);
     state->bkColor = GetSysColor(COLOR_BTNFACE);
-    state->hdc = GetDC(hwnd);
     state->pressedColumn = 0;
-    SetBkColor(state->hdc, state->bkColor);
-    SetTextColor(state->hdc, state->textColor);
-    SetTextAlign(state->hdc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    SetBkMode(state->hdc, TRANSPARENT);
+    SliderDC(hwnd, state);
     LocalUnlock(handle);
     SetWindowLongA(hwnd, 0, (LONG)(UINT_PTR)handle);
     // Two pixels higher and taller, so the bottom stays where the creator put it.
@@ -493,21 +550,24 @@ static LRESULT HeaderCreate(HWND hwnd, const CREATESTRUCTA *cs)
     return 0;
 }
 
-static LRESULT HeaderDestroy(HWND hwnd)
+static LRESULT SliderDestroy(HWND hwnd)
 {
-    HLOCAL handle = HeaderStateHandle(hwnd);
+    HLOCAL handle = SliderStateHandle(hwnd);
     if (handle == NULL)
         return 1;
     HeaderState *state = (HeaderState *)LocalLock(handle);
     // Destroyed during a drag, with no WM_CAPTURECHANGED before (the system gives the capture
     // back without one): the drag ends as a release would end it.
     if (state->dragging) {
-        HeaderEndDrag(hwnd, state);
+        state = SliderEndDrag(hwnd, state);
+        if (state == NULL)
+            return 1;
         if (GetCapture() == hwnd)
             ReleaseCapture();
     }
-    ReleaseDC(hwnd, state->hdc);
-    HeaderFreeColumns(state);
+    if (state->hdc != NULL)
+        ReleaseDC(hwnd, state->hdc);
+    SliderFreeColumns(state);
     LocalUnlock(handle);
     LocalFree(handle);
     SetWindowLongA(hwnd, 0, 0);
@@ -517,7 +577,7 @@ static LRESULT HeaderDestroy(HWND hwnd)
 // ---- Window procedure -------------------------------------------------------------------------
 
 // What a message answers when the window has no state (before WM_CREATE or after WM_DESTROY).
-static LRESULT HeaderStateless(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+static LRESULT SliderStateless(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
     case SLM_SETCOLUMNCOUNT:
@@ -539,12 +599,15 @@ static LRESULT HeaderStateless(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
 }
 
 // Mouse messages of a header without columns go to the default processing; the press still
-// takes the capture and the release still frees it.
-static LRESULT HeaderMouse(HWND hwnd, HeaderState *state, UINT msg, WPARAM wParam, LPARAM lParam)
+// takes the capture and the release still frees it. *pstate becomes null when the notify
+// window destroyed the header.
+static LRESULT SliderMouse(HWND hwnd, HeaderState **pstate, UINT msg, WPARAM wParam,
+                           LPARAM lParam)
 {
+    HeaderState *state = *pstate;
     if (msg == WM_LBUTTONDOWN)
         SetCapture(hwnd);
-    if (!HeaderHasColumns(state)) {
+    if (!SliderHasColumns(state)) {
         LRESULT result = DefWindowProcA(hwnd, msg, wParam, lParam);
         if (msg == WM_LBUTTONUP)
             ReleaseCapture();
@@ -552,54 +615,59 @@ static LRESULT HeaderMouse(HWND hwnd, HeaderState *state, UINT msg, WPARAM wPara
     }
     switch (msg) {
     case WM_MOUSEMOVE:
-        HeaderMouseMove(hwnd, state, lParam);
+        SliderMouseMove(hwnd, state, lParam);
         break;
     case WM_LBUTTONDOWN:
-        HeaderPress(hwnd, state, wParam, lParam);
+        *pstate = SliderPress(hwnd, state, wParam, lParam);
         break;
     case WM_LBUTTONUP:
-        HeaderRelease(hwnd, state, lParam);
-        ReleaseCapture();
+        // A header that is gone gave up its capture as it went.
+        *pstate = SliderRelease(hwnd, state, lParam);
+        if (*pstate != NULL)
+            ReleaseCapture();
         break;
     case WM_LBUTTONDBLCLK:
-        HeaderNotify(state, SLN_DBLCLK, wParam, lParam);
+        *pstate = SliderNotify(hwnd, state, SLN_DBLCLK, wParam, lParam);
         break;
     case WM_RBUTTONDOWN:
-        HeaderNotify(state, SLN_RBUTTONDOWN, wParam, lParam);
+        *pstate = SliderNotify(hwnd, state, SLN_RBUTTONDOWN, wParam, lParam);
         break;
     }
     return 1;
 }
 
-static LRESULT HeaderMessage(HWND hwnd, HeaderState *state, UINT msg, WPARAM wParam, LPARAM lParam)
+// *pstate becomes null when the header was destroyed while it handled the message.
+static LRESULT SliderMessage(HWND hwnd, HeaderState **pstate, UINT msg, WPARAM wParam,
+                             LPARAM lParam)
 {
+    HeaderState *state = *pstate;
     switch (msg) {
     case WM_PAINT:
-        HeaderPaint(hwnd, state);
+        SliderPaint(hwnd, state);
         return 1;
     case WM_ERASEBKGND:
-        return HeaderErase(hwnd, state, wParam);
+        return SliderErase(hwnd, state, wParam);
     case WM_SETFONT:
-        return HeaderSetFont(hwnd, state, (HFONT)wParam, lParam);
+        return SliderSetFont(hwnd, state, (HFONT)wParam, lParam);
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
-        return HeaderMouse(hwnd, state, msg, wParam, lParam);
+        return SliderMouse(hwnd, pstate, msg, wParam, lParam);
     case WM_CAPTURECHANGED:
-        HeaderCaptureLost(hwnd, state, lParam);
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
+        *pstate = SliderCaptureLost(hwnd, state, lParam);
+        return *pstate != NULL ? DefWindowProcA(hwnd, msg, wParam, lParam) : 0;
     case SLM_SETCOLUMNCOUNT:
-        return HeaderSetColumnCount(hwnd, state, wParam);
+        return SliderSetColumnCount(hwnd, pstate, wParam);
     case SLM_SETCOLUMNTEXT:
-        return HeaderSetColumnText(hwnd, state, wParam, (LPCSTR)lParam);
+        return SliderSetColumnText(hwnd, state, wParam, (LPCSTR)lParam);
     case SLM_SETCOLUMNALIGN:
     case SLM_SETCOLUMNPOS:
-        return HeaderSetColumnValue(hwnd, state, msg, wParam, lParam);
+        return SliderSetColumnValue(hwnd, state, msg, wParam, lParam);
     case SLM_SETTEXTCOLOR:
     case SLM_SETBKCOLOR:
-        return HeaderSetColor(hwnd, state, msg, (COLORREF)lParam);
+        return SliderSetColor(hwnd, state, msg, (COLORREF)lParam);
     case SLM_SETNOTIFYWND:
         state->notifyWindow = (HWND)wParam;
         return 1;
@@ -607,25 +675,26 @@ static LRESULT HeaderMessage(HWND hwnd, HeaderState *state, UINT msg, WPARAM wPa
         return LOWORD(state->columnCount);
     case SLM_GETCOLUMNALIGN:
     case SLM_GETCOLUMNPOS:
-        return HeaderGetColumnValue(state, msg, wParam);
+        return SliderGetColumnValue(state, msg, wParam);
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
-static LRESULT CALLBACK HeaderWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+static LRESULT CALLBACK SliderWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
     case WM_CREATE:
-        return HeaderCreate(hwnd, (const CREATESTRUCTA *)lParam);
+        return SliderCreate(hwnd, (const CREATESTRUCTA *)lParam);
     case WM_DESTROY:
-        return HeaderDestroy(hwnd);
+        return SliderDestroy(hwnd);
     }
-    HLOCAL handle = HeaderStateHandle(hwnd);
+    HLOCAL handle = SliderStateHandle(hwnd);
     HeaderState *state = handle ? (HeaderState *)LocalLock(handle) : NULL;
     if (state == NULL)
-        return HeaderStateless(hwnd, msg, wParam, lParam);
-    LRESULT result = HeaderMessage(hwnd, state, msg, wParam, lParam);
-    LocalUnlock(handle);
+        return SliderStateless(hwnd, msg, wParam, lParam);
+    LRESULT result = SliderMessage(hwnd, &state, msg, wParam, lParam);
+    if (state != NULL)
+        LocalUnlock(handle);
     return result;
 }
 
@@ -634,5 +703,5 @@ static LRESULT CALLBACK HeaderWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
 extern "C" UINT WINAPI RegisterHeader(HINSTANCE hInstance)
 {
     g_hHeaderInstance = hInstance;
-    return RegisterControlClass(hInstance, CLASS_SLIDER, HeaderWndProc);
+    return RegisterControlClass(hInstance, CLASS_SLIDER, SliderWndProc);
 }

@@ -36,42 +36,42 @@ static_assert(offsetof(HeaderState, notifyWindow) == 32, "HeaderState notify win
 static_assert(sizeof(HeaderState) == 44, "HeaderState is 44 bytes");
 
 // How far from a divider's or a column's edge the pointer still hits it, on each side.
-#define HEADER_HIT_TOLERANCE 2
+#define SLIDER_HIT_TOLERANCE 2
 // Where the dividers are tried from: the pointer shape goes left to right, a press right to
 // left, which decides between two dividers whose zones overlap.
-#define HEADER_FROM_LEFT  0
-#define HEADER_FROM_RIGHT 1
+#define SLIDER_FROM_LEFT  0
+#define SLIDER_FROM_RIGHT 1
 
 // The pixel place of a position p in a client width: (width x p) / 100 in signed 32-bit
 // arithmetic, truncated toward zero, reduced to its low 16 bits (0 to 65535).
-int HeaderPixel(int width, LONG position);
+int SliderPixel(int width, LONG position);
 
 // The position at a pointer X (the message's x plus 1): (X x 100) / width, truncated, low 16
 // bits. 0 for a width of 0, where there is nothing to point at.
-int HeaderPositionAt(int width, int pointerX);
+int SliderPositionAt(int width, int pointerX);
 
 // The divider (1 to count - 1) whose five-pixel zone holds pointer X, tried in `order`;
 // 0 when none does or the width is 0.
-int HeaderDividerAt(const HeaderColumn *columns, int count, int width, int pointerX, int order);
+int SliderDividerAt(const HeaderColumn *columns, int count, int width, int pointerX, int order);
 
 // The 1-based column whose span, widened by the tolerance, holds pointer X; the columns are
 // tried from the right, so the right one wins where two spans overlap. 0 when none does or the
 // width is 0.
-int HeaderColumnAt(const HeaderColumn *columns, int count, int width, int pointerX);
+int SliderColumnAt(const HeaderColumn *columns, int count, int width, int pointerX);
 
 // Moves divider `divider` toward position `target` as a drag does: it stops on the previous
 // divider, and in single-divider mode on the next one too; otherwise every divider to its right
 // moves with it. TRUE when anything moved.
-BOOL HeaderDragStep(HeaderColumn *columns, int count, int divider, int target, BOOL single);
+BOOL SliderDragStep(HeaderColumn *columns, int count, int divider, int target, BOOL single);
 
 // The rectangle column `index` is painted in within a client of width x height: from its pixel
 // place to 3 pixels before the next column's (the last column to width - 3), rows 2 to
 // height - 2.
-void HeaderColumnRect(const HeaderColumn *columns, int count, int index, int width, int height,
+void SliderColumnRect(const HeaderColumn *columns, int count, int index, int width, int height,
                       RECT *rc);
 
 // How far right of the text rectangle's left edge a text of textWidth starts in a column of
 // columnWidth, before the raised look's 2-pixel lift: never negative.
-int HeaderTextOffset(int columnWidth, WORD textWidth, WORD alignment);
+int SliderTextOffset(int columnWidth, WORD textWidth, WORD alignment);
 
 #endif

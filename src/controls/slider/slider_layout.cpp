@@ -5,7 +5,7 @@
 #include "hvctrl32.h"
 #include "controls/slider/slider.h"
 
-int HeaderPixel(int width, LONG position)
+int SliderPixel(int width, LONG position)
 {
     // The product wraps as a 32-bit multiplication does; the quotient keeps its sign until the
     // reduction, so a negative position lands high in the 16-bit range, off to the right.
@@ -13,44 +13,44 @@ int HeaderPixel(int width, LONG position)
     return (int)(WORD)(product / 100);
 }
 
-int HeaderPositionAt(int width, int pointerX)
+int SliderPositionAt(int width, int pointerX)
 {
     if (width == 0)
         return 0;
     return (int)(WORD)((LONG)(pointerX * 100) / width);
 }
 
-static BOOL HeaderNear(int place, int pointerX)
+static BOOL SliderNear(int place, int pointerX)
 {
-    return place - HEADER_HIT_TOLERANCE <= pointerX && pointerX <= place + HEADER_HIT_TOLERANCE;
+    return place - SLIDER_HIT_TOLERANCE <= pointerX && pointerX <= place + SLIDER_HIT_TOLERANCE;
 }
 
-int HeaderDividerAt(const HeaderColumn *columns, int count, int width, int pointerX, int order)
+int SliderDividerAt(const HeaderColumn *columns, int count, int width, int pointerX, int order)
 {
     if (width == 0)
         return 0;
     for (int i = 1; i < count; i++) {
-        int k = order == HEADER_FROM_RIGHT ? count - i : i;
-        if (HeaderNear(HeaderPixel(width, columns[k].position), pointerX))
+        int k = order == SLIDER_FROM_RIGHT ? count - i : i;
+        if (SliderNear(SliderPixel(width, columns[k].position), pointerX))
             return k;
     }
     return 0;
 }
 
-int HeaderColumnAt(const HeaderColumn *columns, int count, int width, int pointerX)
+int SliderColumnAt(const HeaderColumn *columns, int count, int width, int pointerX)
 {
     if (width == 0)
         return 0;
     for (int c = count; c >= 1; c--) {
-        int left = HeaderPixel(width, columns[c - 1].position);
-        int right = c == count ? width : HeaderPixel(width, columns[c].position);
-        if (left - HEADER_HIT_TOLERANCE <= pointerX && pointerX <= right + HEADER_HIT_TOLERANCE)
+        int left = SliderPixel(width, columns[c - 1].position);
+        int right = c == count ? width : SliderPixel(width, columns[c].position);
+        if (left - SLIDER_HIT_TOLERANCE <= pointerX && pointerX <= right + SLIDER_HIT_TOLERANCE)
             return c;
     }
     return 0;
 }
 
-BOOL HeaderDragStep(HeaderColumn *columns, int count, int divider, int target, BOOL single)
+BOOL SliderDragStep(HeaderColumn *columns, int count, int divider, int target, BOOL single)
 {
     LONG old = columns[divider].position;
     LONG delta = target - old;
@@ -68,16 +68,16 @@ BOOL HeaderDragStep(HeaderColumn *columns, int count, int divider, int target, B
     return TRUE;
 }
 
-void HeaderColumnRect(const HeaderColumn *columns, int count, int index, int width, int height,
+void SliderColumnRect(const HeaderColumn *columns, int count, int index, int width, int height,
                       RECT *rc)
 {
-    rc->left = HeaderPixel(width, columns[index].position);
-    rc->right = (index == count - 1 ? width : HeaderPixel(width, columns[index + 1].position)) - 3;
+    rc->left = SliderPixel(width, columns[index].position);
+    rc->right = (index == count - 1 ? width : SliderPixel(width, columns[index + 1].position)) - 3;
     rc->top = 2;
     rc->bottom = height - 2;
 }
 
-int HeaderTextOffset(int columnWidth, WORD textWidth, WORD alignment)
+int SliderTextOffset(int columnWidth, WORD textWidth, WORD alignment)
 {
     int offset;
     switch (alignment) {

@@ -4,7 +4,10 @@
 #include <windows.h>
 
 #include "hvctrl32.h"
+#include "frame/frame.h"
+#include "util/clock.h"
 #include "controls/status/status.h"
+#include "controls/status/status_tools.h"
 
 #define STATUS_FIELD_TEXT_SIZE 128  // each field's text is read into this much, 127 shown
 #define STATUS_BOX_TOP         3
@@ -31,16 +34,20 @@ static void DrawStatusField(HWND hwnd, HFONT font, int left, int right, LPCSTR t
     SetRect(&box, left, STATUS_BOX_TOP, right, bottom);
 
     // Lines leave out their end points: the shadow takes row 3 from left + 1 and column left
-    // down to bottom - 1, the highlight row `bottom` up to right - 1 and column right.
-    HPEN highlight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-    HGDIOBJ oldPen = SelectObject(hdc, highlight);
-    MoveToEx(hdc, left, bottom, NULL);
-    LineTo(hdc, right, bottom);
-    LineTo(hdc, right, STATUS_BOX_TOP);
-    HPEN shadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-    SelectObject(hdc, shadow);
-    LineTo(hdc, left, STATUS_BOX_TOP);
-    LineTo(hdc, left, bottom);
+    // down to bottom - 1, the highlight row `bottom` up to right - 1 and column right. The
+    // shadow sides start where the highlight ones end, whether or not those were drawn.
+    BevelPens pens;
+    MakeBevelPens(hdc, BEVEL_PENS_HIGHLIGHT_SHADOW, &pens);
+    if (UsePen(hdc, pens.highlight)) {
+        MoveToEx(hdc, left, bottom, NULL);
+        LineTo(hdc, right, bottom);
+        LineTo(hdc, right, STATUS_BOX_TOP);
+    }
+    if (UsePen(hdc, pens.shadow)) {
+        MoveToEx(hdc, right, STATUS_BOX_TOP, NULL);
+        LineTo(hdc, left, STATUS_BOX_TOP);
+        LineTo(hdc, left, bottom);
+    }
 
     // The fill leaves the inner column right - 1 and row bottom - 1 as they were.
     InflateRect(&box, -1, -1);
@@ -52,11 +59,7 @@ static void DrawStatusField(HWND hwnd, HFONT font, int left, int right, LPCSTR t
     RECT textRect = box;
     textRect.bottom += 1;
 
-    SelectObject(hdc, oldPen);
-    if (shadow != NULL)
-        DeleteObject(shadow);
-    if (highlight != NULL)
-        DeleteObject(highlight);
+    ReleaseBevelPens(hdc, &pens);
 
     if (text != NULL) {
         if (!centred)
@@ -90,8 +93,8 @@ extern "C" int __cdecl MsgTimer(HWND hwndBar)
 
     SYSTEMTIME now;
     GetLocalTime(&now);
-    CHAR clock[STATUS_CLOCK_SIZE];
-    StatusClockText(now.wHour, now.wMinute, clock);
+    CHAR clock[CLOCK_TEXT_SIZE];
+    FormatClockText(clock, now.wHour, now.wMinute, "AM", "PM");
 
     StatusLayout layout;
     StatusLayoutBoxes(client.right, countText[0] != '\0', &layout);

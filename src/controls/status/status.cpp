@@ -3,17 +3,16 @@
 // bar and draws a raised frame just inside its edge, field 2 stays 0 by 0 and is never seen.
 //
 // The bar keeps no per-window state. Its drawing objects (two brushes and a font), its height
-// and the handles of the newest bar's fields are library-wide: made by statusCreateTools,
-// deleted when a bar is destroyed, and made again by the next bar that is created or painted.
+// and the handles of the newest bar's fields are library-wide (status_tools.cpp): made by
+// statusCreateTools, deleted when a bar is destroyed, and made again by the next bar that is
+// created or painted.
 #include <windows.h>
 
 #include "hvctrl32.h"
 #include "frame/frame.h"
 #include "util/format.h"
-#include "controls/status/status.h"
+#include "controls/status/status_tools.h"
 
-#define STATUS_FONT_HEIGHT 12  // cell height, in logical units
-#define STATUS_FONT_FACE   "Helv"
 #define STATUS_FIELD_STYLE (WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS)
 #define STATUS_TEXT_ID     1
 #define STATUS_COUNT_ID    2
@@ -21,67 +20,6 @@
 #define STATUS_YIELD_COUNT 3    // messages an update dispatches, so the bar repaints
 
 static_assert(STATUS_FIELD_STYLE == 0x54000000, "field window style");
-static_assert((FF_MODERN | VARIABLE_PITCH) == 0x32, "status font pitch and family");
-
-HBRUSH statusHighlightBrush;
-HBRUSH statusShadowBrush;
-HFONT statusFont;
-int statusHeight;
-HWND statusTextWnd;
-HWND statusCountWnd;
-
-// ---- Drawing objects ------------------------------------------------------------------------
-
-extern "C" BOOL __cdecl statusDeleteTools(void)
-{
-    // Cleared once deleted: no handle is left naming an object that is gone, and a second call
-    // deletes nothing.
-    if (statusHighlightBrush != NULL)
-        DeleteObject(statusHighlightBrush);
-    if (statusShadowBrush != NULL)
-        DeleteObject(statusShadowBrush);
-    BOOL result = statusFont != NULL ? DeleteObject(statusFont) : FALSE;
-    statusHighlightBrush = NULL;
-    statusShadowBrush = NULL;
-    statusFont = NULL;
-    return result;
-}
-
-extern "C" int __cdecl statusCreateTools(void)
-{
-    // A set that still exists is released, not overwritten and lost.
-    statusDeleteTools();
-    statusHighlightBrush = CreateSolidBrush(GetSysColor(COLOR_BTNHIGHLIGHT));
-    statusShadowBrush = CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW));
-    statusFont = CreateFontA(STATUS_FONT_HEIGHT, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                             ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             FF_MODERN | VARIABLE_PITCH, STATUS_FONT_FACE);
-    if (statusFont == NULL)
-        statusFont = (HFONT)GetStockObject(SYSTEM_FONT);
-
-    TEXTMETRICA tm;
-    tm.tmHeight = 0;
-    HDC hdc = GetDC(NULL);
-    if (hdc != NULL) {
-        HGDIOBJ oldFont = SelectObject(hdc, statusFont);
-        GetTextMetricsA(hdc, &tm);
-        SelectObject(hdc, oldFont);
-        ReleaseDC(NULL, hdc);
-    }
-    statusHeight = (3 * (int)tm.tmHeight) / 2;
-    return statusHeight;
-}
-
-void StatusNeedTools(void)
-{
-    if (statusHighlightBrush == NULL || statusShadowBrush == NULL || statusFont == NULL)
-        statusCreateTools();
-}
-
-extern "C" int __cdecl statusGetHeight(void)
-{
-    return statusHeight;
-}
 
 // ---- Texts ----------------------------------------------------------------------------------
 

@@ -1,21 +1,8 @@
-// The status bar (HVStatusClass with its SText fields) and the painting of its boxes: the
-// library-wide drawing objects and field handles, the box layout and the clock text.
+// Where MsgTimer puts the status bar's boxes.
 #ifndef HVCTRL32_STATUS_H
 #define HVCTRL32_STATUS_H
 
 #include <windows.h>
-
-// Library-wide: the library serves one bar at a time, the most recently created one.
-extern HBRUSH statusHighlightBrush;
-extern HBRUSH statusShadowBrush;
-extern HFONT statusFont;
-extern int statusHeight;
-extern HWND statusTextWnd;
-extern HWND statusCountWnd;
-
-// Makes the drawing objects again when statusDeleteTools (or the destruction of a bar) took
-// them away, so that nothing is ever drawn with a deleted object.
-void StatusNeedTools(void);
 
 // The boxes MsgTimer draws, from left to right.
 enum StatusBoxKind {
@@ -41,11 +28,5 @@ typedef struct StatusLayout {
 // The boxes of a bar whose client area ends at column `right`. Only the status box depends on
 // the width; on a narrow bar its right edge falls at or before its left one, unguarded.
 void StatusLayoutBoxes(int right, BOOL hasCount, StatusLayout *layout);
-
-#define STATUS_CLOCK_SIZE 16
-
-// The 12-hour clock text of an hour (0-23) and minute: "%2d:%02d" and "AM" or "PM", at most
-// 7 characters. `buffer` holds STATUS_CLOCK_SIZE bytes.
-void StatusClockText(int hour, int minute, LPSTR buffer);
 
 #endif

@@ -1,5 +1,5 @@
-// Where MsgTimer puts its boxes and what its clock reads: plain numbers and text, computed in
-// one place so that painting follows them and tests can read them.
+// Where MsgTimer puts its boxes: plain numbers, computed in one place so that painting follows
+// them and tests can read them.
 #include <windows.h>
 
 #include "controls/status/status.h"
@@ -37,11 +37,4 @@ void StatusLayoutBoxes(int right, BOOL hasCount, StatusLayout *layout)
                  TRUE, FALSE);
     StatusSetBox(&layout->box[STATUS_BOX_CLOCK], right - STATUS_CLOCK_LEFT,
                  right - STATUS_CLOCK_RIGHT, TRUE, TRUE);
-}
-
-void StatusClockText(int hour, int minute, LPSTR buffer)
-{
-    // Midnight is 12 AM and noon 12 PM; the hour is padded to two places with a space.
-    int hour12 = hour == 0 ? 12 : hour > 12 ? hour - 12 : hour;
-    wsprintfA(buffer, "%2d:%02d%s", hour12, minute, hour < 12 ? "AM" : "PM");
 }

@@ -2,17 +2,19 @@
 //
 // The TimeDisplayData block is a movable global block allocated and filled at WM_CREATE, its
 // handle kept at offset 0 of the window extra bytes, and freed with its two fonts at
-// WM_NCDESTROY. It is locked only while a message uses it. A window that got no block shows
-// nothing and frees nothing.
+// WM_NCDESTROY. The window procedure locks it once for each message that uses it. A window that
+// got no block shows nothing and frees nothing.
 #include <windows.h>
 #include <stddef.h>
 
 #include "hvctrl32.h"
 #include "frame/frame.h"
+#include "frame/trace.h"
+#include "util/clock.h"
+#include "controls/timedisplay/timedisplay.h"
 
 #define TIME_LARGE_HEIGHT 36
 #define TIME_SMALL_HEIGHT 14
-#define TIME_DATE_BOTTOM  10  // between the date's bottom and the window's
 #define TIME_TEXT_COLOR   RGB(0, 255, 255)
 #define TIME_DATE_COLOR   RGB(255, 0, 0)
 #define TIME_BACK_COLOR   RGB(0, 0, 0)
@@ -48,17 +50,13 @@ static HFONT CreateTimeFont(int height, BOOL bold)
     lf.lfCharSet = ANSI_CHARSET;
     lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
     lstrcpyA(lf.lfFaceName, "MyFont");
-    return CreateFontIndirectA(&lf);
+    HFONT font = CreateFontIndirectA(&lf);
+    if (font == NULL)
+        HV_TRACE("HVTimeDisplay: no %d-pixel font; its text is drawn in the system font", height);
+    return font;
 }
 
 // ---- Texts ---------------------------------------------------------------------------------
-
-// 12-hour clock with a lower-case suffix: "12:07am", " 1:05pm".
-static int FormatTimeText(char* text, const SYSTEMTIME* st)
-{
-    int hour = st->wHour == 0 ? 12 : (st->wHour > 12 ? st->wHour - 12 : st->wHour);
-    return wsprintfA(text, "%2d:%02d%s", hour, st->wMinute, st->wHour < 12 ? "am" : "pm");
-}
 
 // "Tuesday 17 March 1998". GetLocalTime gave the values; the indexes are still kept inside
 // the tables.
@@ -70,34 +68,43 @@ static int FormatDateText(char* text, const SYSTEMTIME* st)
 
 // ---- Painting ------------------------------------------------------------------------------
 
+// Selects the font a text is drawn in; a font that could not be made leaves the text in the
+// DC's default, the system font.
+static HGDIOBJ SelectTimeFont(HDC hdc, HFONT font)
+{
+    return SelectObject(hdc, font != NULL ? font : GetStockObject(SYSTEM_FONT));
+}
+
 static void TimeDisplayPaint(HDC hdc, const RECT* client, const TimeDisplayData* data)
 {
-    int width = client->right;
-    int height = client->bottom;
-    int split = (2 * height) / 3;
-    RECT upper = { 0, 0, width, split };
-    char text[64];
-    SIZE size;
+    char timeText[CLOCK_TEXT_SIZE];
+    char dateText[64];
+    // A lower-case suffix: "12:07am", " 1:05pm".
+    int timeLength = FormatClockText(timeText, data->captured.wHour, data->captured.wMinute, "am",
+                                     "pm");
+    int dateLength = FormatDateText(dateText, &data->captured);
+
+    HGDIOBJ oldFont = SelectTimeFont(hdc, data->largeFont);
+    SIZE timeSize;
+    GetTextExtentPoint32A(hdc, timeText, timeLength, &timeSize);
+    SelectTimeFont(hdc, data->smallFont);
+    SIZE dateSize;
+    GetTextExtentPoint32A(hdc, dateText, dateLength, &dateSize);
+    TimeDisplayLayout layout;
+    TimeDisplayLayoutFor(client->right, client->bottom, timeSize, dateSize, &layout);
 
     SetTextColor(hdc, TIME_TEXT_COLOR);
     SetBkColor(hdc, TIME_BACK_COLOR);
-    ExtTextOutA(hdc, 0, 0, ETO_OPAQUE, client, NULL, 0, NULL);
-    DrawBevel(hdc, 0, 0, width, height, BEVEL_SUNKEN);
+    ExtTextOutA(hdc, 0, 0, ETO_OPAQUE, &layout.client, NULL, 0, NULL);
+    DrawBevel(hdc, 0, 0, layout.client.right, layout.client.bottom, BEVEL_SUNKEN);
 
-    // A font that could not be made leaves the text in the DC's default, the system font.
-    HGDIOBJ oldFont =
-        SelectObject(hdc, data->largeFont ? data->largeFont : GetStockObject(SYSTEM_FONT));
-    int length = FormatTimeText(text, &data->captured);
-    GetTextExtentPoint32A(hdc, text, length, &size);
-    ExtTextOutA(hdc, (width - size.cx) / 2, (split - size.cy) / 2, ETO_CLIPPED, &upper, text,
-                (UINT)length, NULL);
-
-    SelectObject(hdc, data->smallFont ? data->smallFont : GetStockObject(SYSTEM_FONT));
-    length = FormatDateText(text, &data->captured);
-    GetTextExtentPoint32A(hdc, text, length, &size);
+    SelectTimeFont(hdc, data->largeFont);
+    ExtTextOutA(hdc, layout.timeText.x, layout.timeText.y, ETO_CLIPPED, &layout.upper, timeText,
+                (UINT)timeLength, NULL);
+    SelectTimeFont(hdc, data->smallFont);
     SetTextColor(hdc, TIME_DATE_COLOR);
-    ExtTextOutA(hdc, (width - size.cx) / 2, height - size.cy - TIME_DATE_BOTTOM, ETO_CLIPPED,
-                client, text, (UINT)length, NULL);
+    ExtTextOutA(hdc, layout.dateText.x, layout.dateText.y, ETO_CLIPPED, &layout.client, dateText,
+                (UINT)dateLength, NULL);
 
     SelectObject(hdc, oldFont);
 }
@@ -110,11 +117,12 @@ static void TimeDisplayCreate(HWND hwnd)
     SYSTEMTIME now;
     GetLocalTime(&now);
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(TimeDisplayData));
-    if (block == NULL)
-        return;
-    TimeDisplayData* data = (TimeDisplayData*)GlobalLock(block);
+    TimeDisplayData* data = block != NULL ? (TimeDisplayData*)GlobalLock(block) : NULL;
     if (data == NULL) {
-        GlobalFree(block);
+        HV_TRACE("HVTimeDisplay %08X: no state block; it will show nothing",
+                 (UINT)(UINT_PTR)hwnd);
+        if (block != NULL)
+            GlobalFree(block);
         return;
     }
     data->captured = now;
@@ -124,17 +132,8 @@ static void TimeDisplayCreate(HWND hwnd)
     GlobalUnlock(block);
 }
 
-static HGLOBAL TimeDisplayBlock(HWND hwnd)
+static void TimeDisplayOnPaint(HWND hwnd, const TimeDisplayData* data)
 {
-    return (HGLOBAL)(UINT_PTR)GetWindowLongA(hwnd, 0);
-}
-
-static LRESULT TimeDisplayOnPaint(HWND hwnd, WPARAM wParam, LPARAM lParam)
-{
-    HGLOBAL block = TimeDisplayBlock(hwnd);
-    const TimeDisplayData* data = block != NULL ? (const TimeDisplayData*)GlobalLock(block) : NULL;
-    if (data == NULL)
-        return DefWindowProcA(hwnd, WM_PAINT, wParam, lParam);
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
     if (hdc != NULL) {
@@ -143,17 +142,11 @@ static LRESULT TimeDisplayOnPaint(HWND hwnd, WPARAM wParam, LPARAM lParam)
         TimeDisplayPaint(hdc, &client, data);
     }
     EndPaint(hwnd, &ps);
-    GlobalUnlock(block);
-    return 0;
 }
 
 // The handle at offset 0 is left as it is: the window is going and nothing reads it again.
-static void TimeDisplayDestroy(HWND hwnd)
+static void TimeDisplayDestroy(HGLOBAL block, TimeDisplayData* data)
 {
-    HGLOBAL block = TimeDisplayBlock(hwnd);
-    TimeDisplayData* data = block != NULL ? (TimeDisplayData*)GlobalLock(block) : NULL;
-    if (data == NULL)
-        return;
     if (data->smallFont != NULL)
         DeleteObject(data->smallFont);
     if (data->largeFont != NULL)
@@ -164,6 +157,39 @@ static void TimeDisplayDestroy(HWND hwnd)
 
 // ---- Window procedure ----------------------------------------------------------------------
 
+// The messages that read the block, with it locked; *pdata is null once the block is freed.
+static LRESULT TimeDisplayMessage(HWND hwnd, HGLOBAL block, TimeDisplayData** pdata, UINT msg)
+{
+    switch (msg) {
+    case WM_PAINT:
+        TimeDisplayOnPaint(hwnd, *pdata);
+        return 0;
+    case WM_NCDESTROY:
+        TimeDisplayDestroy(block, *pdata);
+        *pdata = NULL;
+        return 0;
+    }
+    return 0;
+}
+
+// The block is locked once, here, for the messages that read it, and for no others: a message
+// handed on (a command to the parent, anything to the default procedure) may destroy the
+// window and free the block beneath a lock.
+static LRESULT TimeDisplayWithBlock(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    HGLOBAL block = (HGLOBAL)(UINT_PTR)GetWindowLongA(hwnd, 0);
+    TimeDisplayData* data = block != NULL ? (TimeDisplayData*)GlobalLock(block) : NULL;
+    if (data == NULL) {
+        // Without a block nothing is shown and nothing freed.
+        HV_TRACE_NO_STATE("HVTimeDisplay", hwnd, msg);
+        return msg == WM_PAINT ? DefWindowProcA(hwnd, msg, wParam, lParam) : 0;
+    }
+    LRESULT result = TimeDisplayMessage(hwnd, block, &data, msg);
+    if (data != NULL)
+        GlobalUnlock(block);
+    return result;
+}
+
 static LRESULT CALLBACK TimeDisplayWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
@@ -171,12 +197,10 @@ static LRESULT CALLBACK TimeDisplayWndProc(HWND hwnd, UINT msg, WPARAM wParam, L
         TimeDisplayCreate(hwnd);
         return 1;
     case WM_PAINT:
-        return TimeDisplayOnPaint(hwnd, wParam, lParam);
+    case WM_NCDESTROY:
+        return TimeDisplayWithBlock(hwnd, msg, wParam, lParam);
     // The painting covers the whole client area.
     case WM_ERASEBKGND:
-        return 0;
-    case WM_NCDESTROY:
-        TimeDisplayDestroy(hwnd);
         return 0;
     // The children notify the display's parent as if the display were not there.
     case WM_COMMAND:

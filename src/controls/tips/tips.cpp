@@ -5,7 +5,8 @@
 // TipHookProc, sits in front of the control's own window procedure and keeps everything it
 // needs in five properties of the control under integer atoms: the previous procedure in two
 // 16-bit halves, the delay flag, the tip window and the time-out mark. They are set when the
-// tip window is created and removed at the control's WM_DESTROY.
+// tip window is created and removed at the control's WM_DESTROY; the tip window's property
+// goes too when the hook finds that window destroyed by the host.
 #include <windows.h>
 
 #include "hvctrl32.h"
@@ -197,6 +198,25 @@ static void TipWatch(HWND control, UINT message)
     }
 }
 
+// The host destroyed the tip window: the capture it took for the shown tip and its timers would
+// hold the control for good. They are let go, and the window forgotten; the next CreateTip
+// makes another. TRUE when the control has no tip window to watch for.
+static BOOL TipWindowGone(HWND control)
+{
+    HWND tip = TipWindowOf(control);
+    if (tip != NULL && IsWindow(tip))
+        return FALSE;
+    if (tip != NULL) {
+        KillTimer(control, TIP_TIMER_DELAY);
+        KillTimer(control, TIP_TIMER_DISPLAY);
+        SetTipProp(control, TIP_PROP_DELAY, 0);
+        RemovePropA(control, TIP_PROP_WINDOW);
+        if (GetCapture() == control)
+            ReleaseCapture();
+    }
+    return TRUE;
+}
+
 // Timer 1 ends the delay; any other timer of the control, its own included, ends the display.
 static void TipTimer(HWND control, WPARAM id)
 {
@@ -206,7 +226,8 @@ static void TipTimer(HWND control, WPARAM id)
         POINT pt;
         if (TipCursorInside(control, &pt) && g_TipsStatus == 0) {
             SendMessageA(TipWindowOf(control), TIP_SHOW, 1, MAKELPARAM(pt.x, pt.y));
-            SetCapture(control);
+            if (IsWindow(control))
+                SetCapture(control);
         }
         return;
     }
@@ -239,12 +260,18 @@ static void TipDetach(HWND control, WNDPROC previous)
 LRESULT CALLBACK TipHookProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     WNDPROC previous = TipPreviousProc(hwnd);
-    if (message == WM_DESTROY)
+    if (message == WM_DESTROY) {
         TipDetach(hwnd, previous);
-    if (TipWatches(message, wParam))
-        TipWatch(hwnd, message);
-    else if (message == WM_TIMER)
-        TipTimer(hwnd, wParam);
+    } else if (!TipWindowGone(hwnd)) {
+        if (TipWatches(message, wParam))
+            TipWatch(hwnd, message);
+        else if (message == WM_TIMER)
+            TipTimer(hwnd, wParam);
+    }
+    // Showing or hiding the tip may have cost the control its life (the host's answer to the
+    // tip window's messages): a window that is gone is handed no message.
+    if (!IsWindow(hwnd))
+        return 0;
     // A previous procedure that is missing, or is the hook itself, would lose the message or
     // call the hook forever; the default procedure answers instead.
     if (!previous || previous == TipHookProc)

@@ -17,6 +17,7 @@ struct Desktop {
   BYTE minor = 0;
   StandinMessageBoxHook messageBox = nullptr;
   SIZE screen{0, 0};  // 0 for the real one
+  StandinDebugOutputHook debugOutput = nullptr;
 };
 
 Desktop& State() {
@@ -40,6 +41,15 @@ int WINAPI HookMessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     case MB_ABORTRETRYIGNORE: return IDABORT;
     default: return IDOK;
   }
+}
+
+// The test that listens takes each text; otherwise it goes to the debugger as usual.
+void WINAPI HookOutputDebugStringA(LPCSTR text) {
+  if (State().debugOutput) {
+    State().debugOutput(text ? text : "");
+    return;
+  }
+  HV_REAL(kKernel, OutputDebugStringA)(text);
 }
 
 bool ScreenOverridden() { return State().screen.cx > 0; }
@@ -83,7 +93,7 @@ void RestoreColors() {
 const Hook kHooks[] = {
     HV_HOOK(kKernel, GetVersion),       HV_HOOK(kUser, MessageBoxA),
     HV_HOOK(kUser, GetSystemMetrics),   HV_HOOK(kUser, GetWindowRect),
-    HV_HOOK(kUser, GetClientRect),
+    HV_HOOK(kUser, GetClientRect),      HV_HOOK(kKernel, OutputDebugStringA),
 };
 
 }  // namespace
@@ -122,6 +132,14 @@ void StandinSetVersion(BYTE major, BYTE minor) {
 }
 
 void StandinSetMessageBoxHook(StandinMessageBoxHook hook) { hvwin::State().messageBox = hook; }
+
+void StandinSetDebugOutputHook(StandinDebugOutputHook hook) { hvwin::State().debugOutput = hook; }
+
+// Windows gives a freed slot back under a handle of a new generation, and nothing asks it to
+// do otherwise: a test that needs the very handle again cannot hold here, and says so.
+void StandinReuseWindowHandles(BOOL reuse) {
+  if (reuse) hvwin::NoteMisuse("StandinReuseWindowHandles: Windows chooses when a handle comes back");
+}
 
 BOOL StandinSetScreenSize(int cx, int cy) {
   if (cx <= 0 || cy <= 0) return FALSE;

@@ -83,6 +83,15 @@ BOOL StandinAddResource(HINSTANCE module, LPCSTR type, LPCSTR name, const void* 
 /* Registry keys opened and not closed since the last reset. */
 LONG StandinRegistryOpenKeys(void);
 
+/* The texts OutputDebugStringA is given, by the library or the test, go to `hook` (null: to
+   the debugger). StandinReset restores the default. */
+typedef void (*StandinDebugOutputHook)(LPCSTR text);
+void StandinSetDebugOutputHook(StandinDebugOutputHook hook);
+
+/* The stand-in can hand a destroyed window's handle to the next window; Windows decides that
+   itself, so asking for it here is reported as misuse (a test relying on it is left out). */
+void StandinReuseWindowHandles(BOOL reuse);
+
 /* The screen size the library and the test are told of. */
 BOOL StandinSetScreenSize(int cx, int cy);
 
