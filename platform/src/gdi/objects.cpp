@@ -119,14 +119,11 @@ const Registration registration([] {
 
 }  // namespace
 
-GdiState& Gdi() {
-  static GdiState* state = [] {
-    auto* s = new GdiState;  // lives for the process: static destructors may still draw
-    MakeSurface(kDefaultScreenWidth, kDefaultScreenHeight, 32, &s->screen);
-    CreateStockObjects(*s);
-    return s;
-  }();
-  return *state;
+GdiState* MakeGdiState() {
+  auto* s = new GdiState;  // lives for the process: static destructors may still draw
+  MakeSurface(kDefaultScreenWidth, kDefaultScreenHeight, 32, &s->screen);
+  CreateStockObjects(*s);
+  return s;
 }
 
 std::uintptr_t NextHandleValue() {

@@ -48,7 +48,13 @@ struct GdiState {
   int logPixels = 96;
 };
 
-GdiState& Gdi();
+// Made on first use and never destroyed: static destructors may still draw. Inline, since
+// every drawing call reaches it several times.
+GdiState* MakeGdiState();
+inline GdiState& Gdi() {
+  static GdiState* const state = MakeGdiState();
+  return *state;
+}
 
 constexpr int kDefaultScreenWidth = 1024;
 constexpr int kDefaultScreenHeight = 768;

@@ -51,6 +51,59 @@ TEST_F(GdiBlit, every_rop_follows_its_truth_table_on_monochrome) { CheckAllRops(
 // A monochrome source becomes black (text colour) and white (background) on the colour target.
 TEST_F(GdiBlit, every_rop_follows_its_truth_table_from_monochrome_onto_colour) { CheckAllRops(32, 1); }
 
+// Copies and constant fills into a clip of one rectangle take a short way to the rows; a clip
+// of two rectangles covering the same pixels takes the general one. Both agree for every size
+// and place, whole rows and parts of them, sources reaching past their bitmap, and small and
+// large blocks alike.
+TEST_F(GdiBlit, short_and_general_ways_paint_the_same_pixels) {
+  struct Case {
+    int x, y, w, h, sx, sy;
+  };
+  const Case cases[] = {
+      {0, 0, 40, 30, 0, 0},   {3, 2, 16, 16, 5, 1},    {0, 4, 40, 9, 0, 2},
+      {-5, -3, 20, 12, 0, 0}, {30, 20, 25, 25, 10, 6}, {7, 5, 1, 1, 39, 29},
+      {2, 1, 33, 27, -6, -4}, {0, 0, 40, 30, 8, 9},    {11, 0, 3, 30, 36, 0},
+  };
+  const DWORD rops[] = {SRCCOPY, PATCOPY, BLACKNESS, WHITENESS};
+  for (int side : {40, 160})
+    for (const Case& c : cases)
+      for (DWORD rop : rops) {
+        SCOPED_TRACE(testing::Message() << "canvas " << side << ", at (" << c.x << ", " << c.y
+                                        << ") " << c.w << " x " << c.h << ", rop " << rop);
+        const int scale = side / 40;
+        Canvas src(side, side), one(side, side), two(side, side);
+        for (int y = 0; y < side; y += 3)
+          for (int x = 0; x < side; x += 2) SetPixel(src.dc(), x, y, RGB(x * 6, y * 5, 77));
+        HRGN whole = CreateRectRgn(2, 1, side - 3, side - 2);
+        HRGN top = CreateRectRgn(2, 1, side - 3, side / 2);
+        HRGN bottom = CreateRectRgn(2, side / 2, side - 3, side - 2);
+        HRGN split = CreateRectRgn(0, 0, 0, 0);
+        CombineRgn(split, top, bottom, RGN_OR);
+        HBRUSH brush = CreateSolidBrush(RGB(9, 99, 199));
+        for (Canvas* canvas : {&one, &two}) {
+          canvas->fill(kGreen);
+          SelectClipRgn(canvas->dc(), canvas == &one ? whole : split);
+          HGDIOBJ old = SelectObject(canvas->dc(), brush);
+          BitBlt(canvas->dc(), c.x * scale, c.y * scale, c.w * scale, c.h * scale, src.dc(),
+                 c.sx * scale, c.sy * scale, rop);
+          SelectObject(canvas->dc(), old);
+          SelectClipRgn(canvas->dc(), nullptr);
+        }
+        int wrong = 0, changed = 0;
+        for (int y = 0; y < side; ++y)
+          for (int x = 0; x < side; ++x) {
+            wrong += GetPixel(one.dc(), x, y) != GetPixel(two.dc(), x, y);
+            changed += GetPixel(one.dc(), x, y) != kGreen;
+          }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(changed, 0);
+        for (HGDIOBJ h : {static_cast<HGDIOBJ>(whole), static_cast<HGDIOBJ>(top),
+                          static_cast<HGDIOBJ>(bottom), static_cast<HGDIOBJ>(split),
+                          static_cast<HGDIOBJ>(brush)})
+          DeleteObject(h);
+      }
+}
+
 TEST_F(GdiBlit, rops_work_on_each_colour_bit) {
   Canvas dst(2, 1), src(2, 1);
   SetPixel(src.dc(), 0, 0, RGB(0xF0, 0x0F, 0x55));
