@@ -161,6 +161,16 @@ bool FastPath(Surface& dst, const RECT& r, const RasterSource* src, const Patter
                    dst.row8(y), r.left);
     return true;
   }
+  if (useS && dst.mono() && !src->surface->mono() && (!useP || pattern->solid)) {
+    // Any other operation from colour onto monochrome with a solid pattern: the source's key
+    // bits are packed and combined with the destination's a byte at a time.
+    const SolidRop op = FixPattern(TermsOf(rop), useP ? pattern->value : 0);
+    for (int y = r.top; y < r.bottom; ++y)
+      RopRowColorKey(src->surface->row32(y + src->offset.y) + r.left + src->offset.x, n, src->key,
+                     dst.row8(y), r.left, static_cast<int>(op.a & 1), static_cast<int>(op.b & 1),
+                     static_cast<int>(op.c & 1), static_cast<int>(op.e & 1));
+    return true;
+  }
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include "scheme.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -102,6 +103,50 @@ TEST_F(GdiBlit, short_and_general_ways_paint_the_same_pixels) {
                           static_cast<HGDIOBJ>(brush)})
           DeleteObject(h);
       }
+}
+
+TEST_F(GdiBlit, every_rop_follows_its_truth_table_from_colour_onto_monochrome) {
+  CheckAllRops(1, 32);
+}
+
+// From colour onto monochrome with a solid pattern, the source's key bits are combined with the
+// destination a byte at a time; a pattern brush of all ones, the same pattern, takes the pixel
+// by pixel way. Both agree for every operation at bit offsets and widths inside a byte, across
+// bytes and across the byte path's chunks.
+TEST_F(GdiBlit, colour_onto_monochrome_bytewise_matches_pixel_by_pixel) {
+  constexpr int kWidth = 2200;
+  Canvas colour(kWidth, 1), bytewise(kWidth, 1, 1), pixelwise(kWidth, 1, 1);
+  for (int x = 0; x < kWidth; ++x) SetPixel(colour.dc(), x, 0, (x * 7 + x / 5) % 3 ? kRed : kGreen);
+  SetBkColor(colour.dc(), kGreen);
+  const BYTE ones[16] = {0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0};
+  HBITMAP tile = CreateBitmap(8, 8, 1, 1, ones);
+  HBRUSH tiled = CreatePatternBrush(tile);
+  DeleteObject(tile);
+  // On a monochrome target a pattern bitmap's 1 bits are white, as the solid white brush is.
+  HGDIOBJ oldSolid = SelectObject(bytewise.dc(), GetStockObject(WHITE_BRUSH));
+  HGDIOBJ oldTiled = SelectObject(pixelwise.dc(), tiled);
+  struct Span {
+    int x, width;
+  };
+  const Span spans[] = {{0, 1}, {3, 5}, {7, 9}, {1, 8}, {5, 17}, {0, 64}, {6, 2049}, {2, 2190}};
+  std::vector<BYTE> a(kWidth / 8 + 2), b(kWidth / 8 + 2);
+  std::string failures;
+  for (int rop = 0; rop < 256; ++rop)
+    for (const Span& span : spans) {
+      for (Canvas* c : {&bytewise, &pixelwise}) {
+        c->fill(kBlack);
+        for (int x = 0; x < kWidth; x += 3) SetPixel(c->dc(), x, 0, kWhite);
+        BitBlt(c->dc(), span.x, 0, span.width, 1, colour.dc(), span.x + 1, 0,
+               static_cast<DWORD>(rop) << 16);
+      }
+      GetBitmapBits(bytewise.bitmap(), static_cast<LONG>(a.size()), a.data());
+      GetBitmapBits(pixelwise.bitmap(), static_cast<LONG>(b.size()), b.data());
+      if (a != b) failures += " " + std::to_string(rop) + "@" + std::to_string(span.x);
+    }
+  EXPECT_EQ(failures, "") << "rop@offset that differ";
+  SelectObject(bytewise.dc(), oldSolid);
+  SelectObject(pixelwise.dc(), oldTiled);
+  DeleteObject(tiled);
 }
 
 TEST_F(GdiBlit, rops_work_on_each_colour_bit) {
