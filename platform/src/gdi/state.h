@@ -34,7 +34,9 @@ struct HandleCache {
 };
 
 struct GdiState {
-  std::unordered_map<std::uintptr_t, std::unique_ptr<GdiObject>> objects;
+  // Held in place: the table's nodes do not move, so a found object stays where it is until
+  // it is removed.
+  std::unordered_map<std::uintptr_t, GdiObject> objects;
   std::unordered_map<std::uintptr_t, std::unique_ptr<Dc>> dcs;
   HandleCache<GdiObject> objectCache;
   HandleCache<Dc> dcCache;
