@@ -28,9 +28,15 @@ function(hv_test_dir dir target)
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} hv_test_support hv_test_main
                                             GTest::gtest GTest::gmock)
     target_link_options(${target} PRIVATE -static)
+    set_property(GLOBAL APPEND PROPERTY HV_TEST_PROGRAMS "$<TARGET_FILE:${target}>")
     return()
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} hv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # The library's tests (not the stand-in's own) are the ones the run under Wine counts.
+  file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
+  if(NOT rel MATCHES "^\\.\\.")
+    set_property(GLOBAL APPEND PROPERTY HV_TEST_PROGRAMS "$<TARGET_FILE:${target}>")
+  endif()
   # One value per property: gtest_discover_tests passes a list's items on as separate words,
   # and the second item of an ENVIRONMENT list would be read as a property name.
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60

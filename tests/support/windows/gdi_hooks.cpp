@@ -140,8 +140,18 @@ HDC WINAPI HookBeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
   return HV_REAL(kUser, BeginPaint)(hwnd, ps);
 }
 
+// ReleaseDC "has no effect on class or private DCs": releasing one never obtained is fine.
+bool IsOwnOrClassDC(HWND hwnd, HDC dc) {
+  return hwnd && WindowFromDC(dc) == hwnd &&
+         (GetClassLongA(hwnd, GCL_STYLE) & (CS_OWNDC | CS_CLASSDC)) != 0;
+}
+
 int WINAPI HookReleaseDC(HWND hwnd, HDC dc) {
-  if (!Untrack(Kind::Dc, dc)) NoteMisuse("ReleaseDC of a DC that was not obtained or is released");
+  if (!Untrack(Kind::Dc, dc) && !IsOwnOrClassDC(hwnd, dc)) {
+    char line[120];
+    wsprintfA(line, "ReleaseDC(%p, %p): a DC that was not obtained or is released", hwnd, dc);
+    NoteMisuse(line);
+  }
   return HV_REAL(kUser, ReleaseDC)(hwnd, dc);
 }
 

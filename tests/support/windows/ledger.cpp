@@ -14,8 +14,9 @@ namespace {
 
 constexpr size_t kKinds = static_cast<size_t>(Kind::RegistryKey) + 1;
 
+// A multiset: a window's own DC comes back from every GetDC, and each is released once.
 struct Ledger {
-  std::array<std::set<const void*>, kKinds> live;
+  std::array<std::multiset<const void*>, kKinds> live;
   std::vector<std::string> misuse;
 };
 
@@ -24,7 +25,7 @@ Ledger& State() {
   return ledger;
 }
 
-std::set<const void*>& Live(Kind kind) { return State().live[static_cast<size_t>(kind)]; }
+std::multiset<const void*>& Live(Kind kind) { return State().live[static_cast<size_t>(kind)]; }
 
 // Windows die with their parents and owners without a call the wrappers see.
 void DropDeadWindows() {
@@ -44,7 +45,12 @@ void Track(Kind kind, const void* handle) {
   if (handle) Live(kind).insert(handle);
 }
 
-bool Untrack(Kind kind, const void* handle) { return Live(kind).erase(handle) != 0; }
+bool Untrack(Kind kind, const void* handle) {
+  auto it = Live(kind).find(handle);
+  if (it == Live(kind).end()) return false;
+  Live(kind).erase(it);
+  return true;
+}
 
 bool IsTracked(Kind kind, const void* handle) { return Live(kind).count(handle) != 0; }
 
@@ -60,7 +66,9 @@ void DestroyTrackedWindows() {
 }
 
 void DeleteTrackedObjects() {
-  for (const void* h : Live(Kind::Dc)) DeleteDC((HDC)h);
+  // Window DCs go with their windows; memory and display DCs are deleted.
+  for (const void* h : Live(Kind::Dc))
+    if (GetObjectType((HDC)h) == OBJ_MEMDC || WindowFromDC((HDC)h) == nullptr) DeleteDC((HDC)h);
   for (const void* h : Live(Kind::GdiObject)) DeleteObject((HGDIOBJ)h);
   for (const void* h : Live(Kind::Cursor)) DestroyCursor((HCURSOR)h);
   for (const void* h : Live(Kind::Icon)) DestroyIcon((HICON)h);
