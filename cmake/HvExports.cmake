@@ -151,7 +151,8 @@ endfunction()
 # library made from a .def alone would import a stdcall function by its decorated name or
 # under a cdecl symbol, so the LLVM linker makes this one as MSVC's would, by linking a stub
 # DLL of the same exports: one empty function per listed function, with its convention and
-# argument bytes, compiled by clang. The stub DLL itself is thrown away.
+# argument bytes, compiled by clang. The stub DLL itself is thrown away. Reads the list as its
+# caller, hv_exports, parsed it (HVX_*).
 function(hv_exports_coff_implib target outname bindir)
   find_program(HV_CLANG NAMES clang REQUIRED)
   find_program(HV_LLD_LINK NAMES lld-link REQUIRED)

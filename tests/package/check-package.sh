@@ -68,9 +68,10 @@ for package in linux-i386 windows-i686; do
     || fail "the $package CMake package is not version $version"
 done
 
+# The pkg-config host and the CMake hosts of six languages said so.
 hosts=$(grep -c "^package host: ok$" "$work/readme.log" || true)
-[ "$hosts" -ge 3 ] || { cat "$work/readme.log"; fail "$hosts Linux hosts said ok, not 3"; }
-for exe in build/host.exe build/host-windows/package_host.exe build/host-windows/package_host_cxx.exe; do
+[ "$hosts" -ge 7 ] || { cat "$work/readme.log"; fail "$hosts Linux hosts said ok, not 7"; }
+for exe in build/host.exe build/host-windows/package_host_{c90,c99,c11,cxx98,cxx11,cxx20}.exe; do
   [ -f "$clone/$exe" ] || fail "the README's lines made no $exe"
   # grep reads all of it: with -q it would stop early, and pipefail would report the SIGPIPE.
   i686-w64-mingw32-objdump -p "$clone/$exe" | grep "DLL Name: HVCTRL32.dll" >/dev/null \

@@ -184,8 +184,12 @@ std::set<std::string> PicturesShown(const std::string& text)
     return names;
 }
 
-int Run(bool update, const fs::path& headerPath, const fs::path& docs, const fs::path& gallery)
+int Run(bool update, const fs::path& headerPath, const fs::path& docsFolder,
+        const fs::path& gallery)
 {
+    fs::path docs = fs::absolute(docsFolder).lexically_normal();
+    if (docs.filename().empty())
+        docs = docs.parent_path();
     std::optional<std::string> header = ReadText(headerPath);
     if (!header) {
         std::cerr << "hv_docs: " << headerPath << " cannot be read\n";
@@ -204,6 +208,12 @@ int Run(bool update, const fs::path& headerPath, const fs::path& docs, const fs:
         if (entry.path().extension() == ".md")
             pages.push_back(entry.path());
     std::sort(pages.begin(), pages.end());
+    // The project's README shows pictures of docs/ too.
+    if (std::optional<std::string> readme = ReadText(docs.parent_path() / "README.md"))
+        for (const std::string& picture : PicturesShown(*readme))
+            if (!made.count(picture))
+                findings.Add("README.md: shows pictures/" + picture +
+                             ", which the gallery does not make");
     for (const fs::path& page : pages) {
         std::string text = *ReadText(page);
         std::string wanted = Regenerated(page, text, sections, &findings);

@@ -41,7 +41,11 @@ class Region {
   const pixman_region32_t* raw() const { return &data_; }
 
   bool empty() const { return !pixman_region32_not_empty(const_cast<pixman_region32_t*>(&data_)); }
-  std::span<const pixman_box32_t> boxes() const;
+  // A region of one rectangle (no box list) answers without a call: most clips are one.
+  std::span<const pixman_box32_t> boxes() const {
+    if (!data_.data) return {&data_.extents, 1};
+    return boxList();
+  }
   RECT box() const;
   // NULLREGION, SIMPLEREGION or COMPLEXREGION.
   int complexity() const;
@@ -61,6 +65,8 @@ class Region {
   bool equals(const Region& other) const;
 
  private:
+  std::span<const pixman_box32_t> boxList() const;
+
   pixman_region32_t data_;
 };
 

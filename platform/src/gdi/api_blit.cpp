@@ -47,8 +47,7 @@ namespace standin::gdi {
 bool BlitBetween(Dc& dst, RECT dstLogical, Dc* src, POINT srcLogical, std::uint8_t rop) {
   Target t;
   if (!ResolveTarget(dst, &t)) return false;
-  Pattern p;
-  if (RopUsesPattern(rop)) p = RealizeBrush(dst, dst.state.brush, *t.surface);
+  const Pattern p = RopUsesPattern(rop) ? RealizeBrush(dst, dst.state.brush, *t.surface) : Pattern{};
   RECT d = t.toSurface(dstLogical);
   if (!RopUsesSource(rop)) {
     RasterRect(t, d, nullptr, &p, rop);

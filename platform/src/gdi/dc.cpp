@@ -84,6 +84,13 @@ POINT DeviceOrigin(Dc& dc) {
 }
 
 bool ResolveTarget(Dc& dc, Target* out) {
+  // A memory DC whose bitmap and clip are as they were last time: most calls.
+  if (dc.kind == DcKind::Memory && dc.clipValid && dc.surface && dc.surfaceOf == dc.state.bitmap) {
+    const POINT toDevice = LogicalToDeviceOffset(dc.state);
+    *out = Target{&dc, dc.surface, OffsetClamped(dc.origin, toDevice.x, toDevice.y),
+                  &dc.effectiveClip};
+    return true;
+  }
   Surface* surface = DcSurface(dc);
   if (!surface) return false;
   if (dc.kind == DcKind::Window && dc.hwnd) RefreshWindowGeometry(dc, *surface);

@@ -20,7 +20,7 @@ namespace {
 // A row filled sixteen bytes at a time. On the small rectangles controls paint, pixman's
 // per-call dispatch costs as much as the pixels; this loop has none, and on large rectangles
 // it keeps pace with pixman's.
-void FillRow(std::uint32_t* dst, std::uint32_t value, int n) {
+[[gnu::always_inline]] inline void FillRow(std::uint32_t* dst, std::uint32_t value, int n) {
   const __m128i v = _mm_set1_epi32(static_cast<int>(value));
   int i = 0;
   for (; i + 16 <= n; i += 16) {
@@ -49,6 +49,29 @@ void StreamRow(std::uint32_t* dst, std::uint32_t value, int n) {
   _mm_sfence();
   for (; i < n; ++i) dst[i] = value;
 }
+
+// A row copied sixteen bytes at a time, for the same reason: on small blocks the call into
+// the C library or pixman costs more than the copy.
+[[gnu::always_inline]] inline void CopyRow(std::uint32_t* dst, const std::uint32_t* src, int n) {
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 4));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 8));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 12));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), a);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4), b);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), c);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 12), d);
+  }
+  for (; i + 4 <= n; i += 4)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
+  for (; i < n; ++i) dst[i] = src[i];
+}
+
+// Blocks up to this many pixels are copied by CopyRow.
+constexpr int kSmallCopyPixels = 128 * 128;
 
 // Fills of at least this many pixels (32 MB) stream past the cache.
 constexpr long long kStreamFillPixels = 8LL << 20;
@@ -121,7 +144,11 @@ bool FastPath(Surface& dst, const RECT& r, const RasterSource* src, const Patter
     bool flat = WholeRows(dst, r.left, n) && WholeRows(s, sx, n);
     Block from = BlockOf(s, sx, r.top + src->offset.y, n, h, flat);
     Block to = BlockOf(dst, r.left, r.top, n, h, flat);
-    if (flat && to.width <= kCachedCopyPixels)
+    if (static_cast<long long>(n) * h <= kSmallCopyPixels) {
+      for (int y = 0; y < to.height; ++y)
+        CopyRow(to.bits + y * to.strideWords + to.x, from.bits + y * from.strideWords + from.x,
+                to.width);
+    } else if (flat && to.width <= kCachedCopyPixels)
       std::memcpy(to.bits, from.bits, static_cast<size_t>(to.width) * 4);
     else
       pixman_blt(from.bits, to.bits, from.strideWords, to.strideWords, 32, 32, from.x, 0, to.x, 0,
@@ -132,6 +159,16 @@ bool FastPath(Surface& dst, const RECT& r, const RasterSource* src, const Patter
     for (int y = r.top; y < r.bottom; ++y)
       PackColorKey(src->surface->row32(y + src->offset.y) + r.left + src->offset.x, n, src->key,
                    dst.row8(y), r.left);
+    return true;
+  }
+  if (useS && dst.mono() && !src->surface->mono() && (!useP || pattern->solid)) {
+    // Any other operation from colour onto monochrome with a solid pattern: the source's key
+    // bits are packed and combined with the destination's a byte at a time.
+    const SolidRop op = FixPattern(TermsOf(rop), useP ? pattern->value : 0);
+    for (int y = r.top; y < r.bottom; ++y)
+      RopRowColorKey(src->surface->row32(y + src->offset.y) + r.left + src->offset.x, n, src->key,
+                     dst.row8(y), r.left, static_cast<int>(op.a & 1), static_cast<int>(op.b & 1),
+                     static_cast<int>(op.c & 1), static_cast<int>(op.e & 1));
     return true;
   }
   return false;
@@ -208,10 +245,63 @@ bool CopyOverlappingSource(const Surface& dst, const RECT& area, const RasterSou
   return true;
 }
 
+// The transfers that most calls make — a solid fill or a constant, a copy between two colour
+// surfaces — into a clip of one rectangle, small enough for the row loops: worked out here in
+// a few steps. False for anything else, which takes the general way.
+bool QuickRect(const Target& t, RECT rect, const RasterSource* src, const Pattern* pattern,
+               std::uint8_t rop) {
+  Surface& dst = *t.surface;
+  const std::span<const pixman_box32_t> clip = t.clip->boxes();
+  if (clip.size() != 1 || dst.mono()) return false;
+  const bool copy = rop == 0xCC;
+  if (copy) {
+    if (!src || src->surface == &dst || src->surface->mono()) return false;
+  } else if (RopUsesSource(rop) || RopUsesDest(rop) ||
+             (RopUsesPattern(rop) && (!pattern || pattern->none || !pattern->solid))) {
+    return false;
+  }
+  RECT r = IntersectRects(rect, RECT{clip[0].x1, clip[0].y1, clip[0].x2, clip[0].y2});
+  if (copy) {
+    const long long ox = src->offset.x, oy = src->offset.y;
+    r.left = static_cast<LONG>(std::max<long long>(r.left, -ox));
+    r.top = static_cast<LONG>(std::max<long long>(r.top, -oy));
+    r.right = static_cast<LONG>(std::min<long long>(r.right, src->surface->width - ox));
+    r.bottom = static_cast<LONG>(std::min<long long>(r.bottom, src->surface->height - oy));
+  }
+  if (RectEmpty(r)) return true;
+  const int n = r.right - r.left, h = r.bottom - r.top;
+  if (static_cast<long long>(n) * h > kSmallCopyPixels) return false;
+  if (copy) {
+    Surface& from = const_cast<Surface&>(*src->surface);
+    const int sx = r.left + src->offset.x;
+    const bool flat = WholeRows(dst, r.left, n) && WholeRows(from, sx, n);
+    const Block a = BlockOf(from, sx, r.top + src->offset.y, n, h, flat);
+    const Block b = BlockOf(dst, r.left, r.top, n, h, flat);
+    // A long run of whole rows goes to the C library, whose copy steps round a source and a
+    // destination a multiple of 4 KB apart, which would stall each other's loads and stores.
+    if (flat && b.width > 256) {
+      std::memcpy(b.bits, a.bits, static_cast<size_t>(b.width) * 4);
+      return true;
+    }
+    std::uint32_t* to = b.bits + b.x;
+    const std::uint32_t* row = a.bits + a.x;
+    for (int y = 0; y < b.height; ++y, to += b.strideWords, row += a.strideWords)
+      CopyRow(to, row, b.width);
+  } else {
+    const std::uint32_t value =
+        FixPattern(TermsOf(rop), RopUsesPattern(rop) ? pattern->value : 0).a;
+    const Block b = BlockOf(dst, r.left, r.top, n, h, WholeRows(dst, r.left, n));
+    std::uint32_t* to = b.bits + b.x;
+    for (int y = 0; y < b.height; ++y, to += b.strideWords) FillRow(to, value, b.width);
+  }
+  return true;
+}
+
 }  // namespace
 
 void RasterRect(const Target& t, RECT rect, const RasterSource* src, const Pattern* pattern,
                 std::uint8_t rop) {
+  if (QuickRect(t, rect, src, pattern, rop)) return;
   if (RopUsesPattern(rop) && (!pattern || pattern->none)) return;
   if (RopUsesSource(rop) && !src) return;
   rect = IntersectRects(rect, t.surface->bounds());

@@ -34,7 +34,9 @@ struct HandleCache {
 };
 
 struct GdiState {
-  std::unordered_map<std::uintptr_t, std::unique_ptr<GdiObject>> objects;
+  // Held in place: the table's nodes do not move, so a found object stays where it is until
+  // it is removed.
+  std::unordered_map<std::uintptr_t, GdiObject> objects;
   std::unordered_map<std::uintptr_t, std::unique_ptr<Dc>> dcs;
   HandleCache<GdiObject> objectCache;
   HandleCache<Dc> dcCache;
@@ -51,7 +53,13 @@ struct GdiState {
   int logPixels = 96;
 };
 
-GdiState& Gdi();
+// Made on first use and never destroyed: static destructors may still draw. Inline, since
+// every drawing call reaches it several times.
+GdiState* MakeGdiState();
+inline GdiState& Gdi() {
+  static GdiState* const state = MakeGdiState();
+  return *state;
+}
 
 constexpr int kDefaultScreenWidth = 1024;
 constexpr int kDefaultScreenHeight = 768;

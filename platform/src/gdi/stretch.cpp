@@ -17,19 +17,27 @@ struct Span {
   int first, last, kept;
 };
 
+// num / den for num >= 0 and den > 0: in 32 bits, one instruction, whenever both fit, which
+// they do for every picture of a sensible size; the 64-bit division is a library call.
+long long Quotient(long long num, long long den) {
+  if (num <= 0xFFFFFFFFLL && den <= 0xFFFFFFFFLL)
+    return static_cast<std::uint32_t>(num) / static_cast<std::uint32_t>(den);
+  return num / den;
+}
+
 Span SpanOf(int i, int full, int srcLen, bool mirror, bool column) {
   const long long j = mirror ? full - 1 - i : i;
   const long long s = srcLen, d = full;
   Span span;
   if (d >= s) {
-    span.first = static_cast<int>((2 * j * s + s - 1) / (2 * d));
+    span.first = static_cast<int>(Quotient(2 * j * s + s - 1, 2 * d));
     span.last = span.first + 1;
     span.kept = span.first;
     return span;
   }
   // The first source pixel that lands on k or beyond: ceil((2ks - d + 1) / 2d), which is
   // floor((2ks + d) / 2d).
-  auto firstLanding = [&](long long k) { return (2 * k * s + d) / (2 * d); };
+  auto firstLanding = [&](long long k) { return Quotient(2 * k * s + d, 2 * d); };
   span.first = static_cast<int>(std::max(0LL, firstLanding(j)));
   span.last = static_cast<int>(std::min(s, firstLanding(j + 1)));
   if (span.last <= span.first) span.last = span.first + 1;
@@ -55,35 +63,32 @@ Group GroupOf(int i, int full, int srcLen, bool mirror, bool column, int start, 
 }
 
 // One destination row from one source row: each pixel the and (or the or) of its group.
-void GatherRow(const std::uint32_t* src, const std::vector<Group>& columns, bool single,
-               bool andMode, std::uint32_t* out) {
+// `widest` is the largest group: groups of one or two pixels, which are all of them unless a
+// picture shrinks to less than half, take one or two loads and no loop.
+template <bool And>
+void GatherRow(const std::uint32_t* src, const std::vector<Group>& columns, int widest,
+               std::uint32_t* out) {
   const int n = static_cast<int>(columns.size());
-  if (single) {
-    for (int x = 0; x < n; ++x) out[x] = src[columns[static_cast<size_t>(x)].lo] & 0xFFFFFFu;
-    return;
-  }
-  for (int x = 0; x < n; ++x) {
-    const Group& g = columns[static_cast<size_t>(x)];
-    std::uint32_t v = src[g.lo];
-    for (int k = g.lo + 1; k <= g.hi; ++k) v = andMode ? v & src[k] : v | src[k];
-    out[x] = v & 0xFFFFFFu;
+  const Group* g = columns.data();
+  if (widest == 1) {
+    for (int x = 0; x < n; ++x) out[x] = src[g[x].lo] & 0xFFFFFFu;
+  } else if (widest == 2) {
+    for (int x = 0; x < n; ++x)
+      out[x] = (And ? src[g[x].lo] & src[g[x].hi] : src[g[x].lo] | src[g[x].hi]) & 0xFFFFFFu;
+  } else {
+    for (int x = 0; x < n; ++x) {
+      std::uint32_t v = src[g[x].lo];
+      for (int k = g[x].lo + 1; k <= g[x].hi; ++k) v = And ? v & src[k] : v | src[k];
+      out[x] = v & 0xFFFFFFu;
+    }
   }
 }
 
-// Colour sources in the pixel-deleting modes, a row at a time: the column groups are worked
-// out once, a destination row that repeats the one above (enlarging) is copied, and a group of
-// source rows is combined row by row. And and or do not care about order, so the result is the
-// per-pixel one.
-void StretchRows(const StretchRequest& r, Surface* out) {
+// Every row of the result, the column groups worked out.
+template <bool And>
+void GatherRows(const StretchRequest& r, const std::vector<Group>& columns, int widest,
+                bool keepOne, Surface* out) {
   const Surface& s = *r.src;
-  const bool keepOne = r.mode == COLORONCOLOR, andMode = r.mode == BLACKONWHITE;
-  std::vector<Group> columns(static_cast<size_t>(r.dw));
-  bool single = true;
-  for (int i = 0; i < r.dw; ++i) {
-    Group& g = columns[static_cast<size_t>(i)];
-    g = GroupOf(r.dx0 + i, r.fullW, r.sw, r.mirrorX, false, r.sx, s.width, keepOne);
-    single = single && g.lo == g.hi;
-  }
   std::vector<std::uint32_t> combined(static_cast<size_t>(r.dw));
   Group previous{-1, -1};
   for (int y = 0; y < r.dh; ++y) {
@@ -94,14 +99,33 @@ void StretchRows(const StretchRequest& r, Surface* out) {
       continue;
     }
     previous = row;
-    GatherRow(s.row32(row.lo), columns, single, andMode, o);
+    GatherRow<And>(s.row32(row.lo), columns, widest, o);
     for (int sy = row.lo + 1; sy <= row.hi; ++sy) {
-      GatherRow(s.row32(sy), columns, single, andMode, combined.data());
+      GatherRow<And>(s.row32(sy), columns, widest, combined.data());
       for (int x = 0; x < r.dw; ++x)
-        o[x] = andMode ? o[x] & combined[static_cast<size_t>(x)]
-                       : o[x] | combined[static_cast<size_t>(x)];
+        o[x] = And ? o[x] & combined[static_cast<size_t>(x)] : o[x] | combined[static_cast<size_t>(x)];
     }
   }
+}
+
+// Colour sources in the pixel-deleting modes, a row at a time: the column groups are worked
+// out once, a destination row that repeats the one above (enlarging) is copied, and a group of
+// source rows is combined row by row. And and or do not care about order, so the result is the
+// per-pixel one.
+void StretchRows(const StretchRequest& r, Surface* out) {
+  const Surface& s = *r.src;
+  const bool keepOne = r.mode == COLORONCOLOR;
+  std::vector<Group> columns(static_cast<size_t>(r.dw));
+  int widest = 1;
+  for (int i = 0; i < r.dw; ++i) {
+    Group& g = columns[static_cast<size_t>(i)];
+    g = GroupOf(r.dx0 + i, r.fullW, r.sw, r.mirrorX, false, r.sx, s.width, keepOne);
+    widest = std::max(widest, g.hi - g.lo + 1);
+  }
+  if (r.mode == BLACKONWHITE)
+    GatherRows<true>(r, columns, widest, keepOne, out);
+  else
+    GatherRows<false>(r, columns, widest, keepOne, out);
 }
 
 }  // namespace

@@ -31,7 +31,10 @@ REGSAM EffectiveAccess(REGSAM desired) {
 OpenKey Below(const OpenKey& base, const std::vector<std::string>& components, REGSAM desired) {
   OpenKey opened = base;
   opened.predefined = false;
+  opened.unconfirmed = false;
+  opened.names.clear();
   opened.access = EffectiveAccess(desired);
+  opened.path.reserve(base.path.size() + components.size());
   for (const std::string& part : components) opened.path.push_back(Fold(part));
   return opened;
 }
@@ -65,6 +68,16 @@ LONG CreateKey(const char* caller, HKEY hKey, LPCSTR subKey, LPCSTR className, D
   for (const std::string& part : split.components)
     if (!StorableName(base.hive, part)) return ERROR_INVALID_PARAMETER;
 
+  OpenKey opened = Below(base, split.components, desired);
+  // A caller that does not ask whether the key was there gets it from the version of the file
+  // last read, if that holds it; the handle's first call looks at the file. The settings
+  // store opens a key for every value it reads: this spares each read one look at the file.
+  if (!disposition && base.hive == Hive::CurrentUser && !base.unconfirmed &&
+      HeldUserKey(opened.path, opened.names)) {
+    opened.unconfirmed = true;
+    *result = AddHandle(std::move(opened));
+    return ERROR_SUCCESS;
+  }
   // Opening an existing key needs neither the lock nor a write; only a missing key is created
   // under the lock, where it is looked for again.
   bool created = false;
@@ -81,7 +94,7 @@ LONG CreateKey(const char* caller, HKEY hKey, LPCSTR subKey, LPCSTR className, D
       return ERROR_SUCCESS;
     });
   if (error) return error;
-  *result = AddHandle(Below(base, split.components, desired));
+  *result = AddHandle(std::move(opened));
   if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
   return ERROR_SUCCESS;
 }
@@ -150,6 +163,8 @@ LONG WINAPI RegOpenKeyA(HKEY hKey, LPCSTR lpSubKey, PHKEY phkResult) {
 LONG WINAPI RegCloseKey(HKEY hKey) {
   OpenKey base;
   if (LONG error = LookUpHandle(hKey, "RegCloseKey", base)) return error;
+  // A key opened from the version last read and never used: it is made now if it has gone.
+  ConfirmKey(base);
   if (!base.predefined) RemoveHandle(hKey);
   return ERROR_SUCCESS;
 }

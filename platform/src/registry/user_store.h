@@ -25,6 +25,9 @@ class UserStore {
 
   // Runs `read` on the hive as the file holds it now.
   LONG Read(const Reader& read);
+  // Runs `read` on the hive as the file held it when last looked at, without looking again;
+  // false when no version is held.
+  bool ReadHeld(const Reader& read, LONG& result);
   // Runs `change` on the hive as the file holds it under the lock; when it reports a change,
   // the file is replaced before the lock is let go (through a symbolic link, its target). A
   // change that cannot be written fails the call with ERROR_REGISTRY_IO_FAILED, or
