@@ -1,7 +1,9 @@
 // The picture comparison itself: a match passes, and a mismatch leaves the evidence a reader
 // needs (the expected, actual and diff maps, the first differing pixel, colours the legend
 // does not name).
+#include "canvas.h"
 #include "desktop_test.h"
+#include "host_window.h"
 #include "picture.h"
 
 #include <string>
@@ -70,6 +72,37 @@ TEST_F(PictureTest, ragged_or_empty_maps_are_faults_of_the_test) {
   EXPECT_NE(std::string(ragged.message()).find("row 1"), std::string::npos) << ragged.message();
   EXPECT_FALSE(hvtest::PictureMatches(dc, 0, 0, legend, {}));
   EXPECT_FALSE(hvtest::PictureMatches(dc, 0, 0, legend, {""}));
+}
+
+// What a window drew is read back from the screen as drawn, also while a message waits in
+// the queue (a late event of the display server does so unasked): a read that showed the
+// screen as it was before would compare a stale picture.
+class ScreenReadTest : public hvtest::DesktopTest {};
+
+TEST_F(ScreenReadTest, a_window_drawing_shows_at_once_with_a_message_pending) {
+  constexpr int kX = 30, kY = 40;
+  HWND window = hvtest::CreateHostWindow("ScreenRead", DefWindowProcA, kX, kY, 40, 30);
+  ASSERT_NE(window, nullptr);
+  StandinPump();
+  const struct {
+    COLORREF color;
+    char letter;
+  } fills[] = {{RGB(255, 0, 0), 'R'}, {RGB(0, 0, 255), 'B'}, {RGB(0, 255, 0), 'G'}};
+  for (const auto& fill : fills) {
+    SCOPED_TRACE(fill.letter);
+    PostMessageA(window, WM_USER, 0, 0);
+    HDC dc = GetDC(window);
+    HBRUSH brush = CreateSolidBrush(fill.color);
+    RECT rc = {0, 0, 40, 30};
+    FillRect(dc, &rc, brush);
+    DeleteObject(brush);
+    ReleaseDC(window, dc);
+    const std::string row(4, fill.letter);
+    EXPECT_TRUE(hvtest::PictureMatches(nullptr, kX + 18, kY + 13, hvtest::BasicLegend(),
+                                       {row, row, row}));
+  }
+  StandinPump();
+  DestroyWindow(window);
 }
 
 }  // namespace

@@ -21,12 +21,15 @@ HDC Obtained(HDC dc) {
 
 // Every call that makes an object: the fault first, then the real call, then the count.
 // Under Wine what a window drew reaches the screen when the thread flushes its batch and
-// next looks at its queue: a pixel is read from a window or the screen after both.
+// next finds its queue without a message for it: a look that finds one (a late event of the
+// display server, a message the test left pending) leaves the screen as it was. So a pixel is
+// read from a window or the screen after a flush and a look for a message no one sends.
 void FlushDrawing(HDC dc) {
   if (!dc || GetObjectType(dc) != OBJ_DC) return;
   GdiFlush();
+  static const UINT kNoMessage = RegisterWindowMessageA("HVCTRL32 tests: flush");
   MSG msg;
-  HV_REAL(kUser, PeekMessageA)(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_NOYIELD);
+  HV_REAL(kUser, PeekMessageA)(&msg, nullptr, kNoMessage, kNoMessage, PM_NOREMOVE | PM_NOYIELD);
 }
 
 COLORREF WINAPI HookGetPixel(HDC dc, int x, int y) {
