@@ -296,8 +296,10 @@ static BOOL TipSize(HWND hwnd, LPCSTR text)
     ReleaseDC(hwnd, hdc);
     if (font)
         DeleteObject(font);
+    // Without SWP_NOACTIVATE the resize would activate the tip, hidden as it is, and take the
+    // activation from the host's window.
     SetWindowPos(hwnd, NULL, 0, 0, extent.cx + TIP_PAD_X, extent.cy + TIP_PAD_Y,
-                 SWP_NOMOVE | SWP_NOZORDER);
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
 }
 
