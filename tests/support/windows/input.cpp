@@ -31,9 +31,9 @@ Pointer& Intended() {
   return pointer;
 }
 
-// Moves since the last injected input, and where the last one was delivered.
+// Where the last move was delivered, and whether the test moved the cursor since.
 struct MoveEcho {
-  bool inputSinceMove = true;
+  bool movedSince = true;
   POINT lastMove{};
   MSG accepted{};  // the last move let through, which a look without removing may show twice
 };
@@ -44,7 +44,7 @@ MoveEcho& Echo() {
 }
 
 BOOL WINAPI HookSetCursorPos(int x, int y) {
-  Echo().inputSinceMove = true;
+  Echo().movedSince = true;
   BOOL done = HV_REAL(kUser, SetCursorPos)(x, y);
   RECT clip;
   POINT target{x, y};
@@ -69,8 +69,7 @@ BOOL WINAPI HookGetCursorPos(LPPOINT pt) {
 // two clicks by the time stamps of the input, which it would otherwise take from its own clock.
 DWORD InputTime() { return StandinIsVirtualTime() ? GetTickCount() : 0; }
 
-UINT WINAPI HookSendInput(UINT count, LPINPUT inputs, int size) {
-  Echo().inputSinceMove = true;
+UINT SendStamped(UINT count, LPINPUT inputs, int size) {
   DWORD now = InputTime();
   for (UINT i = 0; i < count && size == sizeof(INPUT); ++i) {
     if (inputs[i].type == INPUT_MOUSE && inputs[i].mi.time == 0) inputs[i].mi.time = now;
@@ -79,9 +78,19 @@ UINT WINAPI HookSendInput(UINT count, LPINPUT inputs, int size) {
   return HV_REAL(kUser, SendInput)(count, inputs, size);
 }
 
+UINT WINAPI HookSendInput(UINT count, LPINPUT inputs, int size) {
+  for (UINT i = 0; i < count && size == sizeof(INPUT); ++i)
+    if (inputs[i].type == INPUT_MOUSE && (inputs[i].mi.dwFlags & MOUSEEVENTF_MOVE)) {
+      Echo().movedSince = true;
+      Intended().known = false;
+    }
+  return SendStamped(count, inputs, size);
+}
+
 void WINAPI HookMouseEvent(DWORD flags, DWORD dx, DWORD dy, DWORD data, ULONG_PTR extra) {
   if (flags & MOUSEEVENTF_MOVE) {
     Intended().known = false;
+    Echo().movedSince = true;
   } else if (Intended().known) {
     // A late report of an earlier place from the display server may have moved the cursor
     // meanwhile: a button goes down where the test put the cursor, as one input with the move.
@@ -95,14 +104,14 @@ void WINAPI HookMouseEvent(DWORD flags, DWORD dx, DWORD dy, DWORD data, ULONG_PT
   INPUT input{};
   input.type = INPUT_MOUSE;
   input.mi = MOUSEINPUT{static_cast<LONG>(dx), static_cast<LONG>(dy), data, flags, 0, extra};
-  HookSendInput(1, &input, sizeof input);
+  SendStamped(1, &input, sizeof input);
 }
 
 void WINAPI HookKeybdEvent(BYTE vk, BYTE scan, DWORD flags, ULONG_PTR extra) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
   input.ki = KEYBDINPUT{vk, scan, flags, 0, extra};
-  HookSendInput(1, &input, sizeof input);
+  SendStamped(1, &input, sizeof input);
 }
 
 const Hook kHooks[] = {
@@ -123,9 +132,11 @@ bool IsMoveEcho(const MSG& msg) {
       seen.pt.x == msg.pt.x && seen.pt.y == msg.pt.y && seen.lParam == msg.lParam)
     return false;
   bool elsewhere = Intended().known && (msg.pt.x != Intended().at.x || msg.pt.y != Intended().at.y);
-  bool again = !echo.inputSinceMove && msg.pt.x == echo.lastMove.x && msg.pt.y == echo.lastMove.y;
+  // A cursor the test did not move makes no move message: the system's repeats of a place,
+  // a press's own placing among them, are not the test's input.
+  bool again = !echo.movedSince && msg.pt.x == echo.lastMove.x && msg.pt.y == echo.lastMove.y;
   if (elsewhere || again) return true;
-  echo.inputSinceMove = false;
+  echo.movedSince = false;
   echo.lastMove = msg.pt;
   echo.accepted = msg;
   return false;
