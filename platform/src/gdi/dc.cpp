@@ -121,7 +121,9 @@ Dc& AddDc(DcKind kind) {
   dc->state.palette = static_cast<HPALETTE>(StockObject(DEFAULT_PALETTE));
   if (kind == DcKind::Memory) dc->state.bitmap = DefaultBitmap();
   Dc& ref = *dc;
-  s.dcs.emplace(reinterpret_cast<std::uintptr_t>(dc->handle), std::move(dc));
+  const auto value = reinterpret_cast<std::uintptr_t>(dc->handle);
+  s.dcs.emplace(value, std::move(dc));
+  s.dcCache.put(value, &ref);
   return ref;
 }
 
