@@ -185,6 +185,31 @@ TEST_F(TextOutTest, a_clip_edge_at_any_column_keeps_exactly_the_glyph_pixels_ins
   }
 }
 
+// Glyphs that run off either side of the bitmap keep exactly the pixels that stay on it: the
+// run moved by any amount is the same picture moved.
+TEST_F(TextOutTest, glyphs_over_the_bitmap_edges_keep_the_pixels_on_it) {
+  UseFont("Arial", -20);
+  SetBkMode(dc, TRANSPARENT);
+  ExtTextOutA(dc, 3, 0, 0, nullptr, "WM", 2, nullptr);
+  std::vector<COLORREF> whole;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) whole.push_back(GetPixel(dc, x, y));
+  for (int dx = -30; dx <= 45; ++dx) {
+    Clear();
+    SetBkMode(dc, TRANSPARENT);
+    ExtTextOutA(dc, 3 + dx, 0, 0, nullptr, "WM", 2, nullptr);
+    int wrong = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const int from = x - dx;
+        const COLORREF expected =
+            from >= 0 && from < kWidth ? whole[static_cast<size_t>(y * kWidth + from)] : kPaper;
+        wrong += GetPixel(dc, x, y) != expected;
+      }
+    EXPECT_EQ(wrong, 0) << "moved by " << dx;
+  }
+}
+
 // Opaque cells that reach out of the opaquing rectangle are filled there too, and only where
 // they lie; inside it they are the rectangle's colour either way.
 TEST_F(TextOutTest, opaque_cells_beyond_the_opaquing_rectangle_are_still_filled) {
