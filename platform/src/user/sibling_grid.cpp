@@ -141,6 +141,19 @@ void SiblingGrid::Unfile(Window* child) {
     }
 }
 
+bool SiblingGrid::Holds(const Window* child) const {
+  const CellRange cells = CellsOf(child->gridRect);
+  if (cells.Count() > kMaxCells) return std::find(large_.begin(), large_.end(), child) != large_.end();
+  for (long long y = cells.top; y <= cells.bottom; ++y)
+    for (long long x = cells.left; x <= cells.right; ++x) {
+      const Cell* cell = Find(Key(x, y));
+      bool filed = false;
+      if (cell) ForEachFiled(*cell, [&](Window* w) { filed = filed || w == child; });
+      if (!filed) return false;
+    }
+  return true;
+}
+
 int SiblingGrid::WantedShift() const {
   if (members_ == 0) return cellShift_;
   // A cell no wider than a child: tiled children then meet at most nine cells each, and a
@@ -190,14 +203,18 @@ void SiblingGrid::Remove(Window* child) {
 }
 
 void SiblingGrid::Candidates(const RECT& area, std::vector<Window*>& out) const {
+  if (area.right <= area.left || area.bottom <= area.top) return;
   const std::uint32_t stamp = NextStamp();
+  // A cell is coarser than the children in it: only those that meet the area itself are
+  // handed out.
   auto take = [&](Window* w) {
     if (w->gridStamp == stamp) return;
     w->gridStamp = stamp;
-    out.push_back(w);
+    const RECT& r = w->gridRect;
+    if (r.left < area.right && area.left < r.right && r.top < area.bottom && area.top < r.bottom)
+      out.push_back(w);
   };
   for (Window* w : large_) take(w);
-  if (area.right <= area.left || area.bottom <= area.top) return;
   const CellRange cells = CellsOf(area);
   if (cells.Count() > static_cast<long long>(usedCells_)) {
     // A wide area: fewer cells are occupied than it covers, so look at those.
