@@ -49,9 +49,12 @@ class SiblingGrid {
     std::int32_t first = kNone;
     bool used = false;
   };
-  // One child filed in one cell, linked to the next filing of the same cell.
+  // One child filed in one cell, linked to the next filing of the same cell. It carries the
+  // child's rectangle so that a query passes over the children it does not meet without
+  // reaching into their records.
   struct Filing {
     Window* window = nullptr;
+    RECT rect{};
     std::int32_t next = kNone;
   };
 
