@@ -34,41 +34,45 @@ class DrawBevelTest : public hvtest::DesktopTest {
 
 // The rectangle (1, 1)-(7, 5): the first pen starts one row below it, at (1, 5), since a
 // window's client rectangle would clip that pixel; the second pen overpaints the top row's
-// last pixel.
-TEST_F(DrawBevelTest, raised_is_light_top_left_and_dark_bottom_right) {
-  DrawBevel(dc, 1, 1, 7, 5, BEVEL_RAISED);
-  EXPECT_PICTURE(dc, 0, 0, legend,
-                 "........",
-                 ".HHHHHS.",
-                 ".H....S.",
-                 ".H....S.",
-                 ".HSSSSS.",
-                 ".H......",
-                 "........");
-}
-
-TEST_F(DrawBevelTest, sunken_is_dark_top_left_and_light_bottom_right) {
-  DrawBevel(dc, 1, 1, 7, 5, BEVEL_SUNKEN);
-  EXPECT_PICTURE(dc, 0, 0, legend,
-                 "........",
-                 ".SSSSSH.",
-                 ".S....H.",
-                 ".S....H.",
-                 ".SHHHHH.",
-                 ".S......",
-                 "........");
-}
-
-TEST_F(DrawBevelTest, flat_is_face_all_round) {
-  DrawBevel(dc, 1, 1, 7, 5, BEVEL_FLAT);
-  EXPECT_PICTURE(dc, 0, 0, legend,
-                 "........",
-                 ".FFFFFF.",
-                 ".F....F.",
-                 ".F....F.",
-                 ".FFFFFF.",
-                 ".F......",
-                 "........");
+// last pixel. Raised is light top left and dark bottom right, sunken the other way round, flat
+// face all round.
+TEST_F(DrawBevelTest, each_mode_in_its_colours) {
+  const struct {
+    const char* name;
+    int mode;
+    hvtest::Picture picture;
+  } cases[] = {
+      {"raised", BEVEL_RAISED,
+       {"........",
+        ".HHHHHS.",
+        ".H....S.",
+        ".H....S.",
+        ".HSSSSS.",
+        ".H......",
+        "........"}},
+      {"sunken", BEVEL_SUNKEN,
+       {"........",
+        ".SSSSSH.",
+        ".S....H.",
+        ".S....H.",
+        ".SHHHHH.",
+        ".S......",
+        "........"}},
+      {"flat", BEVEL_FLAT,
+       {"........",
+        ".FFFFFF.",
+        ".F....F.",
+        ".F....F.",
+        ".FFFFFF.",
+        ".F......",
+        "........"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas->fill(kCanvas);
+    DrawBevel(dc, 1, 1, 7, 5, c.mode);
+    EXPECT_TRUE(hvtest::PictureMatches(dc, 0, 0, legend, c.picture));
+  }
 }
 
 TEST_F(DrawBevelTest, unknown_mode_draws_nothing_and_keeps_the_pen) {

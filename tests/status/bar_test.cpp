@@ -2,7 +2,9 @@
 // two fields and where they lie, the update functions, and what is left after a bar is gone.
 #include "status_host.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace statustest {
 namespace {
@@ -200,12 +202,16 @@ TEST_F(StatusBar, a_field_that_cannot_be_created_refuses_the_bar) {
 
 // Destroying the bar deletes the shared objects and forgets its fields.
 TEST_F(StatusBar, destroying_the_bar_leaves_nothing_behind) {
+  // Windows may give a destroyed window's handle to the next one made, and so does the stand-in
+  // here: the windows made afterwards take the bar's handle and its fields'.
+  StandinReuseWindowHandles(TRUE);
   HWND bar = CreateBar(300);
   statusUpdateStatus(bar, "busy");
   StandinCounts c = Counts();
   EXPECT_EQ(c.windows, 4);  // the host, the bar and its two fields
   EXPECT_EQ(c.brushes, 2);
   EXPECT_EQ(c.fonts, 1);
+  HWND fields[] = {GetDlgItem(bar, 1), GetDlgItem(bar, 2)};
   DestroyWindow(bar);
   c = Counts();
   EXPECT_EQ(c.windows, 1);
@@ -213,15 +219,19 @@ TEST_F(StatusBar, destroying_the_bar_leaves_nothing_behind) {
   EXPECT_EQ(c.dcs, 0);
   EXPECT_EQ(c.globalBlocks, 0);
 
-  // Later updates change nothing, not even a window made afterwards. (The stand-in never gives
-  // a destroyed window's handle to a new one, so this holds with or without the forgetting;
-  // on Windows a handle value can come back.)
-  HWND other = CreateWindowExA(0, HV_STEXT_CLASS, "mine", WS_CHILD, 0, 0, 10, 10, host, nullptr,
-                               module, nullptr);
-  ASSERT_NE(other, nullptr);
+  // Later updates change nothing, not even the windows made afterwards under the old handles.
+  std::vector<HWND> others;
+  for (int i = 0; i < 3; ++i) {
+    HWND other = CreateWindowExA(0, HV_STEXT_CLASS, "mine", WS_CHILD, 0, 0, 10, 10, host,
+                                 nullptr, module, nullptr);
+    ASSERT_NE(other, nullptr);
+    others.push_back(other);
+  }
+  for (HWND field : fields)
+    EXPECT_NE(std::find(others.begin(), others.end(), field), others.end());
   statusUpdateStatus(bar, "stale");
   statusUpdateCount(bar, "7");
-  EXPECT_EQ(TextOf(other), "mine");
+  for (HWND other : others) EXPECT_EQ(TextOf(other), "mine");
   EXPECT_EQ(Counts().gdiObjects, 0);
 }
 

@@ -40,6 +40,14 @@ WINBASEAPI void StandinSetMessageBoxHook(StandinMessageBoxHook hook);
    StandinReset. Names compare without regard to case. */
 WINBASEAPI void StandinFailClass(LPCSTR className, UINT kind);
 
+/* Window handles. A new window takes the lowest free slot of the handle table, and by default
+   a handle that no window had before, so a destroyed window's handle names nothing. With reuse
+   on, a new window in a freed slot gets the very handle the destroyed window had -- as Windows
+   may: "because window handles are recycled the handle could even point to a different
+   window" (IsWindow) -- so that a test can show a stale handle is not used. Off again at
+   StandinReset. */
+WINBASEAPI void StandinReuseWindowHandles(BOOL reuse);
+
 /* Checks the window manager's own invariants and returns how many are broken (0 when all
    hold): every window in the tree is live, appears once and names its parent; every live
    window is in the tree; window and client rectangles have their edges in order; update

@@ -100,6 +100,105 @@ void EmitString(Output& out, const Conversion& conversion, const char* narrow, c
   if (conversion.left) out.Repeat(pad, padding);
 }
 
+// The flags, width, precision and size prefix after a '%'; `f` is left on the conversion's
+// letter.
+Conversion ParseConversion(const char*& f) {
+  Conversion conversion;
+  for (;; ++f) {
+    if (*f == '-')
+      conversion.left = true;
+    else if (*f == '#')
+      conversion.alternate = true;
+    else if (*f == '0')
+      conversion.zero = true;
+    else
+      break;
+  }
+  while (*f >= '0' && *f <= '9')
+    conversion.width =
+        conversion.width < 10000 ? conversion.width * 10 + (*f++ - '0') : conversion.width;
+  if (*f == '.') {
+    conversion.precision = 0;
+    ++f;
+    while (*f >= '0' && *f <= '9')
+      conversion.precision = conversion.precision < 10000 ? conversion.precision * 10 + (*f++ - '0')
+                                                          : conversion.precision;
+  }
+  if (*f == 'h') {
+    conversion.size = Conversion::Short;
+    ++f;
+  } else if (*f == 'l' || *f == 'w') {
+    conversion.size = Conversion::Long;
+    ++f;
+  } else if (*f == 'I' && (f[1] == 'x' || f[1] == 'X')) {
+    ++f;  // pointer-sized hexadecimal: 32 bits here
+  }
+  return conversion;
+}
+
+// Lower case is narrow and upper case wide in this ANSI formatter; h and l force one or the
+// other.
+bool IsWide(const Conversion& conversion, char letter) {
+  return conversion.size == Conversion::Long ||
+         ((letter == 'C' || letter == 'S') && conversion.size != Conversion::Short);
+}
+
+void EmitCharacter(Output& out, const Conversion& conversion, char letter, va_list* args) {
+  unsigned int value = static_cast<unsigned int>(va_arg(*args, int));
+  char c = IsWide(conversion, letter) ? Narrow(value & 0xFFFF) : static_cast<char>(value);
+  if (c) EmitField(out, conversion, nullptr, 0, &c, 1);  // a zero character adds nothing
+}
+
+void EmitText(Output& out, const Conversion& conversion, char letter, va_list* args) {
+  if (IsWide(conversion, letter)) {
+    const WCHAR* text = va_arg(*args, const WCHAR*);
+    EmitString(out, conversion, text ? nullptr : "(null)", text);
+  } else {
+    EmitString(out, conversion, va_arg(*args, const char*), nullptr);
+  }
+}
+
+// h has a meaning only for characters and strings: a number is shown whole.
+void EmitSigned(Output& out, const Conversion& conversion, va_list* args) {
+  int value = va_arg(*args, int);
+  std::uint32_t magnitude =
+      value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+  EmitNumber(out, conversion, magnitude, value < 0, 10, false);
+}
+
+void EmitPointer(Output& out, Conversion conversion, va_list* args) {
+  if (conversion.precision < 8) conversion.precision = 8;
+  EmitNumber(out, conversion,
+             static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(va_arg(*args, void*))),
+             false, 16, true);
+}
+
+// A character with no meaning as a conversion is copied as it stands ("%%" gives "%"). After
+// flags or a width it ends an empty field instead: a right-aligned one is the width in spaces,
+// zeros never, and a '%' that ends one is not copied.
+void EmitUnknown(Output& out, const Conversion& conversion, char letter) {
+  if (conversion.Given() && !conversion.left) out.Repeat(' ', conversion.width);
+  if (letter != '%' || !conversion.Given()) out.Put(letter);
+}
+
+void EmitConversion(Output& out, const Conversion& conversion, char letter, va_list* args) {
+  switch (letter) {
+    case 'c':
+    case 'C': EmitCharacter(out, conversion, letter, args); break;
+    case 's':
+    case 'S': EmitText(out, conversion, letter, args); break;
+    case 'd':
+    case 'i': EmitSigned(out, conversion, args); break;
+    case 'u': EmitNumber(out, conversion, va_arg(*args, unsigned int), false, 10, false); break;
+    case 'x':
+    case 'X':
+      EmitNumber(out, conversion, va_arg(*args, unsigned int), false, 16, letter == 'X');
+      break;
+    case 'p': EmitPointer(out, conversion, args); break;
+    default: EmitUnknown(out, conversion, letter); break;
+  }
+}
+
 }  // namespace
 
 extern "C" {
@@ -116,96 +215,10 @@ int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
       continue;
     }
     ++f;
-    Conversion conversion;
-    for (;; ++f) {
-      if (*f == '-')
-        conversion.left = true;
-      else if (*f == '#')
-        conversion.alternate = true;
-      else if (*f == '0')
-        conversion.zero = true;
-      else
-        break;
-    }
-    while (*f >= '0' && *f <= '9')
-      conversion.width =
-          conversion.width < 10000 ? conversion.width * 10 + (*f++ - '0') : conversion.width;
-    if (*f == '.') {
-      conversion.precision = 0;
-      ++f;
-      while (*f >= '0' && *f <= '9')
-        conversion.precision = conversion.precision < 10000
-                                   ? conversion.precision * 10 + (*f++ - '0')
-                                   : conversion.precision;
-    }
-    if (*f == 'h') {
-      conversion.size = Conversion::Short;
-      ++f;
-    } else if (*f == 'l' || *f == 'w') {
-      conversion.size = Conversion::Long;
-      ++f;
-    } else if (*f == 'I' && (f[1] == 'x' || f[1] == 'X')) {
-      ++f;  // pointer-sized hexadecimal: 32 bits here
-    }
-    switch (*f) {
-      case '\0':
-        --f;  // a lone '%' at the end: nothing to show, stop at the terminator
-        break;
-      case 'c':
-      case 'C': {
-        // c is narrow and C wide in this ANSI formatter; h and l force one or the other.
-        bool wide = conversion.size == Conversion::Long ||
-                    (*f == 'C' && conversion.size != Conversion::Short);
-        unsigned int value = static_cast<unsigned int>(va_arg(args, int));
-        char c = wide ? Narrow(value & 0xFFFF) : static_cast<char>(value);
-        if (c) EmitField(out, conversion, nullptr, 0, &c, 1);  // a zero character adds nothing
-        break;
-      }
-      case 's':
-      case 'S': {
-        bool wide = conversion.size == Conversion::Long ||
-                    (*f == 'S' && conversion.size != Conversion::Short);
-        if (wide) {
-          const WCHAR* text = va_arg(args, const WCHAR*);
-          EmitString(out, conversion, text ? nullptr : "(null)", text);
-        } else {
-          EmitString(out, conversion, va_arg(args, const char*), nullptr);
-        }
-        break;
-      }
-      case 'd':
-      case 'i': {
-        // h has a meaning only for characters and strings: a number is shown whole.
-        int value = va_arg(args, int);
-        std::uint32_t magnitude =
-            value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
-        EmitNumber(out, conversion, magnitude, value < 0, 10, false);
-        break;
-      }
-      case 'u':
-      case 'x':
-      case 'X': {
-        std::uint32_t value = va_arg(args, unsigned int);
-        EmitNumber(out, conversion, value, false, *f == 'u' ? 10 : 16, *f == 'X');
-        break;
-      }
-      case 'p': {
-        Conversion pointer = conversion;
-        if (pointer.precision < 8) pointer.precision = 8;
-        EmitNumber(
-            out, pointer,
-            static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(va_arg(args, void*))),
-            false, 16, true);
-        break;
-      }
-      default:
-        // A character with no meaning as a conversion is copied as it stands ("%%" gives "%").
-        // After flags or a width it ends an empty field instead: a right-aligned one is the
-        // width in spaces, zeros never, and a '%' that ends one is not copied.
-        if (conversion.Given() && !conversion.left) out.Repeat(' ', conversion.width);
-        if (*f != '%' || !conversion.Given()) out.Put(*f);
-        break;
-    }
+    const Conversion conversion = ParseConversion(f);
+    // A lone '%' at the end: nothing to show, stop at the terminator.
+    if (!*f) break;
+    EmitConversion(out, conversion, *f, &args);
   }
   va_end(args);
   return out.Finish();

@@ -62,10 +62,7 @@ const GlyphMap& MapOf(CaptionGlyph glyph) {
 
 void PaintCaptionButton(HDC dc, RECT r, CaptionGlyph glyph, bool enabled) {
   RECT face = r;
-  EdgeSystemColors(dc, face, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
-  face = RECT{face.left + 1, face.top + 1, face.right - 1, face.bottom - 1};
-  EdgeSystemColors(dc, face, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
-  face = RECT{face.left + 1, face.top + 1, face.right - 1, face.bottom - 1};
+  PaintRaisedEdge(dc, &face);
   FillSystemColor(dc, face, COLOR_BTNFACE);
   int x = r.left + (r.right - r.left - kCell) / 2;
   int y = r.top + (r.bottom - r.top - kCell) / 2;

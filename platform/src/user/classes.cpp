@@ -2,6 +2,7 @@
 
 #include "user/atoms.h"
 #include "user/controls/standard.h"
+#include "user/extra_bytes.h"
 #include "user/reset.h"
 #include "user/window.h"
 #include "core/diagnostics.h"
@@ -128,12 +129,9 @@ void FillInfo(const WindowClass& c, WNDCLASSEXA* out) {
   out->lpszClassName = c.name.c_str();
 }
 
-bool ExtraIndexOk(const WindowClass& c, int index, int size) {
-  if (index >= 0 && index + size <= c.clsExtra) return true;
-  SetLastError(ERROR_INVALID_INDEX);
-  ReportMisuse("class \"%s\": class extra bytes index %d (+%d) outside 0..%d", c.name.c_str(),
-               index, size, c.clsExtra);
-  return false;
+// Names the class in a report of misused extra bytes.
+auto Whose(const WindowClass* c) {
+  return [c] { return "class \"" + c->name + "\""; };
 }
 
 }  // namespace
@@ -257,15 +255,14 @@ DWORD WINAPI GetClassLongA(HWND hwnd, int index) {
                                                              : c->menuNameText.c_str());
     default: break;
   }
-  if (!ExtraIndexOk(*c, index, 4)) return 0;
-  DWORD v;
-  std::memcpy(&v, c->extra.data() + index, 4);
-  return v;
+  return ReadExtra<DWORD>(c->extra, index, Whose(c));
 }
 
 DWORD WINAPI SetClassLongA(HWND hwnd, int index, LONG value) {
   WindowClass* c = ClassOf(hwnd);
   if (!c) return 0;
+  // The fields have negative indexes; an unknown one was reported by GetClassLongA.
+  if (index >= 0) return WriteExtra<DWORD>(c->extra, index, static_cast<DWORD>(value), Whose(c));
   DWORD old = GetClassLongA(hwnd, index);
   switch (index) {
     case GCL_HBRBACKGROUND: c->background = reinterpret_cast<HBRUSH>(value); return old;
@@ -284,30 +281,20 @@ DWORD WINAPI SetClassLongA(HWND hwnd, int index, LONG value) {
       // The sizes of allocated extra bytes cannot change afterwards.
       SetLastError(ERROR_INVALID_PARAMETER);
       return 0;
-    default: break;
+    default: return old;
   }
-  if (!ExtraIndexOk(*c, index, 4)) return 0;
-  std::memcpy(c->extra.data() + index, &value, 4);
-  return old;
 }
 
 WORD WINAPI GetClassWord(HWND hwnd, int index) {
   WindowClass* c = ClassOf(hwnd);
   if (!c) return 0;
   if (index == GCW_ATOM) return c->atom;
-  if (!ExtraIndexOk(*c, index, 2)) return 0;
-  WORD v;
-  std::memcpy(&v, c->extra.data() + index, 2);
-  return v;
+  return ReadExtra<WORD>(c->extra, index, Whose(c));
 }
 
 WORD WINAPI SetClassWord(HWND hwnd, int index, WORD value) {
   WindowClass* c = ClassOf(hwnd);
-  if (!c || !ExtraIndexOk(*c, index, 2)) return 0;
-  WORD old;
-  std::memcpy(&old, c->extra.data() + index, 2);
-  std::memcpy(c->extra.data() + index, &value, 2);
-  return old;
+  return c ? WriteExtra<WORD>(c->extra, index, value, Whose(c)) : 0;
 }
 
 int WINAPI GetClassNameA(HWND hwnd, LPSTR buffer, int size) {

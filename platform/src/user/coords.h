@@ -23,4 +23,10 @@ constexpr LONG HeightOf(const RECT& r) {
   return r.bottom > r.top ? Clamped(static_cast<long long>(r.bottom) - r.top) : 0;
 }
 
+// `r` with each edge moved `n` pixels inward, stopping at the end of the range.
+constexpr RECT Inset(const RECT& r, int n) {
+  return RECT{AddClamped(r.left, n), AddClamped(r.top, n), AddClamped(r.right, -n),
+              AddClamped(r.bottom, -n)};
+}
+
 }  // namespace standin::user

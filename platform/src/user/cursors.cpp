@@ -2,15 +2,14 @@
 // (they live as long as the stand-in's desktop and are not the caller's to destroy), and
 // cursors made with CreateCursor (the caller's, counted until DestroyCursor).
 #include "user/icons.h"
+#include "user/picture_table.h"
 #include "user/reset.h"
 #include "user/window.h"
 #include "core/diagnostics.h"
 #include "kernel/modules.h"
 
 #include <cstring>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace standin::user {
@@ -27,12 +26,9 @@ struct Cursor {
 };
 
 struct CursorState {
-  std::map<HCURSOR, std::unique_ptr<Cursor>> cursors;
-  std::map<WORD, HCURSOR> system;
-  std::map<std::pair<HMODULE, std::string>, HCURSOR> shared;
+  PictureTable<HCURSOR, Cursor> table{0x00C00000};
   HCURSOR current = nullptr;
   int showCount = 0;
-  uintptr_t next = 0x10;
 };
 
 CursorState& Cursors() {
@@ -42,8 +38,7 @@ CursorState& Cursors() {
 
 const Registration counting([] {
   OnCount([](StandinCounts& c) {
-    for (auto& [h, cur] : Cursors().cursors)
-      if (cur->kind == Kind::Owned) c.cursors++;
+    c.cursors += Cursors().table.CountIf([](const Cursor& cur) { return cur.kind == Kind::Owned; });
   });
 });
 
@@ -52,45 +47,19 @@ const Registration counting([] {
 const Registration unloading([] {
   kernel::OnModuleUnloaded([](HMODULE module) {
     auto& s = Cursors();
-    std::erase_if(s.shared, [&](const auto& entry) {
-      if (entry.first.first != module) return false;
-      if (s.current == entry.second) s.current = nullptr;
-      s.cursors.erase(entry.second);
-      return true;
+    s.table.DropModule(module, [&](HCURSOR going) {
+      if (s.current == going) s.current = nullptr;
     });
   });
 });
 
 int Stride(int width) { return ((width + 15) / 16) * 2; }
 
-HCURSOR Add(std::unique_ptr<Cursor> c) {
-  auto& s = Cursors();
-  auto h = reinterpret_cast<HCURSOR>(0x00C00000 + s.next);
-  s.next += 4;
-  s.cursors[h] = std::move(c);
-  return h;
-}
+HCURSOR Add(std::unique_ptr<Cursor> c) { return Cursors().table.Add(std::move(c)); }
 
-Cursor* Find(HCURSOR h) {
-  auto it = Cursors().cursors.find(h);
-  return it == Cursors().cursors.end() ? nullptr : it->second.get();
-}
+Cursor* Find(HCURSOR h) { return Cursors().table.Find(h); }
 
 bool IsSystemId(WORD id) { return (id >= 32512 && id <= 32516) || (id >= 32640 && id <= 32651); }
-
-std::string Key(LPCSTR name) {
-  if (IS_INTRESOURCE(name)) return "#" + std::to_string(reinterpret_cast<uintptr_t>(name));
-  std::string k = name;
-  for (char& ch : k) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return k;
-}
-
-template <typename T>
-T Read(const BYTE* p) {
-  T v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
 
 // A DIB row set (bottom-up, rows DWORD-aligned) as top-down word-aligned rows.
 std::vector<BYTE> Rows(const BYTE* bits, int width, int height) {
@@ -108,13 +77,13 @@ std::unique_ptr<Cursor> Parse(const BYTE* data, DWORD size) {
   if (size < 4 + 40) return nullptr;
   auto c = std::make_unique<Cursor>();
   c->kind = Kind::Shared;
-  c->hotSpot = POINT{Read<WORD>(data), Read<WORD>(data + 2)};
+  c->hotSpot = POINT{ReadAt<WORD>(data), ReadAt<WORD>(data + 2)};
   const BYTE* bih = data + 4;
-  DWORD headerSize = Read<DWORD>(bih);
-  int width = Read<LONG>(bih + 4);
-  int height = Read<LONG>(bih + 8) / 2;
-  int bits = Read<WORD>(bih + 14);
-  DWORD colors = Read<DWORD>(bih + 32);
+  DWORD headerSize = ReadAt<DWORD>(bih);
+  int width = ReadAt<LONG>(bih + 4);
+  int height = ReadAt<LONG>(bih + 8) / 2;
+  int bits = ReadAt<WORD>(bih + 14);
+  DWORD colors = ReadAt<DWORD>(bih + 32);
   if (headerSize < 40 || width <= 0 || height <= 0 || width > 256 || height > 256) return nullptr;
   if (bits != 1) return nullptr;  // FIXME: colour cursors are not read yet
   if (!colors) colors = 2;
@@ -135,14 +104,14 @@ HCURSOR LoadFromModule(HMODULE module, LPCSTR name) {
   auto* dir = static_cast<const BYTE*>(LockResource(LoadResource(module, group)));
   DWORD dirSize = SizeofResource(module, group);
   if (!dir || dirSize < 6) return nullptr;
-  int count = Read<WORD>(dir + 4);
+  int count = ReadAt<WORD>(dir + 4);
   int chosen = -1;
   for (int i = 0; i < count && 6 + (i + 1) * 14 <= static_cast<int>(dirSize); ++i) {
     const BYTE* e = dir + 6 + i * 14;
-    if (chosen < 0 || Read<WORD>(e) == GetSystemMetrics(SM_CXCURSOR)) chosen = i;
+    if (chosen < 0 || ReadAt<WORD>(e) == GetSystemMetrics(SM_CXCURSOR)) chosen = i;
   }
   if (chosen < 0) return nullptr;
-  WORD id = Read<WORD>(dir + 6 + chosen * 14 + 12);
+  WORD id = ReadAt<WORD>(dir + 6 + chosen * 14 + 12);
   HRSRC image = FindResourceA(module, MAKEINTRESOURCEA(id), RT_CURSOR);
   if (!image) return nullptr;
   auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(module, image)));
@@ -151,6 +120,20 @@ HCURSOR LoadFromModule(HMODULE module, LPCSTR name) {
     SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
     return nullptr;
   }
+  return Add(std::move(c));
+}
+
+// The system's shapes, all drawn as the stand-in's one cursor picture.
+HCURSOR LoadSystem(LPCSTR name) {
+  WORD id = IS_INTRESOURCE(name) ? static_cast<WORD>(reinterpret_cast<uintptr_t>(name)) : 0;
+  if (!IsSystemId(id)) {
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+  }
+  auto c = std::make_unique<Cursor>();
+  c->kind = Kind::System;
+  c->andMask.assign(static_cast<size_t>(Stride(32) * 32), 0xFF);
+  c->xorMask.assign(static_cast<size_t>(Stride(32) * 32), 0x00);
   return Add(std::move(c));
 }
 
@@ -185,28 +168,10 @@ extern "C" {
 
 HCURSOR WINAPI LoadCursorA(HINSTANCE module, LPCSTR name) {
   if (!name) return nullptr;
-  auto& s = Cursors();
-  if (!module) {
-    WORD id = IS_INTRESOURCE(name) ? static_cast<WORD>(reinterpret_cast<uintptr_t>(name)) : 0;
-    if (!IsSystemId(id)) {
-      SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
-      return nullptr;
-    }
-    auto it = s.system.find(id);
-    if (it != s.system.end()) return it->second;
-    auto c = std::make_unique<Cursor>();
-    c->kind = Kind::System;
-    c->andMask.assign(static_cast<size_t>(Stride(32) * 32), 0xFF);
-    c->xorMask.assign(static_cast<size_t>(Stride(32) * 32), 0x00);
-    HCURSOR h = Add(std::move(c));
-    s.system[id] = h;
-    return h;
-  }
-  auto key = std::make_pair(static_cast<HMODULE>(module), Key(name));
-  auto it = s.shared.find(key);
-  if (it != s.shared.end()) return it->second;
-  HCURSOR h = LoadFromModule(module, name);
-  if (h) s.shared[key] = h;
+  auto& table = Cursors().table;
+  if (HCURSOR h = table.FindShared(module, name)) return h;
+  HCURSOR h = module ? LoadFromModule(module, name) : LoadSystem(name);
+  if (h) table.AddShared(module, name, h);
   return h;
 }
 
@@ -244,7 +209,7 @@ BOOL WINAPI DestroyCursor(HCURSOR cursor) {
   // Shared and system cursors stay; destroying them is a harmless no-op.
   if (c->kind != Kind::Owned) return TRUE;
   if (Cursors().current == cursor) Cursors().current = nullptr;
-  Cursors().cursors.erase(cursor);
+  Cursors().table.Erase(cursor);
   return TRUE;
 }
 

@@ -63,18 +63,9 @@ void ClampToTrackSize(Window* w, WINDOWPOS* pos) {
   bool overlapped = !(w->style & (WS_POPUP | WS_CHILD));
   if ((pos->flags & SWP_NOSIZE) || !(overlapped || (w->style & WS_THICKFRAME))) return;
   if (w->style & (WS_MINIMIZE | WS_MAXIMIZE)) return;
-  MINMAXINFO info{};
-  FrameSize f = FrameFor(w->style, w->exStyle);
-  SIZE screen = bridge::ScreenSize();
-  info.ptMaxSize = POINT{screen.cx + 2 * f.border, screen.cy + 2 * f.border};
-  info.ptMaxPosition = POINT{-f.border, -f.border};
-  info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
-  info.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
-  Send(w, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-  pos->cx = std::clamp<int>(pos->cx, std::min(info.ptMinTrackSize.x, info.ptMaxTrackSize.x),
-                            info.ptMaxTrackSize.x);
-  pos->cy = std::clamp<int>(pos->cy, std::min(info.ptMinTrackSize.y, info.ptMaxTrackSize.y),
-                            info.ptMaxTrackSize.y);
+  const SIZE size = WithinTrackSize(AskMinMax(w), pos->cx, pos->cy);
+  pos->cx = size.cx;
+  pos->cy = size.cy;
 }
 
 void PositionChanged(Window* w, const WINDOWPOS* pos) {
@@ -142,6 +133,95 @@ LRESULT Icon(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
   return reinterpret_cast<LRESULT>(previous);
 }
 
+LRESULT NcCreate(Window* w, const CREATESTRUCTA* cs) {
+  if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) w->text = cs->lpszName;
+  return TRUE;
+}
+
+LRESULT NcCalcSize(Window* w, WPARAM wp, LPARAM lp) {
+  RECT* r = wp ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lp)->rgrc[0] : reinterpret_cast<RECT*>(lp);
+  if (r) *r = ClientFromWindowRect(w->style, w->exStyle, *r);
+  return 0;
+}
+
+LRESULT NcActivate(Window* w, bool active) {
+  SetFrameActive(w, active);
+  if (IsVisibleChain(w)) FramePaint(w);
+  return TRUE;
+}
+
+// Validates what is due without drawing anything.
+LRESULT PaintNothing(HWND hwnd) {
+  PAINTSTRUCT ps;
+  if (BeginPaint(hwnd, &ps)) EndPaint(hwnd, &ps);
+  return 0;
+}
+
+// A child asks its parent first, and takes a parent's answer.
+LRESULT MouseActivate(Window* w, WPARAM wp, LPARAM lp) {
+  if (IsChildStyle(w)) {
+    LRESULT r = Send(w->parent, WM_MOUSEACTIVATE, wp, lp);
+    if (r) return r;
+  }
+  return MA_ACTIVATE;
+}
+
+LRESULT Activated(Window* w, WPARAM wp) {
+  if (LOWORD(wp) != WA_INACTIVE && !(w->style & WS_MINIMIZE)) SetFocus(w->hwnd);
+  return 0;
+}
+
+LRESULT SysCommand(Window* w, WPARAM wp) {
+  switch (wp & 0xFFF0) {
+    case SC_CLOSE: Send(w, WM_CLOSE, 0, 0); break;
+    case SC_MINIMIZE: ShowWindow(w->hwnd, SW_MINIMIZE); break;
+    case SC_MAXIMIZE: ShowWindow(w->hwnd, SW_MAXIMIZE); break;
+    case SC_RESTORE: ShowWindow(w->hwnd, SW_RESTORE); break;
+    default: break;
+  }
+  return 0;
+}
+
+// Alt+F4 closes the window.
+LRESULT SysKeyDown(Window* w, WPARAM wp, LPARAM lp) {
+  if (wp == VK_F4 && (lp & (1L << 29))) Send(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+  return 0;
+}
+
+// A double click on the caption of a window that can be maximized maximizes or restores it.
+LRESULT NcDoubleClick(Window* w, WPARAM wp, LPARAM lp) {
+  if (wp == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
+    Send(w, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lp);
+  return 0;
+}
+
+LRESULT CancelMode(HWND hwnd) {
+  if (GetCapture() == hwnd) ReleaseCapture();
+  return 0;
+}
+
+// The right button's release asks for a context menu at the pointer, in screen coordinates.
+LRESULT RightButtonUp(Window* w, LPARAM lp) {
+  POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+  ClientToScreen(w->hwnd, &pt);
+  Send(w, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(w->hwnd), MAKELPARAM(pt.x, pt.y));
+  return 0;
+}
+
+// What a child does not answer goes up to its parent.
+LRESULT ToParent(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
+  return IsChildStyle(w) ? Send(w->parent, msg, wp, lp) : 0;
+}
+
+LRESULT SetRedraw(Window* w, bool redraw) {
+  if (redraw)
+    w->style |= WS_VISIBLE;
+  else
+    w->style &= ~WS_VISIBLE;
+  BumpLayout();
+  return 0;
+}
+
 }  // namespace
 }  // namespace standin::user
 
@@ -156,29 +236,13 @@ extern "C" LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
       NcTrackMessage(w, msg, lp))
     return 0;
   switch (msg) {
-    case WM_NCCREATE: {
-      auto* cs = reinterpret_cast<CREATESTRUCTA*>(lp);
-      if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) w->text = cs->lpszName;
-      return TRUE;
-    }
-    case WM_NCCALCSIZE: {
-      RECT* r =
-          wp ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lp)->rgrc[0] : reinterpret_cast<RECT*>(lp);
-      if (r) *r = ClientFromWindowRect(w->style, w->exStyle, *r);
-      return 0;
-    }
+    case WM_NCCREATE: return NcCreate(w, reinterpret_cast<const CREATESTRUCTA*>(lp));
+    case WM_NCCALCSIZE: return NcCalcSize(w, wp, lp);
     case WM_NCHITTEST: return FrameHitTest(w, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
     case WM_NCPAINT: FramePaint(w); return 0;
-    case WM_NCACTIVATE:
-      SetFrameActive(w, wp != FALSE);
-      if (IsVisibleChain(w)) FramePaint(w);
-      return TRUE;
+    case WM_NCACTIVATE: return NcActivate(w, wp != FALSE);
     case WM_ERASEBKGND: return Erase(w, reinterpret_cast<HDC>(wp));
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      if (BeginPaint(hwnd, &ps)) EndPaint(hwnd, &ps);
-      return 0;
-    }
+    case WM_PAINT: return PaintNothing(hwnd);
     case WM_SETTEXT:
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH: return Text(w, msg, wp, lp);
@@ -189,57 +253,21 @@ extern "C" LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
     // give, so the default is null (text in the system font).
     case WM_GETFONT: return 0;
     case WM_SETCURSOR: return SetCursorDefault(w, wp, lp);
-    case WM_MOUSEACTIVATE:
-      if (IsChildStyle(w)) {
-        LRESULT r = Send(w->parent, WM_MOUSEACTIVATE, wp, lp);
-        if (r) return r;
-      }
-      return MA_ACTIVATE;
-    case WM_ACTIVATE:
-      if (LOWORD(wp) != WA_INACTIVE && !(w->style & WS_MINIMIZE)) SetFocus(hwnd);
-      return 0;
+    case WM_MOUSEACTIVATE: return MouseActivate(w, wp, lp);
+    case WM_ACTIVATE: return Activated(w, wp);
     case WM_WINDOWPOSCHANGING: ClampToTrackSize(w, reinterpret_cast<WINDOWPOS*>(lp)); return 0;
     case WM_WINDOWPOSCHANGED: PositionChanged(w, reinterpret_cast<const WINDOWPOS*>(lp)); return 0;
-    case WM_SYSCOMMAND:
-      switch (wp & 0xFFF0) {
-        case SC_CLOSE: Send(w, WM_CLOSE, 0, 0); break;
-        case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
-        case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); break;
-        case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
-        default: break;
-      }
-      return 0;
-    case WM_SYSKEYDOWN:
-      // Alt+F4 closes the window.
-      if (wp == VK_F4 && (lp & (1L << 29))) Send(w, WM_SYSCOMMAND, SC_CLOSE, 0);
-      return 0;
+    case WM_SYSCOMMAND: return SysCommand(w, wp);
+    case WM_SYSKEYDOWN: return SysKeyDown(w, wp, lp);
     case WM_NCLBUTTONDOWN:
       NcTrackBegin(w, static_cast<int>(wp), POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
       return 0;
-    case WM_NCLBUTTONDBLCLK:
-      if (wp == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
-        Send(w, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lp);
-      return 0;
-    case WM_CANCELMODE:
-      if (GetCapture() == hwnd) ReleaseCapture();
-      return 0;
-    case WM_RBUTTONUP: {
-      POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-      ClientToScreen(hwnd, &pt);
-      Send(w, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(pt.x, pt.y));
-      return 0;
-    }
+    case WM_NCLBUTTONDBLCLK: return NcDoubleClick(w, wp, lp);
+    case WM_CANCELMODE: return CancelMode(hwnd);
+    case WM_RBUTTONUP: return RightButtonUp(w, lp);
     case WM_CONTEXTMENU:
-    case WM_MOUSEWHEEL:
-      if (IsChildStyle(w)) return Send(w->parent, msg, wp, lp);
-      return 0;
-    case WM_SETREDRAW:
-      if (wp)
-        w->style |= WS_VISIBLE;
-      else
-        w->style &= ~WS_VISIBLE;
-      BumpLayout();
-      return 0;
+    case WM_MOUSEWHEEL: return ToParent(w, msg, wp, lp);
+    case WM_SETREDRAW: return SetRedraw(w, wp != FALSE);
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:

@@ -38,6 +38,13 @@ void Finish(HWND hwnd) {
     Finish(orphan->hwnd);
     if (Lookup(orphan->hwnd)) ReleaseWindow(orphan);
   }
+  ReleaseRecord(w);
+}
+
+}  // namespace
+
+void ReleaseRecord(Window* w) {
+  const HWND hwnd = w->hwnd;
   ForgetFocus(w);
   ForgetInput(w);
   KillTimersOf(hwnd);
@@ -48,8 +55,6 @@ void Finish(HWND hwnd) {
   w->cls->liveWindows--;
   ReleaseWindow(w);
 }
-
-}  // namespace
 }  // namespace standin::user
 
 using namespace standin;

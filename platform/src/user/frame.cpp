@@ -27,11 +27,6 @@ RECT FrameRect(const RECT& window) {
               std::min(HeightOf(window), kFrameExtent)};
 }
 
-void Shrink(RECT* r, int n) {
-  *r = RECT{AddClamped(r->left, n), AddClamped(r->top, n), AddClamped(r->right, -n),
-            AddClamped(r->bottom, -n)};
-}
-
 // The icon at the caption's left end stands for the system menu; tool windows show none.
 HICON CaptionIconOf(const Window* w) {
   if (!(w->style & WS_SYSMENU) || (w->exStyle & WS_EX_TOOLWINDOW)) return nullptr;
@@ -112,7 +107,7 @@ LRESULT FrameHitTest(Window* w, POINT pt) {
   if (PtInRect(&client, pt)) return HTCLIENT;
   FrameSize f = FrameFor(w->style, w->exStyle);
   RECT inner = window;
-  Shrink(&inner, f.frame);
+  inner = Inset(inner, f.frame);
   if (!PtInRect(&inner, pt)) {
     if (!(w->style & WS_THICKFRAME)) return HTBORDER;
     // Corners take a caption-sized stretch of each edge, as the sizing cursor shows.
@@ -156,21 +151,14 @@ void FramePaint(Window* w) {
   bool active = ActiveFrames().count(w->hwnd) != 0;
   if (w->style & (WS_THICKFRAME | WS_DLGFRAME) || (w->exStyle & WS_EX_DLGMODALFRAME)) {
     // A raised 3-D edge, then the rest of the frame in face or border colour.
-    EdgeSystemColors(dc, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
-    Shrink(&r, 1);
-    EdgeSystemColors(dc, r, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
-    Shrink(&r, 1);
+    PaintRaisedEdge(dc, &r);
     int rest = (w->style & WS_THICKFRAME) ? GetSystemMetrics(SM_CXFRAME) - 2
                                           : GetSystemMetrics(SM_CXDLGFRAME) - 2;
     int color = (w->style & WS_THICKFRAME) ? (active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER)
                                            : COLOR_BTNFACE;
-    for (int i = 0; i < rest; ++i) {
-      EdgeSystemColors(dc, r, color, color);
-      Shrink(&r, 1);
-    }
+    for (int i = 0; i < rest; ++i) PaintRing(dc, &r, color, color);
   } else if (w->style & WS_BORDER) {
-    EdgeSystemColors(dc, r, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
-    Shrink(&r, 1);
+    PaintRing(dc, &r, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
   }
   if (f.caption) {
     RECT band{r.left, r.top, r.right, r.top + f.caption - 1};
@@ -201,12 +189,10 @@ void FramePaint(Window* w) {
     r.top += f.caption;
   }
   if (w->exStyle & WS_EX_CLIENTEDGE) {
-    EdgeSystemColors(dc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
-    Shrink(&r, 1);
-    EdgeSystemColors(dc, r, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
-    Shrink(&r, 1);
+    PaintRing(dc, &r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+    PaintRing(dc, &r, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
   }
-  if (w->exStyle & WS_EX_STATICEDGE) EdgeSystemColors(dc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+  if (w->exStyle & WS_EX_STATICEDGE) PaintRing(dc, &r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
   ReleaseDC(w->hwnd, dc);
 }
 

@@ -8,7 +8,11 @@ namespace standin::user {
 // Fills `r` with the system colour `colorIndex`; an empty rectangle paints nothing.
 void FillSystemColor(HDC dc, RECT r, int colorIndex);
 
-// A 1-pixel rectangle outline: top and left in one colour, bottom and right in another.
-void EdgeSystemColors(HDC dc, RECT r, int topLeft, int bottomRight);
+// The 1-pixel ring just inside `*r` (top and left in one colour, bottom and right in another);
+// `*r` is left the rectangle inside it.
+void PaintRing(HDC dc, RECT* r, int topLeft, int bottomRight);
+
+// The raised 3-D edge of a frame or a caption button: two rings, light outside.
+void PaintRaisedEdge(HDC dc, RECT* r);
 
 }  // namespace standin::user

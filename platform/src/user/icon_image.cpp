@@ -3,17 +3,9 @@
 // with rows padded to four bytes.
 #include "user/icons.h"
 
-#include <cstring>
 
 namespace standin::user {
 namespace {
-
-template <typename T>
-T Read(const BYTE* p) {
-  T v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
 
 int Stride(int width, int bits) { return ((width * bits + 31) / 32) * 4; }
 
@@ -23,10 +15,10 @@ int Bit(const BYTE* row, int x) { return (row[x / 8] >> (7 - x % 8)) & 1; }
 
 std::optional<IconImage> ParseIconImage(const BYTE* data, DWORD size) {
   if (!data || size < 40) return std::nullopt;
-  DWORD headerSize = Read<DWORD>(data);
-  LONG width = Read<LONG>(data + 4), height = Read<LONG>(data + 8) / 2;
-  WORD bits = Read<WORD>(data + 14);
-  DWORD compression = Read<DWORD>(data + 16), used = Read<DWORD>(data + 32);
+  DWORD headerSize = ReadAt<DWORD>(data);
+  LONG width = ReadAt<LONG>(data + 4), height = ReadAt<LONG>(data + 8) / 2;
+  WORD bits = ReadAt<WORD>(data + 14);
+  DWORD compression = ReadAt<DWORD>(data + 16), used = ReadAt<DWORD>(data + 32);
   // PNG-compressed and bit-field images are not read.
   if (headerSize < 40 || headerSize > size || compression != BI_RGB) return std::nullopt;
   if (width <= 0 || height <= 0 || width > 256 || height > 256) return std::nullopt;

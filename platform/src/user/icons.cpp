@@ -3,17 +3,13 @@
 // and icons made with CreateIconIndirect (the caller's, counted until DestroyIcon). Drawing
 // goes through the DC's own blits, so the icon is clipped, mapped and stretched as any bitmap.
 #include "user/icons.h"
+#include "user/picture_table.h"
 
 #include "user/reset.h"
 #include "core/diagnostics.h"
 #include "kernel/modules.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstring>
-#include <map>
 #include <memory>
-#include <string>
 
 namespace standin::user {
 namespace {
@@ -29,9 +25,7 @@ struct Icon {
 };
 
 struct IconState {
-  std::map<HICON, std::unique_ptr<Icon>> icons;
-  std::map<std::pair<HMODULE, std::string>, HICON> shared;
-  uintptr_t next = 0x10;
+  PictureTable<HICON, Icon> table{0x00D00000};
 };
 
 IconState& Icons() {
@@ -41,51 +35,19 @@ IconState& Icons() {
 
 const Registration counting([] {
   OnCount([](StandinCounts& c) {
-    for (auto& [h, icon] : Icons().icons)
-      if (icon->kind == Kind::Owned) c.icons++;
+    c.icons += Icons().table.CountIf([](const Icon& icon) { return icon.kind == Kind::Owned; });
   });
 });
 
 // DestroyIcon: "A shared icon is valid as long as the module from which it was loaded remains
-// in memory." A module's shared icons go with it, so a module loaded later at the same handle
-// finds its own.
+// in memory."
 const Registration unloading([] {
-  kernel::OnModuleUnloaded([](HMODULE module) {
-    auto& s = Icons();
-    std::erase_if(s.shared, [&](const auto& entry) {
-      if (entry.first.first != module) return false;
-      s.icons.erase(entry.second);
-      return true;
-    });
-  });
+  kernel::OnModuleUnloaded([](HMODULE module) { Icons().table.DropModule(module, [](HICON) {}); });
 });
 
-Icon* Find(HICON h) {
-  auto it = Icons().icons.find(h);
-  return it == Icons().icons.end() ? nullptr : it->second.get();
-}
+Icon* Find(HICON h) { return Icons().table.Find(h); }
 
-HICON Add(std::unique_ptr<Icon> icon) {
-  auto& s = Icons();
-  auto h = reinterpret_cast<HICON>(0x00D00000 + s.next);
-  s.next += 4;
-  s.icons[h] = std::move(icon);
-  return h;
-}
-
-std::string Key(LPCSTR name) {
-  if (IS_INTRESOURCE(name)) return "#" + std::to_string(reinterpret_cast<uintptr_t>(name));
-  std::string k = name;
-  for (char& ch : k) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return k;
-}
-
-template <typename T>
-T Read(const BYTE* p) {
-  T v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
+HICON Add(std::unique_ptr<Icon> icon) { return Icons().table.Add(std::move(icon)); }
 
 // Rows of a 1-bpp bitmap as CreateBitmap takes them: word-aligned, a set bit for a 1.
 std::vector<BYTE> MaskRows(const std::vector<BYTE>& mask, int width, int height) {
@@ -147,10 +109,10 @@ std::vector<BYTE> Bits(const std::vector<COLORREF>& pixels) {
 // The group's image of `size` pixels wide with the most colours, else its first.
 std::optional<IconImage> GroupImage(HMODULE module, const BYTE* dir, DWORD dirSize, int size,
                                     bool exact) {
-  int count = Read<WORD>(dir + 4), chosen = -1, chosenBits = -1;
+  int count = ReadAt<WORD>(dir + 4), chosen = -1, chosenBits = -1;
   for (int i = 0; i < count && 6 + (i + 1) * 14 <= static_cast<int>(dirSize); ++i) {
     const BYTE* e = dir + 6 + i * 14;
-    int width = e[0] ? e[0] : 256, bits = Read<WORD>(e + 6);
+    int width = e[0] ? e[0] : 256, bits = ReadAt<WORD>(e + 6);
     if (width == size && bits > chosenBits) {
       chosen = i;
       chosenBits = bits;
@@ -160,7 +122,7 @@ std::optional<IconImage> GroupImage(HMODULE module, const BYTE* dir, DWORD dirSi
     if (exact || count < 1) return std::nullopt;
     chosen = 0;
   }
-  WORD id = Read<WORD>(dir + 6 + chosen * 14 + 12);
+  WORD id = ReadAt<WORD>(dir + 6 + chosen * 14 + 12);
   HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), RT_ICON);
   if (!found) return std::nullopt;
   auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
@@ -271,10 +233,8 @@ HICON WINAPI LoadIconA(HINSTANCE module, LPCSTR name) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  auto& s = Icons();
-  auto key = std::make_pair(static_cast<HMODULE>(module), Key(name));
-  auto it = s.shared.find(key);
-  if (it != s.shared.end()) return it->second;
+  auto& table = Icons().table;
+  if (HICON shared = table.FindShared(module, name)) return shared;
   HICON h = nullptr;
   if (module)
     h = LoadFromModule(module, name);
@@ -282,7 +242,7 @@ HICON WINAPI LoadIconA(HINSTANCE module, LPCSTR name) {
     h = LoadSystem(static_cast<WORD>(reinterpret_cast<uintptr_t>(name)));
   else
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
-  if (h) s.shared[key] = h;
+  if (h) table.AddShared(module, name, h);
   return h;
 }
 
@@ -327,7 +287,7 @@ BOOL WINAPI DestroyIcon(HICON h) {
   Icon* icon = Find(h);
   if (!icon) return DestroyCursor(reinterpret_cast<HCURSOR>(h));
   // Shared icons stay; destroying one is a harmless no-op.
-  if (icon->kind == Kind::Owned) Icons().icons.erase(h);
+  if (icon->kind == Kind::Owned) Icons().table.Erase(h);
   return TRUE;
 }
 

@@ -4,10 +4,19 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <optional>
 #include <vector>
 
 namespace standin::user {
+
+// A little-endian value of resource data, at any alignment.
+template <typename T>
+T ReadAt(const BYTE* p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
 
 // One picture of an icon or cursor, top-down, one entry a pixel.
 struct IconImage {

@@ -15,6 +15,12 @@ constexpr UINT kPlaceReparented = 0x40000000;
 // them at creation, or at its first showing for a top-level window.
 void SendSizeAndMove(Window* w);
 
+// WM_GETMINMAXINFO with the defaults filled in (maximized over the screen with its border
+// outside it, the system's tracking limits); the window may be gone afterwards.
+MINMAXINFO AskMinMax(Window* w);
+// A size held within the tracking limits; a minimum above the maximum gives way to it.
+SIZE WithinTrackSize(const MINMAXINFO& info, int cx, int cy);
+
 // Activates a top-level window (null: none), with WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP.
 void Activate(Window* top, int how);
 // After the active window is hidden or destroyed: the owner or the next visible top-level.
@@ -26,6 +32,8 @@ void ForgetFocus(Window* w);
 void ForgetInput(Window* w);
 void KillTimersOf(HWND hwnd);
 void RemovePropsOf(Window* w);
+// After WM_NCDESTROY: forgets every reference to the window and frees its record.
+void ReleaseRecord(Window* w);
 
 // Invalidates, with erasing, what a window uncovered: `screen` in screen coordinates, handed
 // to `parent` and its children.

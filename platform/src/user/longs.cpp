@@ -1,20 +1,22 @@
 // Window longs and words, including the extra bytes (bounds-checked: an index outside them
 // is ERROR_INVALID_INDEX and misuse), and the window text through WM_SETTEXT / WM_GETTEXT.
+#include "user/extra_bytes.h"
 #include "user/messages.h"
-#include "core/diagnostics.h"
 
-#include <cstring>
+#include <cstdio>
+#include <string>
 
 namespace standin::user {
 namespace {
 
-bool ExtraOk(const Window* w, int index, int size) {
-  if (index >= 0 && index + size <= static_cast<int>(w->extra.size())) return true;
-  SetLastError(ERROR_INVALID_INDEX);
-  ReportMisuse("window %p (class \"%s\"): extra bytes index %d (+%d) outside 0..%d",
-               static_cast<void*>(w->hwnd), w->cls->name.c_str(), index, size,
-               static_cast<int>(w->extra.size()));
-  return false;
+// Names the window in a report of misused extra bytes.
+auto Whose(const Window* w) {
+  return [w] {
+    char text[160];
+    std::snprintf(text, sizeof text, "window %p (class \"%s\")", static_cast<void*>(w->hwnd),
+                  w->cls->name.c_str());
+    return std::string(text);
+  };
 }
 
 void ChangeStyle(Window* w, int index, DWORD value) {
@@ -54,16 +56,15 @@ LONG WINAPI GetWindowLongA(HWND hwnd, int index) {
     case GWL_ID: return static_cast<LONG>(w->id);
     default: break;
   }
-  if (!ExtraOk(w, index, 4)) return 0;
-  LONG v;
-  std::memcpy(&v, w->extra.data() + index, 4);
-  return v;
+  return ReadExtra<LONG>(w->extra, index, Whose(w));
 }
 
 LONG WINAPI SetWindowLongA(HWND hwnd, int index, LONG value) {
   CallGuard guard;
   Window* w = Need(hwnd);
   if (!w) return 0;
+  // The fields have negative indexes; an unknown one was reported by GetWindowLongA.
+  if (index >= 0) return WriteExtra<LONG>(w->extra, index, value, Whose(w));
   LONG old = GetWindowLongA(hwnd, index);
   switch (index) {
     case GWL_WNDPROC:
@@ -84,21 +85,15 @@ LONG WINAPI SetWindowLongA(HWND hwnd, int index, LONG value) {
     case GWL_EXSTYLE: ChangeStyle(w, index, static_cast<DWORD>(value)); return old;
     case GWL_USERDATA: w->userData = value; return old;
     case GWL_ID: w->id = static_cast<UINT_PTR>(value); return old;
-    default: break;
+    default: return old;
   }
-  if (!ExtraOk(w, index, 4)) return 0;
-  std::memcpy(w->extra.data() + index, &value, 4);
-  return old;
 }
 
 WORD WINAPI GetWindowWord(HWND hwnd, int index) {
   Window* w = Need(hwnd);
   if (!w) return 0;
   if (index == GWL_ID) return static_cast<WORD>(w->id);
-  if (!ExtraOk(w, index, 2)) return 0;
-  WORD v;
-  std::memcpy(&v, w->extra.data() + index, 2);
-  return v;
+  return ReadExtra<WORD>(w->extra, index, Whose(w));
 }
 
 WORD WINAPI SetWindowWord(HWND hwnd, int index, WORD value) {
@@ -109,11 +104,7 @@ WORD WINAPI SetWindowWord(HWND hwnd, int index, WORD value) {
     w->id = value;
     return old;
   }
-  if (!ExtraOk(w, index, 2)) return 0;
-  WORD old;
-  std::memcpy(&old, w->extra.data() + index, 2);
-  std::memcpy(w->extra.data() + index, &value, 2);
-  return old;
+  return WriteExtra<WORD>(w->extra, index, value, Whose(w));
 }
 
 BOOL WINAPI SetWindowTextA(HWND hwnd, LPCSTR text) {

@@ -13,6 +13,7 @@ void ResetWindowManager() {
     for (HWND top : TopLevelHandles()) DestroyWindow(top);
   // Children of the desktop left over (a window procedure refusing to die) go silently.
   while (!Desktop()->children.empty()) ReleaseWindow(Desktop()->children.front());
+  ReuseWindowHandles(false);
   ResetQueue();
   ResetTimers();
   ResetFocus();

@@ -1,5 +1,6 @@
 // The window record and the handle table. A handle carries a generation above its slot index,
-// so a destroyed window's handle stays invalid after its slot is reused.
+// so a destroyed window's handle stays invalid after its slot is reused (unless a test asks
+// for handles to be reused, as Windows may).
 #pragma once
 
 #include "user/classes.h"
@@ -118,6 +119,8 @@ bool IsDesktop(const Window* w);
 Window* AllocateWindow();
 // Unlinks the record from the tree and invalidates its handle; freed when no call is active.
 void ReleaseWindow(Window* w);
+// StandinReuseWindowHandles: whether a new window in a freed slot takes the handle it had.
+void ReuseWindowHandles(bool reuse);
 // Live windows (desktop excluded), for counting and reset.
 int LiveWindowCount();
 std::vector<HWND> TopLevelHandles();

@@ -23,6 +23,7 @@ struct WindowTable {
   // Free slots, lowest first: a new window takes the lowest free slot, as it always has.
   std::priority_queue<size_t, std::vector<size_t>, std::greater<>> freeSlots;
   int live = 0;  // records in the slots, the desktop's included
+  bool reuseHandles = false;  // a freed slot's next window gets the handle it had
   std::vector<std::unique_ptr<Window>> graveyard;
   int depth = 0;
   Window* desktop = nullptr;
@@ -108,7 +109,8 @@ Window* AllocateWindow() {
   }
   ++t.live;
   Slot& slot = t.slots[index];
-  slot.generation = static_cast<std::uint16_t>(slot.generation % 0x7FFF + 1);
+  if (!t.reuseHandles || slot.generation == 0)
+    slot.generation = static_cast<std::uint16_t>(slot.generation % 0x7FFF + 1);
   slot.window = std::make_unique<Window>();
   slot.window->hwnd = reinterpret_cast<HWND>(
       static_cast<uintptr_t>((static_cast<std::uint32_t>(slot.generation) << 16) | index));
@@ -300,6 +302,8 @@ RECT ClientRectLocal(const Window* w) {
   return RECT{0, 0, WidthOf(w->client), HeightOf(w->client)};
 }
 
+void ReuseWindowHandles(bool reuse) { Table().reuseHandles = reuse; }
+
 void BumpLayout() {
   ++Table().layout;
   ++Table().paint;
@@ -309,6 +313,10 @@ std::uint64_t PaintGeneration() { return Table().paint; }
 void BumpPaint() { ++Table().paint; }
 
 }  // namespace standin::user
+
+extern "C" void StandinReuseWindowHandles(BOOL reuse) {
+  standin::user::ReuseWindowHandles(reuse != FALSE);
+}
 
 namespace standin::bridge {
 std::uint64_t WindowLayoutGeneration() {

@@ -7,6 +7,7 @@
 #include "user/lifecycle.h"
 #include "user/messages.h"
 #include "user/paint.h"
+#include "user/repaint_plan.h"
 #include "bridge/graphics.h"
 #include "bridge/window_surface.h"
 
@@ -75,7 +76,226 @@ Region ShownOnScreen(HWND hwnd) {
   return out;
 }
 
+// The request as WM_WINDOWPOSCHANGING sees it: sizes and positions filled in for what it does
+// not change, flags that cannot apply to the window as it is dropped.
+WINDOWPOS Request(const Window* w, HWND after, int x, int y, int cx, int cy, UINT flags) {
+  if (w->style & WS_VISIBLE)
+    flags &= ~SWP_SHOWWINDOW;
+  else
+    flags &= ~SWP_HIDEWINDOW;
+  if (flags & SWP_NOMOVE) {
+    x = w->rect.left;
+    y = w->rect.top;
+  }
+  if (flags & SWP_NOSIZE) {
+    cx = w->rect.right - w->rect.left;
+    cy = w->rect.bottom - w->rect.top;
+  }
+  return WINDOWPOS{w->hwnd, after, x, y, std::max(cx, 0), std::max(cy, 0), flags};
+}
+
+// After WM_WINDOWPOSCHANGING: a place or size that is the one the window has is no change.
+void MarkUnchanged(const Window* w, WINDOWPOS& pos, bool reparented) {
+  pos.hwnd = w->hwnd;
+  pos.cx = std::max(pos.cx, 0);
+  pos.cy = std::max(pos.cy, 0);
+  if (!(pos.flags & SWP_NOMOVE) && pos.x == w->rect.left && pos.y == w->rect.top && !reparented)
+    pos.flags |= SWP_NOMOVE;
+  if (!(pos.flags & SWP_NOSIZE) && pos.cx == w->rect.right - w->rect.left &&
+      pos.cy == w->rect.bottom - w->rect.top)
+    pos.flags |= SWP_NOSIZE;
+}
+
+PlacedState StateOf(const Window* w) {
+  return PlacedState{ScreenRect(w), w->client, ClientOrigin(w), (w->style & WS_VISIBLE) != 0};
+}
+
+// The new window rectangle, and with a new size or frame the client area WM_NCCALCSIZE gives;
+// null when the window went in the meantime.
+Window* MoveAndSize(Window* w, WINDOWPOS& pos) {
+  const bool sized = !(pos.flags & SWP_NOSIZE), frameChanged = pos.flags & SWP_FRAMECHANGED;
+  if ((pos.flags & SWP_NOMOVE) && !sized && !frameChanged) return w;
+  const HWND hwnd = w->hwnd;
+  const RECT oldRect = w->rect, oldClient = w->client;
+  const RECT next = PlacedRect(pos.x, pos.y, pos.cx, pos.cy);
+  SetWindowRect(w, next);
+  if (sized || frameChanged) {
+    NCCALCSIZE_PARAMS params{};
+    params.rgrc[0] = next;
+    params.rgrc[1] = oldRect;
+    params.rgrc[2] = oldClient;
+    params.lppos = &pos;
+    Send(w, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
+    if (!(w = Lookup(hwnd))) return nullptr;
+    w->client = params.rgrc[0];
+  } else {
+    w->client = OffsetClamped(oldClient, static_cast<long long>(next.left) - oldRect.left,
+                              static_cast<long long>(next.top) - oldRect.top);
+  }
+  // What was to be painted outside the new client area is gone with it (a move near the end of
+  // the range can cut the window short too).
+  w->update.intersect(ClientRectLocal(w));
+  BumpLayout();
+  return w;
+}
+
+// The new place in the z-order; true when the window's place among its siblings changed.
+bool ChangeZOrder(Window* w, WINDOWPOS& pos) {
+  if (pos.flags & SWP_NOZORDER) return false;
+  const DWORD topmostBefore = w->exStyle & WS_EX_TOPMOST;
+  const bool restacked = Restack(w, pos.hwndInsertAfter);
+  // A place in the list that did not change is reported as no change of z-order.
+  if (!restacked && topmostBefore == (w->exStyle & WS_EX_TOPMOST)) pos.flags |= SWP_NOZORDER;
+  BumpLayout();
+  return restacked;
+}
+
+// WS_VISIBLE set or cleared. The active window is hidden first and deactivated afterwards
+// (`deactivate`), which moves the focus; from any other window the focus leaves at once. Null
+// when the window went in the meantime.
+Window* ShowOrHide(Window* w, const WINDOWPOS& pos, bool* deactivate) {
+  const HWND hwnd = w->hwnd;
+  *deactivate = (pos.flags & SWP_HIDEWINDOW) && IsTopLevel(w) && GetActiveWindow() == hwnd;
+  if (pos.flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
+  if (pos.flags & SWP_HIDEWINDOW) {
+    if (!*deactivate) FocusLeaves(w);
+    if (!(w = Lookup(hwnd))) return nullptr;
+    w->style &= ~WS_VISIBLE;
+  }
+  if (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) BumpLayout();
+  return w;
+}
+
+// The window's non-client ring, in its client coordinates.
+Region FrameRing(const Window* w) {
+  Region ring{OffsetClamped(w->rect, -static_cast<long long>(w->client.left),
+                            -static_cast<long long>(w->client.top))};
+  ring.subtract(ClientRectLocal(w));
+  return ring;
+}
+
+// Copies and invalidates as `plan` says. `shownBefore` is what showed of the window before
+// the placing; the windows invalidated go to `touched`, those beneath it to `exposed`.
+void ApplyRepaint(Window* w, const RepaintPlan& plan, const PlacedState& before,
+                  const Region& shownBefore, std::vector<HWND>* touched,
+                  std::vector<HWND>* exposed) {
+  constexpr UINT kAll = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN;
+  switch (plan.invalidate) {
+    case Invalidation::None: break;
+    case Invalidation::AllButKept: {
+      Region shownNow = ShownOnScreen(w->hwnd);
+      Region kept = shownBefore;
+      const POINT origin = ClientOrigin(w);
+      // Only the client's pixels move, and only into the new client.
+      if (plan.keep == KeptPixels::Client)
+        kept.intersect(PlacedRect(before.clientOrigin.x, before.clientOrigin.y,
+                                  WidthOf(before.client), HeightOf(before.client)));
+      kept.offset(plan.dx, plan.dy);
+      kept.intersect(shownNow);
+      if (plan.keep == KeptPixels::Client)
+        kept.intersect(PlacedRect(origin.x, origin.y, WidthOf(w->client), HeightOf(w->client)));
+      bridge::CopyScreenPixels(kept.raw(), plan.dx, plan.dy);
+      shownNow.subtract(kept);
+      if (!shownNow.empty()) {
+        shownNow.offset(-origin.x, -origin.y);
+        Redraw(w, &shownNow, kAll, touched);
+      }
+      break;
+    }
+    case Invalidation::Frame: {
+      Region ring = FrameRing(w);
+      Redraw(w, &ring, RDW_INVALIDATE | RDW_FRAME, touched);
+      break;
+    }
+    case Invalidation::Everything: Redraw(w, nullptr, kAll, touched); break;
+    case Invalidation::FrameAndNewClient: {
+      Region fresh{ClientRectLocal(w)};
+      fresh.subtract(RECT{0, 0, WidthOf(before.client), HeightOf(before.client)});
+      fresh.unite(FrameRing(w));
+      Redraw(w, &fresh, kAll, touched);
+      break;
+    }
+  }
+  if (plan.exposeOld) {
+    Region uncovered{before.screen};
+    if (w->style & WS_VISIBLE) uncovered.subtract(ScreenRect(w));
+    Expose(w->parent, uncovered, exposed);
+  }
+}
+
+// Completes `input` with the window as it is now, then copies and invalidates as its plan
+// says; what is to be erased at once goes to `eraseNow`.
+RepaintPlan RepaintPlaced(Window* w, const WINDOWPOS& pos, RepaintInput input,
+                          const Region& shownBefore, std::vector<HWND>* eraseNow) {
+  input.after = StateOf(w);
+  input.flags = pos.flags;
+  input.classStyle = w->cls->style;
+  input.topLevel = IsTopLevel(w);
+  input.parentShown = IsVisibleChain(w->parent);
+  input.bitsStale = w->bitsStale;
+  const RepaintPlan plan = PlanRepaint(input);
+  w->bitsStale = plan.bitsStale;
+  std::vector<HWND> touched, exposed;
+  ApplyRepaint(w, plan, input.before, shownBefore, &touched, &exposed);
+  if (plan.eraseSelf && std::find(touched.begin(), touched.end(), w->hwnd) != touched.end())
+    eraseNow->push_back(w->hwnd);
+  if (plan.eraseExposed) eraseNow->insert(eraseNow->end(), exposed.begin(), exposed.end());
+  return plan;
+}
+
+// WM_WINDOWPOSCHANGED, unless the call changed nothing (the same place and size, the same
+// place in the z-order, nothing shown or hidden); null when the window went in the meantime.
+Window* ReportPlaced(Window* w, WINDOWPOS& pos, const RepaintPlan& plan) {
+  const bool changed = (pos.flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE) ||
+                       !(pos.flags & SWP_NOZORDER) ||
+                       (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED));
+  if (!changed) return w;
+  const HWND hwnd = w->hwnd;
+  // What the default WM_WINDOWPOSCHANGED reads to send WM_SIZE and WM_MOVE.
+  w->positionNote = PositionNote{true, plan.clientSized, plan.clientMoved};
+  Send(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+  if (!(w = Lookup(hwnd))) return nullptr;
+  w->positionNote = PositionNote{};
+  return w;
+}
+
+// WM_ACTIVATE for a top-level window shown or brought up, WM_CHILDACTIVATE for a child; null
+// when the window went in the meantime.
+Window* ActivatePlaced(Window* w, UINT asked, UINT flags) {
+  const bool raised = (asked & SWP_SHOWWINDOW) || !(asked & SWP_NOZORDER);
+  if (raised && !(flags & SWP_NOACTIVATE) && IsTopLevel(w) && (w->style & WS_VISIBLE) &&
+      !(w->style & WS_DISABLED))
+    Activate(w, WA_ACTIVE);
+  // WM_CHILDACTIVATE: "Sent to a child window when ... the window is activated, moved, or
+  // sized" -- by every placing that does not ask SWP_NOACTIVATE or hide it.
+  if ((w->style & WS_CHILD) && !(flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW))) {
+    const HWND hwnd = w->hwnd;
+    Send(w, WM_CHILDACTIVATE, 0, 0);
+    return Lookup(hwnd);
+  }
+  return w;
+}
+
 }  // namespace
+
+MINMAXINFO AskMinMax(Window* w) {
+  const SIZE screen = bridge::ScreenSize();
+  const FrameSize f = FrameFor(w->style, w->exStyle);
+  MINMAXINFO info{};
+  info.ptMaxSize = POINT{screen.cx + 2 * f.border, screen.cy + 2 * f.border};
+  info.ptMaxPosition = POINT{-f.border, -f.border};
+  info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+  info.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
+  Send(w, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  return info;
+}
+
+SIZE WithinTrackSize(const MINMAXINFO& info, int cx, int cy) {
+  return SIZE{std::clamp<int>(cx, std::min(info.ptMinTrackSize.x, info.ptMaxTrackSize.x),
+                              info.ptMaxTrackSize.x),
+              std::clamp<int>(cy, std::min(info.ptMinTrackSize.y, info.ptMaxTrackSize.y),
+                              info.ptMaxTrackSize.y)};
+}
 
 void SendSizeAndMove(Window* w) {
   HWND hwnd = w->hwnd;
@@ -86,212 +306,37 @@ void SendSizeAndMove(Window* w) {
 
 bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags) {
   if (!w || IsDesktop(w)) return false;
-  HWND hwnd = w->hwnd;
+  const HWND hwnd = w->hwnd;
   const bool reparented = (flags & kPlaceReparented) != 0;
-  flags &= ~kPlaceReparented;
-  bool wasVisible = (w->style & WS_VISIBLE) != 0;
-  if (wasVisible) flags &= ~SWP_SHOWWINDOW;
-  if (!wasVisible) flags &= ~SWP_HIDEWINDOW;
-  if (flags & SWP_NOMOVE) {
-    x = w->rect.left;
-    y = w->rect.top;
-  }
-  if (flags & SWP_NOSIZE) {
-    cx = w->rect.right - w->rect.left;
-    cy = w->rect.bottom - w->rect.top;
-  }
-  WINDOWPOS pos{hwnd, after, x, y, std::max(cx, 0), std::max(cy, 0), flags};
-  if (!(flags & SWP_NOSENDCHANGING)) {
+  WINDOWPOS pos = Request(w, after, x, y, cx, cy, flags & ~kPlaceReparented);
+  if (!(pos.flags & SWP_NOSENDCHANGING)) {
     Send(w, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
     if (!(w = Lookup(hwnd))) return false;
   }
-  pos.hwnd = hwnd;
-  pos.cx = std::max(pos.cx, 0);
-  pos.cy = std::max(pos.cy, 0);
-  if (!(pos.flags & SWP_NOMOVE) && pos.x == w->rect.left && pos.y == w->rect.top && !reparented)
-    pos.flags |= SWP_NOMOVE;
-  if (!(pos.flags & SWP_NOSIZE) && pos.cx == w->rect.right - w->rect.left &&
-      pos.cy == w->rect.bottom - w->rect.top)
-    pos.flags |= SWP_NOSIZE;
-  UINT asked = pos.flags;  // before the changes that did not happen are marked
+  MarkUnchanged(w, pos, reparented);
+  const UINT asked = pos.flags;  // before the changes that did not happen are marked
 
-  bool redraw = !(pos.flags & SWP_NOREDRAW);
-  RECT oldScreen = ScreenRect(w);
+  RepaintInput repaint;
+  repaint.before = StateOf(w);
+  repaint.reparented = reparented;
   // After a move or a change of z-order the window's bits stay valid where they still show.
-  Region shownBefore = redraw && wasVisible ? ShownOnScreen(hwnd) : Region{};
-  RECT oldRect = w->rect, oldClient = w->client;
-  const POINT oldClientOrigin = ClientOrigin(w);
-  bool moved = !(pos.flags & SWP_NOMOVE), sized = !(pos.flags & SWP_NOSIZE);
-  bool frameChanged = (pos.flags & SWP_FRAMECHANGED) != 0;
+  const Region shownBefore =
+      !(pos.flags & SWP_NOREDRAW) && repaint.before.visible ? ShownOnScreen(hwnd) : Region{};
+  if (!(w = MoveAndSize(w, pos))) return false;
+  repaint.restacked = ChangeZOrder(w, pos);
+  bool deactivate = false;
+  if (!(w = ShowOrHide(w, pos, &deactivate))) return false;
 
-  if (moved || sized || frameChanged) {
-    RECT next = PlacedRect(pos.x, pos.y, pos.cx, pos.cy);
-    if (sized || frameChanged) {
-      NCCALCSIZE_PARAMS params{};
-      params.rgrc[0] = next;
-      params.rgrc[1] = oldRect;
-      params.rgrc[2] = oldClient;
-      params.lppos = &pos;
-      SetWindowRect(w, next);
-      Send(w, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
-      if (!(w = Lookup(hwnd))) return false;
-      w->client = params.rgrc[0];
-    } else {
-      SetWindowRect(w, next);
-      w->client = OffsetClamped(oldClient, static_cast<long long>(next.left) - oldRect.left,
-                                static_cast<long long>(next.top) - oldRect.top);
-    }
-    // What was to be painted outside the new client area is gone with it (a move near the end
-    // of the range can cut the window short too).
-    w->update.intersect(ClientRectLocal(w));
-    BumpLayout();
-  }
-  bool restacked = false;
-  if (!(pos.flags & SWP_NOZORDER)) {
-    DWORD topmostBefore = w->exStyle & WS_EX_TOPMOST;
-    restacked = Restack(w, pos.hwndInsertAfter);
-    // A place in the list that did not change is reported as no change of z-order.
-    if (!restacked && topmostBefore == (w->exStyle & WS_EX_TOPMOST)) pos.flags |= SWP_NOZORDER;
-    BumpLayout();
-  }
-  if (pos.flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
-  // The active window is hidden first and deactivated afterwards, which moves the focus;
-  // from any other window the focus leaves at once.
-  bool deactivate = (pos.flags & SWP_HIDEWINDOW) && IsTopLevel(w) && GetActiveWindow() == hwnd;
-  if (pos.flags & SWP_HIDEWINDOW) {
-    if (!deactivate) FocusLeaves(w);
-    if (!(w = Lookup(hwnd))) return false;
-    w->style &= ~WS_VISIBLE;
-  }
-  if (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) BumpLayout();
-
-  bool visibleNow = (w->style & WS_VISIBLE) != 0;
-  RECT newClient = w->client;
-  bool clientMoved =
-      newClient.left != oldClient.left || newClient.top != oldClient.top || reparented;
-  bool clientSized = newClient.right - newClient.left != oldClient.right - oldClient.left ||
-                     newClient.bottom - newClient.top != oldClient.bottom - oldClient.top;
-  std::vector<HWND> touched, exposed;
-  if (!redraw && (moved || sized)) w->bitsStale = true;
-  if (redraw && IsVisibleChain(w->parent)) {
-    // A new frame of the same client size repaints the frame alone.
-    bool frameOnly =
-        frameChanged && !clientSized && !moved && !restacked && !(pos.flags & SWP_SHOWWINDOW);
-    bool whole = moved || restacked || (frameChanged && !frameOnly) ||
-                 (pos.flags & SWP_SHOWWINDOW) || clientMoved;
-    UINT style = w->cls->style;
-    bool widthChanged = newClient.right - newClient.left != oldClient.right - oldClient.left;
-    bool heightChanged = newClient.bottom - newClient.top != oldClient.bottom - oldClient.top;
-    if ((widthChanged && (style & CS_HREDRAW)) || (heightChanged && (style & CS_VREDRAW)))
-      whole = true;
-    // A window moved or restacked as it is keeps its bits: they move with it where they still
-    // show, and only what was hidden before is painted anew.
-    RECT nowScreen = ScreenRect(w);
-    long long shiftX = static_cast<long long>(nowScreen.left) - oldScreen.left;
-    long long shiftY = static_cast<long long>(nowScreen.top) - oldScreen.top;
-    // A jump past any screen keeps nothing on it.
-    bool nearby =
-        shiftX > -(1 << 20) && shiftX < (1 << 20) && shiftY > -(1 << 20) && shiftY < (1 << 20);
-    bool redrawStyles =
-        (widthChanged && (style & CS_HREDRAW)) || (heightChanged && (style & CS_VREDRAW));
-    bool keepsBits = wasVisible && visibleNow && (moved || restacked) && !sized && !frameChanged &&
-                     nearby && !w->bitsStale && !(pos.flags & (SWP_NOCOPYBITS | SWP_SHOWWINDOW));
-    // SWP_NOCOPYBITS: "If this flag is not specified, the valid contents of the client area are
-    // saved and copied back into the client area after the window is sized or repositioned."
-    // A window moved and sized, or given a new frame, keeps its client's bits where the new
-    // client still shows them; its frame and what is new are painted.
-    bool keepsClient = wasVisible && visibleNow && (sized || frameChanged) &&
-                       (moved || !frameOnly) && !redrawStyles && nearby && !w->bitsStale &&
-                       !(pos.flags & (SWP_NOCOPYBITS | SWP_SHOWWINDOW));
-    if (visibleNow && (whole || sized)) w->bitsStale = false;
-    const POINT origin = ClientOrigin(w);
-    const long long clientShiftX = static_cast<long long>(origin.x) - oldClientOrigin.x;
-    const long long clientShiftY = static_cast<long long>(origin.y) - oldClientOrigin.y;
-    if (clientShiftX <= -(1 << 20) || clientShiftX >= (1 << 20) || clientShiftY <= -(1 << 20) ||
-        clientShiftY >= (1 << 20))
-      keepsClient = false;
-    if (keepsBits || keepsClient) {
-      int dx = static_cast<int>(keepsBits ? shiftX : clientShiftX);
-      int dy = static_cast<int>(keepsBits ? shiftY : clientShiftY);
-      Region shownNow = ShownOnScreen(hwnd);
-      Region kept = shownBefore;
-      if (keepsClient) {
-        // Only the client's pixels move, and only into the new client.
-        kept.intersect(PlacedRect(oldClientOrigin.x, oldClientOrigin.y, WidthOf(oldClient),
-                                  HeightOf(oldClient)));
-      }
-      kept.offset(dx, dy);
-      kept.intersect(shownNow);
-      if (keepsClient)
-        kept.intersect(PlacedRect(origin.x, origin.y, WidthOf(newClient), HeightOf(newClient)));
-      bridge::CopyScreenPixels(kept.raw(), dx, dy);
-      shownNow.subtract(kept);
-      if (!shownNow.empty()) {
-        shownNow.offset(-origin.x, -origin.y);
-        Redraw(w, &shownNow, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, &touched);
-      }
-    } else if (visibleNow && frameOnly && !whole) {
-      RECT frame = OffsetClamped(w->rect, -static_cast<long long>(w->client.left),
-                                 -static_cast<long long>(w->client.top));
-      Region around{frame};
-      around.subtract(ClientRectLocal(w));
-      Redraw(w, &around, RDW_INVALIDATE | RDW_FRAME, &touched);
-    } else if (visibleNow && whole) {
-      Redraw(w, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, &touched);
-    } else if (visibleNow && sized) {
-      // The content stays where it was: only the frame and the newly uncovered client repaint.
-      Region fresh{ClientRectLocal(w)};
-      fresh.subtract(
-          RECT{0, 0, oldClient.right - oldClient.left, oldClient.bottom - oldClient.top});
-      RECT frame = OffsetClamped(w->rect, -static_cast<long long>(w->client.left),
-                                 -static_cast<long long>(w->client.top));
-      Region withFrame{frame};
-      withFrame.subtract(ClientRectLocal(w));
-      withFrame.unite(fresh);
-      Redraw(w, &withFrame, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, &touched);
-    }
-    if (wasVisible && (!visibleNow || moved || sized)) {
-      Region uncovered{oldScreen};
-      if (visibleNow) uncovered.subtract(ScreenRect(w));
-      Expose(w->parent, uncovered, &exposed);
-    }
-  }
-  // Erased at once: the placed window itself when it is top-level or being shown, and what a
-  // hidden or resized window uncovers. The rest (its children, what a move uncovers) is erased
-  // by BeginPaint when its WM_PAINT comes.
   std::vector<HWND> eraseNow;
-  bool eraseSelf = IsTopLevel(w) || (pos.flags & SWP_SHOWWINDOW);
-  for (HWND h : touched)
-    if (h == hwnd && eraseSelf) eraseNow.push_back(h);
-  // What a hidden window uncovers, or a window that changed its size, is erased at once.
-  if (!visibleNow || sized) eraseNow.insert(eraseNow.end(), exposed.begin(), exposed.end());
+  const RepaintPlan plan = RepaintPlaced(w, pos, repaint, shownBefore, &eraseNow);
+
   // Activation comes before the frame and background are painted, all before
   // WM_WINDOWPOSCHANGED; only the client's WM_PAINT waits for the queue.
-  bool raised = (asked & SWP_SHOWWINDOW) || !(asked & SWP_NOZORDER);
-  if (raised && !(pos.flags & SWP_NOACTIVATE) && IsTopLevel(w) && (w->style & WS_VISIBLE) &&
-      !(w->style & WS_DISABLED))
-    Activate(w, WA_ACTIVE);
-  // WM_CHILDACTIVATE: "Sent to a child window when ... the window is activated, moved, or
-  // sized" -- by every placing that does not ask SWP_NOACTIVATE or hide it.
-  if ((w->style & WS_CHILD) && !(pos.flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW))) {
-    Send(w, WM_CHILDACTIVATE, 0, 0);
-    if (!(w = Lookup(hwnd))) return false;
-  }
+  if (!(w = ActivatePlaced(w, asked, pos.flags))) return false;
   if (!(pos.flags & SWP_DEFERERASE)) EraseNow(eraseNow);
   if (!(w = Lookup(hwnd))) return false;
 
-  // A call that changed nothing (the same place and size, the same place in the z-order,
-  // nothing shown or hidden) reports no change.
-  bool changed = (pos.flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE) ||
-                 !(pos.flags & SWP_NOZORDER) ||
-                 (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED));
-  if (changed) {
-    // What the default WM_WINDOWPOSCHANGED reads to send WM_SIZE and WM_MOVE.
-    w->positionNote = PositionNote{true, clientSized, clientMoved};
-    Send(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
-    if (!(w = Lookup(hwnd))) return true;
-    w->positionNote = PositionNote{};
-  }
+  if (!(w = ReportPlaced(w, pos, plan))) return true;
   if (deactivate && GetActiveWindow() == hwnd) ActivateNext(w);
   return true;
 }
@@ -302,18 +347,6 @@ using namespace standin;
 using namespace standin::user;
 
 namespace {
-
-MINMAXINFO MinMax(Window* w) {
-  SIZE screen = standin::bridge::ScreenSize();
-  FrameSize f = FrameFor(w->style, w->exStyle);
-  MINMAXINFO info{};
-  info.ptMaxSize = POINT{screen.cx + 2 * f.border, screen.cy + 2 * f.border};
-  info.ptMaxPosition = POINT{-f.border, -f.border};
-  info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
-  info.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
-  Send(w, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-  return info;
-}
 
 void Restore(Window* w, UINT flags) {
   bool wasMinMax = (w->style & (WS_MINIMIZE | WS_MAXIMIZE)) != 0;
@@ -387,7 +420,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmd) {
         if (!(w = Lookup(hwnd))) return FALSE;
       }
       if (!(w->style & (WS_MINIMIZE | WS_MAXIMIZE))) w->normal = w->rect;
-      MINMAXINFO info = MinMax(w);
+      MINMAXINFO info = AskMinMax(w);
       if (!(w = Lookup(hwnd))) return FALSE;
       w->sizeDue = false;
       w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;

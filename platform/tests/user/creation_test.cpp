@@ -155,6 +155,32 @@ TEST_F(CreationTest, destroyed_handle_stays_invalid_after_its_slot_is_reused) {
   DestroyWindow(second);
 }
 
+// Asked to, the stand-in hands a destroyed window's handle to the next window in its slot, as
+// Windows may; a window that is still alive keeps its own, and a reset asks no more.
+TEST_F(CreationTest, reused_handles_name_the_window_made_after) {
+  StandinReuseWindowHandles(TRUE);
+  HWND first = Create("first", WS_OVERLAPPED, nullptr);
+  HWND kept = Create("kept", WS_OVERLAPPED, nullptr);
+  ASSERT_TRUE(DestroyWindow(first));
+  HWND second = Create("second", WS_OVERLAPPED, nullptr);
+  EXPECT_EQ(second, first);
+  EXPECT_NE(second, kept);
+  EXPECT_TRUE(IsWindow(kept));
+  TheLog().clear();
+  SendMessageA(first, WM_USER, 0, 0);
+  EXPECT_EQ(TheLog().count(second, WM_USER), 1);
+  DestroyWindow(second);
+  DestroyWindow(kept);
+
+  StandinReset();
+  ASSERT_NE(usertest::RegisterLogged("Logged"), 0);
+  HWND third = Create("third", WS_OVERLAPPED, nullptr);
+  ASSERT_TRUE(DestroyWindow(third));
+  HWND fourth = Create("fourth", WS_OVERLAPPED, nullptr);
+  EXPECT_NE(fourth, third);
+  DestroyWindow(fourth);
+}
+
 TEST_F(CreationTest, classes_are_per_module_case_insensitive_and_refuse_duplicates) {
   WNDCLASSA wc{};
   wc.lpfnWndProc = DefWindowProcA;

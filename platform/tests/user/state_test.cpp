@@ -5,6 +5,8 @@
 #include <scheme.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using usertest::TheLog;
 
 namespace {
@@ -213,6 +215,29 @@ TEST_F(StateTest, screen_size_follows_the_framebuffer_and_repaints) {
   EXPECT_GT(StandinPump(), 0);
   hvtest::Legend legend{{'B', hvtest::SchemeColor(COLOR_BACKGROUND)}};
   EXPECT_PICTURE(nullptr, 630, 470, legend, "BBBB");
+}
+
+// A store outside the extra bytes stores nothing and is one misuse, not a read and a write.
+TEST_F(StateTest, a_store_outside_the_extra_bytes_is_one_misuse) {
+  const struct {
+    const char* call;
+    std::function<DWORD()> store;
+  } cases[] = {
+      {"SetWindowLongA", [&] { return static_cast<DWORD>(SetWindowLongA(top, 6, 1)); }},
+      {"SetWindowWord", [&] { return static_cast<DWORD>(SetWindowWord(top, 7, 1)); }},
+      {"SetClassLongA", [&] { return SetClassLongA(top, 0, 1); }},
+      {"SetClassWord", [&] { return static_cast<DWORD>(SetClassWord(top, 0, 1)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.call);
+    const int before = StandinMisuseCount();
+    SetLastError(0);
+    EXPECT_EQ(c.store(), 0u);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_INDEX));
+    EXPECT_EQ(StandinMisuseCount(), before + 1);
+  }
+  EXPECT_EQ(GetWindowLongA(top, 4), 0);  // the bytes that fit stayed as they were
+  expectedMisuse = 4;
 }
 
 TEST_F(StateTest, class_longs_and_class_extra_bytes) {
