@@ -205,7 +205,9 @@ HBITMAP __cdecl CreateDisabledBitmap(HBITMAP hbmSource);
    arrives and are deleted with the window.
 
    Hover is tracked with mouse capture: the button captures the mouse while the cursor is over
-   it and releases it when the cursor leaves (a press keeps it until the release).
+   it and releases it when the cursor leaves (a press keeps it until the release). A press
+   whose release never comes, because another window took the capture or the button was shown
+   disabled, is over: the button goes idle (a latched one stays latched).
 
    Messages (all return 0 unless noted):
      BBM_SETIMAGES   lParam: BitmapButtonImage*; loads the picture three times (face,
@@ -220,8 +222,8 @@ HBITMAP __cdecl CreateDisabledBitmap(HBITMAP hbmSource);
                      (a button shown disabled included).
    A latched button stays latched through clicks that start on it before the cursor was seen
    over it; a press after the cursor entered it shows pressed and leaves it unlatched. Taking
-   the focus makes any button hot (a latched one, or one shown disabled, included); losing it
-   makes every button but a latched one idle.
+   the focus shows a button hot with its focus rectangle; a latched one stays latched and one
+   shown disabled stays disabled. Losing it makes a button idle, a latched one latched.
    Keyboard, with the focus: Space or Enter down shows pressed, up notifies and shows hot (a
    latched button keeps its look). A key up counts only after the button saw that key go down,
    so in a dialog, where the dialog manager takes Enter for its default button, Enter acts
@@ -352,7 +354,8 @@ static_assert(sizeof(CalendarDate) == 24, "CalendarDate is 24 bytes");
      SLN_RBUTTONDOWN   sent on a right press; wParam and lParam those of the WM_RBUTTONDOWN
      SLN_DBLCLK        sent on a left double click (after the click of the first press);
                        wParam and lParam those of the WM_LBUTTONDBLCLK
-   A header without columns sends nothing. */
+   A header without columns sends nothing. The notify window may destroy the header while it
+   handles any notification that is sent. */
 #define HV_SLIDER_CLASS "HVPSS_SLIDER"
 
 #define SLM_SETCOLUMNCOUNT (WM_USER + 4096)
@@ -405,7 +408,10 @@ UINT WINAPI RegisterHeader(HINSTANCE hInstance);
    light sans-serif one when the parent has none, at three quarters of the height of the gauge
    created or resized last; destroying any gauge deletes it and the texts fall back to the
    system font until a gauge is created or resized again. A gauge without a parent draws its
-   text in the system font. A client area less than 6 pixels high shows no blocks. */
+   text in the system font. A client area less than 6 pixels high shows no blocks.
+   The text's rectangle is the 20 pixels before the right margin; a wider text gets one as wide
+   as itself, over the gap after the bar, and where that is not enough the outline and the bar
+   end before it. Only a text wider than the whole client is cut, at its end. */
 #define HV_GASGAUGE_CLASS "HVGasGauge"
 
 #define GGM_SETPOS   (WM_USER + 0)
@@ -504,7 +510,9 @@ BOOL __cdecl statusDeleteTools(void);
    HVStatusClass); 1 at once for a nonzero previousInstance. */
 int __cdecl statusInit(HINSTANCE hInstance, int previousInstance);
 
-/* The height statusCreateTools measured. */
+/* The height statusCreateTools measured: 3/2 of the font's cell height, measured on the
+   screen (or a memory DC when no screen DC can be had; without either, the cell height the
+   font is asked for). Never 0 once the tools were made. */
 int __cdecl statusGetHeight(void);
 
 /* Format with the C runtime's printf rules (a text is cut at 254 characters) and make the
@@ -559,7 +567,9 @@ UINT __cdecl InitTimeDisplay(HINSTANCE hInstance);
    outside the control (brought by the capture) or the left button held hides the tip and
    re-arms the delay; when the display time runs out the tip is hidden and does not come back
    until such a message. Any timer of the control other than 1 counts as the display time.
-   The control's destruction hides a tip still shown and takes the hook away.
+   The control's destruction hides a tip still shown and takes the hook away. A tip window the
+   host destroys is let go of by the hook at the control's next message: the timers stop, a
+   capture the control holds is released, and the next CreateTip makes a tip again.
    The tip window's messages: TIP_SHOW with a nonzero wParam shows it near the screen point in
    lParam (x low, y high word), with 0 hides it; WM_NCHITTEST answers HTTRANSPARENT, so the
    mouse reaches what lies beneath. Its WM_CREATE refuses a null control, one whose class cannot
