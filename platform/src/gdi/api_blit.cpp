@@ -128,6 +128,7 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
     y1 += cy + 1;
     cy = -cy;
   }
+  if (r == RopIndex(SRCCOPY) && QuickMemoryCopy(*dc, x, y, cx, cy, *src, x1, y1)) return TRUE;
   return BlitBetween(*dc, RECT{x, y, x + cx, y + cy}, src, POINT{x1, y1}, r);
 }
 

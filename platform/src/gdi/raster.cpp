@@ -70,6 +70,35 @@ void StreamRow(std::uint32_t* dst, std::uint32_t value, int n) {
   for (; i < n; ++i) dst[i] = src[i];
 }
 
+// The same from the row's end to its start. Copying forwards, a destination a little past the
+// source in the low 12 bits of the address makes each load look as if it depended on the store
+// just made (the processor compares only those bits at first), which stalls it; backwards the
+// stores stay clear of the loads that follow.
+[[gnu::always_inline]] inline void CopyRowBackwards(std::uint32_t* dst, const std::uint32_t* src,
+                                                    int n) {
+  int i = n;
+  for (; i >= 16; i -= 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i - 4));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i - 8));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i - 12));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i - 16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i - 4), a);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i - 8), b);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i - 12), c);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i - 16), d);
+  }
+  for (; i >= 4; i -= 4)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i - 4),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i - 4)));
+  for (; i > 0; --i) dst[i - 1] = src[i - 1];
+}
+
+// Whether a forward copy from `src` to `dst` would stall as CopyRowBackwards says.
+inline bool AliasesForwards(const std::uint32_t* dst, const std::uint32_t* src) {
+  const auto apart = (reinterpret_cast<std::uintptr_t>(dst) - reinterpret_cast<std::uintptr_t>(src)) & 4095;
+  return apart != 0 && apart < 256;
+}
+
 // Blocks up to this many pixels are copied by CopyRow.
 constexpr int kSmallCopyPixels = 128 * 128;
 
@@ -245,6 +274,30 @@ bool CopyOverlappingSource(const Surface& dst, const RECT& area, const RasterSou
   return true;
 }
 
+// Copies the small block `r` of `dst` (inside it) from (sx, sy) of another colour surface.
+void CopySmallBlock(Surface& dst, const RECT& r, const Surface& src, int sx, int sy) {
+  const int n = r.right - r.left, h = r.bottom - r.top;
+  Surface& from = const_cast<Surface&>(src);
+  const bool flat = WholeRows(dst, r.left, n) && WholeRows(from, sx, n);
+  const Block a = BlockOf(from, sx, sy, n, h, flat);
+  const Block b = BlockOf(dst, r.left, r.top, n, h, flat);
+  // A long run of whole rows goes to the C library, whose copy steps round a source and a
+  // destination a multiple of 4 KB apart, which would stall each other's loads and stores.
+  if (flat && b.width > 256) {
+    std::memcpy(b.bits, a.bits, static_cast<size_t>(b.width) * 4);
+    return;
+  }
+  std::uint32_t* to = b.bits + b.x;
+  const std::uint32_t* row = a.bits + a.x;
+  if (AliasesForwards(to, row)) {
+    for (int y = 0; y < b.height; ++y, to += b.strideWords, row += a.strideWords)
+      CopyRowBackwards(to, row, b.width);
+    return;
+  }
+  for (int y = 0; y < b.height; ++y, to += b.strideWords, row += a.strideWords)
+    CopyRow(to, row, b.width);
+}
+
 // The transfers that most calls make — a solid fill or a constant, a copy between two colour
 // surfaces — into a clip of one rectangle, small enough for the row loops: worked out here in
 // a few steps. False for anything else, which takes the general way.
@@ -272,21 +325,7 @@ bool QuickRect(const Target& t, RECT rect, const RasterSource* src, const Patter
   const int n = r.right - r.left, h = r.bottom - r.top;
   if (static_cast<long long>(n) * h > kSmallCopyPixels) return false;
   if (copy) {
-    Surface& from = const_cast<Surface&>(*src->surface);
-    const int sx = r.left + src->offset.x;
-    const bool flat = WholeRows(dst, r.left, n) && WholeRows(from, sx, n);
-    const Block a = BlockOf(from, sx, r.top + src->offset.y, n, h, flat);
-    const Block b = BlockOf(dst, r.left, r.top, n, h, flat);
-    // A long run of whole rows goes to the C library, whose copy steps round a source and a
-    // destination a multiple of 4 KB apart, which would stall each other's loads and stores.
-    if (flat && b.width > 256) {
-      std::memcpy(b.bits, a.bits, static_cast<size_t>(b.width) * 4);
-      return true;
-    }
-    std::uint32_t* to = b.bits + b.x;
-    const std::uint32_t* row = a.bits + a.x;
-    for (int y = 0; y < b.height; ++y, to += b.strideWords, row += a.strideWords)
-      CopyRow(to, row, b.width);
+    CopySmallBlock(dst, r, *src->surface, r.left + src->offset.x, r.top + src->offset.y);
   } else {
     const std::uint32_t value =
         FixPattern(TermsOf(rop), RopUsesPattern(rop) ? pattern->value : 0).a;
@@ -298,6 +337,40 @@ bool QuickRect(const Target& t, RECT rect, const RasterSource* src, const Patter
 }
 
 }  // namespace
+
+bool QuickMemoryCopy(Dc& dst, int x, int y, int w, int h, Dc& src, int sx, int sy) {
+  auto ready = [](const Dc& dc) {
+    return dc.kind == DcKind::Memory && dc.clipValid && dc.surface &&
+           dc.surfaceOf == dc.state.bitmap && !dc.surface->mono();
+  };
+  if (!ready(dst) || !ready(src) || dst.surface == src.surface) return false;
+  const std::span<const pixman_box32_t> clip = dst.effectiveClip.boxes();
+  if (clip.size() != 1) return false;
+  // Surface coordinates as ResolveTarget gives them, in a range where nothing stops at the
+  // ends of 32 bits; beyond it the general way clamps as it goes.
+  auto surfaceOf = [](const Dc& dc, long long v, bool vertical) {
+    const DcState& s = dc.state;
+    return v + (vertical ? dc.origin.y + static_cast<long long>(s.viewportOrg.y) - s.windowOrg.y
+                         : dc.origin.x + static_cast<long long>(s.viewportOrg.x) - s.windowOrg.x);
+  };
+  const long long left = surfaceOf(dst, x, false), top = surfaceOf(dst, y, true);
+  const long long right = left + w, bottom = top + h;
+  const long long fromX = surfaceOf(src, sx, false), fromY = surfaceOf(src, sy, true);
+  for (long long v : {left, top, right, bottom, fromX, fromY})
+    if (v < -(1LL << 30) || v > (1LL << 30)) return false;
+  const long long dx = fromX - left, dy = fromY - top;  // source = destination + (dx, dy)
+  const Surface& from = *src.surface;
+  const long long l = std::max({left, static_cast<long long>(clip[0].x1), -dx});
+  const long long t = std::max({top, static_cast<long long>(clip[0].y1), -dy});
+  const long long r = std::min({right, static_cast<long long>(clip[0].x2), from.width - dx});
+  const long long b = std::min({bottom, static_cast<long long>(clip[0].y2), from.height - dy});
+  if (l >= r || t >= b) return true;
+  if ((r - l) * (b - t) > kSmallCopyPixels) return false;
+  CopySmallBlock(*dst.surface, RECT{static_cast<LONG>(l), static_cast<LONG>(t), static_cast<LONG>(r),
+                                    static_cast<LONG>(b)},
+                 from, static_cast<int>(l + dx), static_cast<int>(t + dy));
+  return true;
+}
 
 void RasterRect(const Target& t, RECT rect, const RasterSource* src, const Pattern* pattern,
                 std::uint8_t rop) {
