@@ -107,6 +107,7 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
     y += h + 1;
     h = -h;
   }
+  if (QuickMemoryFill(*dc, x, y, w, h, r)) return TRUE;
   return BlitBetween(*dc, RECT{x, y, x + w, y + h}, nullptr, POINT{0, 0}, r);
 }
 

@@ -338,37 +338,59 @@ bool QuickRect(const Target& t, RECT rect, const RasterSource* src, const Patter
 
 }  // namespace
 
+namespace {
+
+// A memory DC on a colour bitmap, resolved as it is now, with logical (0, 0) at the bitmap's
+// corner (its origins not moved): what the quick lanes draw on.
+bool PlainMemoryDc(const Dc& dc) {
+  const DcState& s = dc.state;
+  return dc.kind == DcKind::Memory && dc.clipValid && dc.surface && dc.surfaceOf == s.bitmap &&
+         !dc.surface->mono() && s.viewportOrg.x == 0 && s.viewportOrg.y == 0 &&
+         s.windowOrg.x == 0 && s.windowOrg.y == 0;
+}
+
+// Far from the ends of the 32-bit range, where the general way clamps as it goes.
+constexpr int kFar = 1 << 29;
+bool Near(int v) { return v > -kFar && v < kFar; }
+
+}  // namespace
+
+bool QuickMemoryFill(Dc& dc, int x, int y, int w, int h, std::uint8_t rop) {
+  if (!PlainMemoryDc(dc) || RopUsesSource(rop) || RopUsesDest(rop)) return false;
+  const std::span<const pixman_box32_t> clip = dc.effectiveClip.boxes();
+  if (clip.size() != 1 || !Near(x) || !Near(y) || w > kFar || h > kFar) return false;
+  std::uint32_t pattern = 0;
+  if (RopUsesPattern(rop) && !SolidBrushPixel(dc, dc.state.brush, false, &pattern)) return false;
+  const int l = std::max(x, static_cast<int>(clip[0].x1));
+  const int t = std::max(y, static_cast<int>(clip[0].y1));
+  const int r = std::min(x + w, static_cast<int>(clip[0].x2));
+  const int b = std::min(y + h, static_cast<int>(clip[0].y2));
+  if (l >= r || t >= b) return true;
+  const int n = r - l;
+  if (static_cast<long long>(n) * (b - t) > kSmallCopyPixels) return false;
+  const std::uint32_t value = FixPattern(TermsOf(rop), pattern).a;
+  Surface& surface = *dc.surface;
+  const Block block = BlockOf(surface, l, t, n, b - t, WholeRows(surface, l, n));
+  std::uint32_t* to = block.bits + block.x;
+  for (int row = 0; row < block.height; ++row, to += block.strideWords)
+    FillRow(to, value, block.width);
+  return true;
+}
+
 bool QuickMemoryCopy(Dc& dst, int x, int y, int w, int h, Dc& src, int sx, int sy) {
-  auto ready = [](const Dc& dc) {
-    return dc.kind == DcKind::Memory && dc.clipValid && dc.surface &&
-           dc.surfaceOf == dc.state.bitmap && !dc.surface->mono();
-  };
-  if (!ready(dst) || !ready(src) || dst.surface == src.surface) return false;
+  if (!PlainMemoryDc(dst) || !PlainMemoryDc(src) || dst.surface == src.surface) return false;
   const std::span<const pixman_box32_t> clip = dst.effectiveClip.boxes();
   if (clip.size() != 1) return false;
-  // Surface coordinates as ResolveTarget gives them, in a range where nothing stops at the
-  // ends of 32 bits; beyond it the general way clamps as it goes.
-  auto surfaceOf = [](const Dc& dc, long long v, bool vertical) {
-    const DcState& s = dc.state;
-    return v + (vertical ? dc.origin.y + static_cast<long long>(s.viewportOrg.y) - s.windowOrg.y
-                         : dc.origin.x + static_cast<long long>(s.viewportOrg.x) - s.windowOrg.x);
-  };
-  const long long left = surfaceOf(dst, x, false), top = surfaceOf(dst, y, true);
-  const long long right = left + w, bottom = top + h;
-  const long long fromX = surfaceOf(src, sx, false), fromY = surfaceOf(src, sy, true);
-  for (long long v : {left, top, right, bottom, fromX, fromY})
-    if (v < -(1LL << 30) || v > (1LL << 30)) return false;
-  const long long dx = fromX - left, dy = fromY - top;  // source = destination + (dx, dy)
+  if (!Near(x) || !Near(y) || !Near(sx) || !Near(sy) || w > kFar || h > kFar) return false;
   const Surface& from = *src.surface;
-  const long long l = std::max({left, static_cast<long long>(clip[0].x1), -dx});
-  const long long t = std::max({top, static_cast<long long>(clip[0].y1), -dy});
-  const long long r = std::min({right, static_cast<long long>(clip[0].x2), from.width - dx});
-  const long long b = std::min({bottom, static_cast<long long>(clip[0].y2), from.height - dy});
+  const int dx = sx - x, dy = sy - y;  // source = destination + (dx, dy)
+  const int l = std::max({x, static_cast<int>(clip[0].x1), -dx});
+  const int t = std::max({y, static_cast<int>(clip[0].y1), -dy});
+  const int r = std::min({x + w, static_cast<int>(clip[0].x2), from.width - dx});
+  const int b = std::min({y + h, static_cast<int>(clip[0].y2), from.height - dy});
   if (l >= r || t >= b) return true;
-  if ((r - l) * (b - t) > kSmallCopyPixels) return false;
-  CopySmallBlock(*dst.surface, RECT{static_cast<LONG>(l), static_cast<LONG>(t), static_cast<LONG>(r),
-                                    static_cast<LONG>(b)},
-                 from, static_cast<int>(l + dx), static_cast<int>(t + dy));
+  if (static_cast<long long>(r - l) * (b - t) > kSmallCopyPixels) return false;
+  CopySmallBlock(*dst.surface, RECT{l, t, r, b}, from, l + dx, t + dy);
   return true;
 }
 
