@@ -1,4 +1,5 @@
-# hv_resources(<target> <rcfile>): compiles a resource script into <target>.
+# hv_resources(<target> <rcfile> [DEPENDS <file>...]): compiles a resource script into
+# <target>; DEPENDS names the files outside the script's directory that it includes.
 #
 # Windows: the script is one of the target's sources, compiled by the resource compiler into the
 # image's resource section.
@@ -16,10 +17,14 @@ endif()
 find_program(HV_WINDRES NAMES i686-w64-mingw32-windres windres)
 
 function(hv_resources target rcfile)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   get_filename_component(rcfile "${rcfile}" ABSOLUTE)
   get_filename_component(rcdir "${rcfile}" DIRECTORY)
   if(WIN32)
     target_sources(${target} PRIVATE "${rcfile}")
+    if(ARG_DEPENDS)
+      set_property(SOURCE "${rcfile}" APPEND PROPERTY OBJECT_DEPENDS ${ARG_DEPENDS})
+    endif()
     return()
   endif()
   if(NOT HV_WINDRES)
@@ -34,7 +39,7 @@ function(hv_resources target rcfile)
   add_custom_command(OUTPUT "${res}"
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${outdir}"
     COMMAND "${HV_WINDRES}" -O res -I "${rcdir}" -i "${rcfile}" -o "${res}"
-    DEPENDS ${inputs}
+    DEPENDS ${inputs} ${ARG_DEPENDS}
     WORKING_DIRECTORY "${rcdir}"
     COMMENT "Compiling resources ${rcname}.rc"
     VERBATIM)

@@ -5,6 +5,25 @@
 #ifndef HVCTRL32_H
 #define HVCTRL32_H
 
+/* ---- Version --------------------------------------------------------------------------- */
+/* The release, kept here and nowhere else: the build reads it for the DLL's version resource
+   (which includes this header), the CMake package and pkg-config. HVCTRL32_VERSION is one
+   number for comparisons, major x 10000 + minor x 100 + patch (10203 for 1.2.3);
+   HVCTRL32_VERSION_STRING is "1.2.3". */
+#define HVCTRL32_VERSION_MAJOR 1
+#define HVCTRL32_VERSION_MINOR 0
+#define HVCTRL32_VERSION_PATCH 0
+
+#define HVCTRL32_VERSION \
+    (HVCTRL32_VERSION_MAJOR * 10000 + HVCTRL32_VERSION_MINOR * 100 + HVCTRL32_VERSION_PATCH)
+#define HVCTRL32_STRINGIZE_(text) #text
+#define HVCTRL32_STRINGIZE(text) HVCTRL32_STRINGIZE_(text)
+#define HVCTRL32_VERSION_STRING \
+    HVCTRL32_STRINGIZE(HVCTRL32_VERSION_MAJOR.HVCTRL32_VERSION_MINOR.HVCTRL32_VERSION_PATCH)
+
+/* A resource compiler reads only the version. */
+#ifndef RC_INVOKED
+
 #include <windows.h>
 #include <stddef.h>
 
@@ -216,7 +235,9 @@ HBITMAP __cdecl CreateDisabledBitmap(HBITMAP hbmSource);
    arrives and are deleted with the window.
 
    Hover is tracked with mouse capture: the button captures the mouse while the cursor is over
-   it and releases it when the cursor leaves (a press keeps it until the release).
+   it and releases it when the cursor leaves (a press keeps it until the release). A press
+   whose release never comes, because another window took the capture or the button was shown
+   disabled, is over: the button goes idle (a latched one stays latched).
 
    Messages (all return 0 unless noted):
      BBM_SETIMAGES   lParam: BitmapButtonImage*; loads the picture three times (face,
@@ -231,8 +252,8 @@ HBITMAP __cdecl CreateDisabledBitmap(HBITMAP hbmSource);
                      (a button shown disabled included).
    A latched button stays latched through clicks that start on it before the cursor was seen
    over it; a press after the cursor entered it shows pressed and leaves it unlatched. Taking
-   the focus makes any button hot (a latched one, or one shown disabled, included); losing it
-   makes every button but a latched one idle.
+   the focus shows a button hot with its focus rectangle; a latched one stays latched and one
+   shown disabled stays disabled. Losing it makes a button idle, a latched one latched.
    Keyboard, with the focus: Space or Enter down shows pressed, up notifies and shows hot (a
    latched button keeps its look). A key up counts only after the button saw that key go down,
    so in a dialog, where the dialog manager takes Enter for its default button, Enter acts
@@ -359,7 +380,8 @@ HV_LAYOUT_CHECK(sizeof(CalendarDate) == 24, "CalendarDate is 24 bytes");
      SLN_RBUTTONDOWN   sent on a right press; wParam and lParam those of the WM_RBUTTONDOWN
      SLN_DBLCLK        sent on a left double click (after the click of the first press);
                        wParam and lParam those of the WM_LBUTTONDBLCLK
-   A header without columns sends nothing. */
+   A header without columns sends nothing. The notify window may destroy the header while it
+   handles any notification that is sent. */
 #define HV_SLIDER_CLASS "HVPSS_SLIDER"
 
 #define SLM_SETCOLUMNCOUNT (WM_USER + 4096)
@@ -412,7 +434,10 @@ UINT WINAPI RegisterHeader(HINSTANCE hInstance);
    light sans-serif one when the parent has none, at three quarters of the height of the gauge
    created or resized last; destroying any gauge deletes it and the texts fall back to the
    system font until a gauge is created or resized again. A gauge without a parent draws its
-   text in the system font. A client area less than 6 pixels high shows no blocks. */
+   text in the system font. A client area less than 6 pixels high shows no blocks.
+   The text's rectangle is the 20 pixels before the right margin; a wider text gets one as wide
+   as itself, over the gap after the bar, and where that is not enough the outline and the bar
+   end before it. Only a text wider than the whole client is cut, at its end. */
 #define HV_GASGAUGE_CLASS "HVGasGauge"
 
 #define GGM_SETPOS   (WM_USER + 0)
@@ -477,9 +502,9 @@ ATOM WINAPI RegisterGasGauge(HINSTANCE hInstance);
 
    HVStatusClass (window procedure _statusWndProc@16) answers, each before the default
    procedure, whose result it returns:
-     WM_CREATE          creates its two SText fields (identifier 1, the status text, laid over
-                        the bar; identifier 2, the count, kept 0 by 0); -1 when one cannot be
-                        created
+     WM_CREATE          creates its two SText fields (HV_STATUS_TEXT_ID, the status text, laid
+                        over the bar; HV_STATUS_COUNT_ID, the count, kept 0 by 0); -1 when one
+                        cannot be created
      WM_SIZE            lays the status field at (2, 1), 4 narrower and 2 lower than the bar,
                         and repaints the whole bar
      WM_PAINT           MsgTimer
@@ -500,6 +525,10 @@ ATOM WINAPI RegisterGasGauge(HINSTANCE hInstance);
 #define HV_STATUS_CLASS "HVStatusClass"
 #define HV_STEXT_CLASS  "SText"
 
+/* The child identifiers of the bar's two SText fields (GetDlgItem on the bar finds them). */
+#define HV_STATUS_TEXT_ID  1 /* the status text, laid over the bar */
+#define HV_STATUS_COUNT_ID 2 /* the count, kept 0 by 0 */
+
 /* Makes the bar's drawing objects (button highlight and shadow brushes of the moment, the font
    "Helv" of cell height 12, or the system font when that cannot be made), releasing any set that
    exists, and returns the bar height: 3/2 of the font's cell height (18 for 12). */
@@ -514,7 +543,9 @@ BOOL __cdecl statusDeleteTools(void);
    HVStatusClass); 1 at once for a nonzero previousInstance. */
 int __cdecl statusInit(HINSTANCE hInstance, int previousInstance);
 
-/* The height statusCreateTools measured. */
+/* The height statusCreateTools measured: 3/2 of the font's cell height, measured on the
+   screen (or a memory DC when no screen DC can be had; without either, the cell height the
+   font is asked for). Never 0 once the tools were made. */
 int __cdecl statusGetHeight(void);
 
 /* Format with the C runtime's printf rules (a text is cut at 254 characters) and make the
@@ -569,16 +600,23 @@ UINT __cdecl InitTimeDisplay(HINSTANCE hInstance);
    outside the control (brought by the capture) or the left button held hides the tip and
    re-arms the delay; when the display time runs out the tip is hidden and does not come back
    until such a message. Any timer of the control other than 1 counts as the display time.
-   The control's destruction hides a tip still shown and takes the hook away.
+   The control's destruction hides a tip still shown and takes the hook away. A tip window the
+   host destroys is let go of by the hook at the control's next message: the timers stop, a
+   capture the control holds is released, and the next CreateTip makes a tip again.
    The tip window's messages: TIP_SHOW with a nonzero wParam shows it near the screen point in
    lParam (x low, y high word), with 0 hides it; WM_NCHITTEST answers HTTRANSPARENT, so the
    mouse reaches what lies beneath. Its WM_CREATE refuses a null control, one whose class cannot
    be read or is HVtipclass itself, and an empty text.
-   Properties of a tipped control, under the integer atoms 10000 to 10004: the low and high
-   16 bits of its previous window procedure, the delay flag (0 or 1), the tip window, and the
-   time-out mark (1 once the display time hid the tip). */
+   Properties of a tipped control, under the integer atoms HV_TIPPROP_* (read them with
+   GetPropA(control, MAKEINTATOM(HV_TIPPROP_WINDOW)) and the like). */
 #define HV_TIP_CLASS "HVtipclass"
 #define TIP_SHOW     (WM_USER + 1024)
+
+#define HV_TIPPROP_PROCLOW  10000 /* the low 16 bits of the control's previous procedure */
+#define HV_TIPPROP_PROCHIGH 10001 /* its high 16 bits */
+#define HV_TIPPROP_DELAY    10002 /* 1 while the show delay runs or has run, else 0 */
+#define HV_TIPPROP_WINDOW   10003 /* the control's tip window */
+#define HV_TIPPROP_TIMEDOUT 10004 /* 1 once the display time hid the tip, else 0 */
 
 /* Registers HVtipclass for hInstance; 1 whatever the registration gave. */
 int __cdecl InitializeTips(HINSTANCE hInstance);
@@ -621,5 +659,7 @@ UINT __cdecl InitDips(HINSTANCE hInstance);
 #ifdef __cplusplus
 }
 #endif
+
+#endif /* RC_INVOKED */
 
 #endif

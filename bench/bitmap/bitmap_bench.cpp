@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -178,29 +179,67 @@ void BM_CreateDisabledBitmap(benchmark::State& state) {
 // The same picture in pixman: the shape's mask, the shadow as the shape united with itself
 // moved up and left, the highlight as the shape less that moved copy, painted on face. The
 // result image is made and freed each time, as the library's is.
+struct PixmanDisabled {
+  explicit PixmanDisabled(int size)
+      : size(size), source(size, PicturePixel), shape(size), shadow(size), highlight(size) {}
+  void Run();
+  int size;
+  PixmanImage source;
+  PixmanMask shape, shadow, highlight;
+};
+
 void BM_PixmanDisabledImage(benchmark::State& state) {
+  PixmanDisabled pixman(static_cast<int>(state.range(0)));
+  for (auto _ : state) pixman.Run();
+  Finish(state, pixman.size);
+}
+
+// CreateDisabledBitmap and the pixman work timed in turn within every iteration, so that both
+// see the same load on a shared machine; x_pixman is pixman's time over the library's (at 1 or
+// more the library is at least as fast).
+void BM_DisabledVsPixman(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   int size = static_cast<int>(state.range(0));
-  PixmanImage source(size, PicturePixel);
-  PixmanMask shape(size), shadow(size), highlight(size);
+  HBITMAP source = MakeBitmap(state, size, PicturePixel);
+  PixmanDisabled pixman(size);
+  Clock::duration gdiTime{}, pixmanTime{};
   for (auto _ : state) {
-    PixmanImage result(size);
-    TakeMask(source, shape, size, source.pixels[0], true);
-    pixman_image_composite32(PIXMAN_OP_SRC, shape.image, nullptr, shadow.image, 0, 0, 0, 0, 0, 0,
-                             size, size);
-    pixman_image_composite32(PIXMAN_OP_ADD, shape.image, nullptr, shadow.image, 1, 1, 0, 0, 0, 0,
-                             size - 1, size - 1);
-    pixman_image_composite32(PIXMAN_OP_SRC, shape.image, nullptr, highlight.image, 0, 0, 0, 0, 0, 0,
-                             size, size);
-    pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, shape.image, nullptr, highlight.image, 1, 1, 0,
-                             0, 0, 0, size - 1, size - 1);
-    pixman_color_t face = {0xC0C0, 0xC0C0, 0xC0C0, 0xFFFF};
-    pixman_box32_t all = {0, 0, size, size};
-    pixman_image_fill_boxes(PIXMAN_OP_SRC, result.image, &face, 1, &all);
-    PaintMask(result, shadow, size, kShadow);
-    PaintMask(result, highlight, size, kHighlight);
-    benchmark::DoNotOptimize(result.pixels.data());
+    auto t0 = Clock::now();
+    HBITMAP disabled = CreateDisabledBitmap(source);
+    benchmark::DoNotOptimize(disabled);
+    DeleteObject(disabled);
+    auto t1 = Clock::now();
+    pixman.Run();
+    auto t2 = Clock::now();
+    gdiTime += t1 - t0;
+    pixmanTime += t2 - t1;
   }
+  DeleteObject(source);
+  double g = std::chrono::duration<double>(gdiTime).count();
+  double p = std::chrono::duration<double>(pixmanTime).count();
+  state.counters["x_pixman"] = g > 0 ? p / g : 0;
+  state.counters["gdi_ms"] = benchmark::Counter(g * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["pixman_ms"] = benchmark::Counter(p * 1e3, benchmark::Counter::kAvgIterations);
   Finish(state, size);
+}
+
+void PixmanDisabled::Run() {
+  PixmanImage result(size);
+  TakeMask(source, shape, size, source.pixels[0], true);
+  pixman_image_composite32(PIXMAN_OP_SRC, shape.image, nullptr, shadow.image, 0, 0, 0, 0, 0, 0,
+                           size, size);
+  pixman_image_composite32(PIXMAN_OP_ADD, shape.image, nullptr, shadow.image, 1, 1, 0, 0, 0, 0,
+                           size - 1, size - 1);
+  pixman_image_composite32(PIXMAN_OP_SRC, shape.image, nullptr, highlight.image, 0, 0, 0, 0, 0, 0,
+                           size, size);
+  pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, shape.image, nullptr, highlight.image, 1, 1, 0,
+                           0, 0, 0, size - 1, size - 1);
+  pixman_color_t face = {0xC0C0, 0xC0C0, 0xC0C0, 0xFFFF};
+  pixman_box32_t all = {0, 0, size, size};
+  pixman_image_fill_boxes(PIXMAN_OP_SRC, result.image, &face, 1, &all);
+  PaintMask(result, shadow, size, kShadow);
+  PaintMask(result, highlight, size, kHighlight);
+  benchmark::DoNotOptimize(result.pixels.data());
 }
 
 BENCHMARK(BM_ChangeBitmapColor)->Arg(512)->Arg(4096)->Unit(benchmark::kMillisecond);
@@ -209,5 +248,12 @@ BENCHMARK(BM_SwapBitmapColors)->Arg(512)->Arg(4096)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_PixmanSwapColors)->Arg(512)->Arg(4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateDisabledBitmap)->Arg(4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanDisabledImage)->Arg(4096)->Unit(benchmark::kMillisecond);
+// Paired runs, repeated: the median of each counter is the figure.
+BENCHMARK(BM_DisabledVsPixman)
+    ->Arg(512)
+    ->Arg(4096)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
 
 }  // namespace

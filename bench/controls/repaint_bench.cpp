@@ -132,14 +132,15 @@ void Button(benchmark::State& state, bool latched) {
 void ButtonIdle(benchmark::State& state) { Button(state, false); }
 void ButtonLatched(benchmark::State& state) { Button(state, true); }
 
-BENCHMARK(Bumps)->Name("Repaint/bumps_240x52")->UseManualTime();
-BENCHMARK(Dips)->Name("Repaint/dips_240x52")->UseManualTime();
-BENCHMARK(Calendar)->Name("Repaint/calendar_200x160")->UseManualTime();
-BENCHMARK(Gauge)->Name("Repaint/gauge_220x20")->UseManualTime();
-BENCHMARK(Status)->Name("Repaint/status_320x18")->UseManualTime();
-BENCHMARK(TimeDisplay)->Name("Repaint/timedisplay_260x64")->UseManualTime();
-BENCHMARK(ButtonIdle)->Name("Repaint/button_idle_40x28")->UseManualTime();
-BENCHMARK(ButtonLatched)->Name("Repaint/button_latched_40x28")->UseManualTime();
-BENCHMARK(CheckBox)->Name("Repaint/check_box_90x18")->UseManualTime();
+// Repeated: the median of x_copy is each control's figure.
+BENCHMARK(Bumps)->Name("Repaint/bumps_240x52")->UseManualTime()->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(Dips)->Name("Repaint/dips_240x52")->UseManualTime()->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(Calendar)->Name("Repaint/calendar_200x160")->UseManualTime()->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(Gauge)->Name("Repaint/gauge_220x20")->UseManualTime()->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(Status)->Name("Repaint/status_320x18")->UseManualTime()->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(TimeDisplay)->Name("Repaint/timedisplay_260x64")->UseManualTime()->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(ButtonIdle)->Name("Repaint/button_idle_40x28")->UseManualTime()->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(ButtonLatched)->Name("Repaint/button_latched_40x28")->UseManualTime()->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(CheckBox)->Name("Repaint/check_box_90x18")->UseManualTime()->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }  // namespace

@@ -69,7 +69,11 @@ void SliderDragStep(benchmark::State& state) {
   ctlbench::Pump();
 }
 
-BENCHMARK(SliderRepaint)->Name("Repaint/slider_360x20")->UseManualTime();
+BENCHMARK(SliderRepaint)
+    ->Name("Repaint/slider_360x20")
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
 BENCHMARK(SliderDragStep)->Name("DragStep/slider_360x20")->UseManualTime();
 
 }  // namespace

@@ -107,10 +107,12 @@ void PatCopyPartVsPixmanFill(benchmark::State& state) {
   DeleteObject(brush);
 }
 
-#define SERIES ->Arg(16)->Arg(64)->Arg(512)->Arg(4096)
+// Each pairing is repeated and its counters' medians are the figures.
+#define SERIES ->Arg(16)->Arg(64)->Arg(512)->Arg(4096)->Repetitions(5)->DisplayAggregatesOnly(true)
+#define PART_SERIES ->Arg(16)->Arg(64)->Arg(512)->Repetitions(5)->DisplayAggregatesOnly(true)
 BENCHMARK(SrcCopyVsPixmanBlt) SERIES;
 BENCHMARK(PatCopyVsPixmanFill) SERIES;
-BENCHMARK(SrcCopyPartVsPixmanBlt)->Arg(16)->Arg(64)->Arg(512);
-BENCHMARK(PatCopyPartVsPixmanFill)->Arg(16)->Arg(64)->Arg(512);
+BENCHMARK(SrcCopyPartVsPixmanBlt) PART_SERIES;
+BENCHMARK(PatCopyPartVsPixmanFill) PART_SERIES;
 
 }  // namespace

@@ -6,8 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../support/registry_file.h"
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -50,6 +53,19 @@ void BM_ReadString(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ReadString);
+
+// A read in a settled file of 10,000 values: the store only makes sure that the file is still
+// the version it holds.
+void BM_ReadSettled(benchmark::State& state) {
+  hvbench::RegistryFile file(kSection, state.range(0));
+  char value[256];
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        HvGetPrivateProfileString(kSection, "Value005000", "", value, sizeof value, nullptr));
+  if (std::strcmp(value, "setting number 5000") != 0) state.SkipWithError("read the wrong value");
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReadSettled)->Arg(10000);
 
 void BM_ReadMissingString(benchmark::State& state) {
   RegistryFile registry;

@@ -8,14 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include "../support/growth_reporter.h"
+#include "../support/registry_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -23,49 +21,7 @@ namespace {
 
 const char kKey[] = "Software\\Bench\\Settings";
 
-// A registry file of its own, in a fresh temporary directory, with N values in one key.
-class BenchFile {
- public:
-  explicit BenchFile(long values) {
-    char pattern[] = "/tmp/hv_registry_bench_XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    dir_ = pattern;
-    path_ = dir_ + "/user.reg";
-    std::string text = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Bench\\Settings]\r\n";
-    char line[96];
-    for (long i = 0; i < values; ++i) {
-      std::snprintf(line, sizeof line, "\"Value%06ld\"=\"setting number %ld\"\r\n", i, i);
-      text += line;
-    }
-    // The line that ends every file the store writes: a file without it reads as cut short.
-    text += "\r\n; end of the file\r\n";
-    std::ofstream(path_, std::ios::binary) << text;
-    Settle();
-    StandinSetRegistryFile(path_.c_str());
-  }
-  ~BenchFile() {
-    StandinSetRegistryFile(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  BenchFile(const BenchFile&) = delete;
-  BenchFile& operator=(const BenchFile&) = delete;
-
-  // Dates the file back, as a file that nobody has touched for a while: the store then trusts
-  // its identity instead of reading it again.
-  void Settle() const {
-    struct timespec times[2];
-    clock_gettime(CLOCK_REALTIME, &times[0]);
-    times[0].tv_sec -= 60;
-    times[1] = times[0];
-    utimensat(AT_FDCWD, path_.c_str(), times, 0);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string dir_;
-  std::string path_;
-};
+using BenchFile = hvbench::RegistryFile;
 
 HKEY OpenBenchKey() {
   HKEY key = nullptr;
@@ -85,7 +41,7 @@ long long BytesWritten() {
 }
 
 void BM_LoadFile(benchmark::State& state) {
-  BenchFile file(state.range(0));
+  BenchFile file(kKey, state.range(0));
   for (auto _ : state) {
     // Forgetting the cache makes the next call read and parse the whole file.
     StandinSetRegistryFile(file.path().c_str());
@@ -97,7 +53,7 @@ void BM_LoadFile(benchmark::State& state) {
 BENCHMARK(BM_LoadFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_LookUpSettled(benchmark::State& state) {
-  BenchFile file(state.range(0));
+  BenchFile file(kKey, state.range(0));
   HKEY key = OpenBenchKey();
   char name[32];
   std::snprintf(name, sizeof name, "Value%06ld", static_cast<long>(state.range(0) / 2));
@@ -118,7 +74,7 @@ BENCHMARK(BM_LookUpSettled)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_WriteValue(benchmark::State& state) {
-  BenchFile file(state.range(0));
+  BenchFile file(kKey, state.range(0));
   HKEY key = OpenBenchKey();
   DWORD n = 0;
   const long long before = BytesWritten();

@@ -6,6 +6,7 @@
 #include "hvctrl32.h"
 #include "gallery.h"
 #include "gallery_resources.h"
+#include "record.h"
 
 #define GALLERY_CLASS        "HVGalleryMain"
 #define GALLERY_MARGIN       12
@@ -48,81 +49,6 @@ void GalleryAtEnd(BOOL (*finish)(HWND hwndMain))
 {
     if (g_gallery.finisherCount < GALLERY_MAX_FINISHERS)
         g_gallery.finishers[g_gallery.finisherCount++] = finish;
-}
-
-#define GALLERY_MAX_TEXT        4096
-#define GALLERY_MAX_NOTED_SHOTS 64
-
-// What a scripted run records: a host-wide log, like the gallery's other state.
-static struct {
-    RECT text[GALLERY_MAX_TEXT];
-    int textCount;
-    struct {
-        char name[32];
-        RECT screen;
-        RECT client;
-    } shots[GALLERY_MAX_NOTED_SHOTS];
-    int shotCount;
-} g_record;
-
-void GalleryNoteText(HDC hdc, const RECT *cells)
-{
-    if (g_record.textCount >= GALLERY_MAX_TEXT || cells->right <= cells->left)
-        return;
-    POINT corners[2] = { { cells->left, cells->top }, { cells->right, cells->bottom } };
-    LPtoDP(hdc, corners, 2);
-    POINT origin = { 0, 0 };
-    GetDCOrgEx(hdc, &origin);
-    // A DC that is not the screen's (a memory DC) puts nothing on the screen.
-    if (GetObjectType(hdc) == OBJ_MEMDC)
-        return;
-    RECT *r = &g_record.text[g_record.textCount++];
-    SetRect(r, origin.x + corners[0].x, origin.y + corners[0].y, origin.x + corners[1].x,
-            origin.y + corners[1].y);
-}
-
-void GalleryNoteShot(LPCSTR name, HWND hwnd)
-{
-    if (g_record.shotCount >= GALLERY_MAX_NOTED_SHOTS)
-        return;
-    lstrcpynA(g_record.shots[g_record.shotCount].name, name, 32);
-    GetWindowRect(hwnd, &g_record.shots[g_record.shotCount].screen);
-    RECT *client = &g_record.shots[g_record.shotCount].client;
-    GetClientRect(hwnd, client);
-    MapWindowPoints(hwnd, NULL, (POINT *)client, 2);
-    g_record.shotCount++;
-}
-
-BOOL GalleryWriteRecords(LPCSTR folder, BOOL ok)
-{
-    char path[MAX_PATH];
-    wsprintfA(path, "%s/shots.txt", folder);
-    FILE *shots = fopen(path, "w");
-    wsprintfA(path, "%s/text.txt", folder);
-    FILE *text = fopen(path, "w");
-    wsprintfA(path, "%s/status.txt", folder);
-    FILE *status = fopen(path, "w");
-    BOOL written = shots != NULL && text != NULL && status != NULL;
-    for (int i = 0; shots != NULL && i < g_record.shotCount; i++) {
-        const RECT *r = &g_record.shots[i].screen, *c = &g_record.shots[i].client;
-        fprintf(shots, "%s %ld %ld %ld %ld %ld %ld %ld %ld\n", g_record.shots[i].name,
-                (long)r->left, (long)r->top, (long)r->right, (long)r->bottom, (long)c->left,
-                (long)c->top, (long)c->right, (long)c->bottom);
-    }
-    for (int i = 0; text != NULL && i < g_record.textCount; i++) {
-        const RECT *r = &g_record.text[i];
-        fprintf(text, "%ld %ld %ld %ld\n", (long)r->left, (long)r->top, (long)r->right,
-                (long)r->bottom);
-    }
-    if (status != NULL)
-        fprintf(status, "%s\n", ok ? "ok" : "failed");
-    if (shots != NULL)
-        fclose(shots);
-    if (text != NULL)
-        fclose(text);
-    if (status != NULL)
-        fclose(status);
-    return written;
 }
 
 void GalleryAddShot(LPCSTR name, HWND hwnd)
@@ -342,6 +268,11 @@ BOOL GalleryRunScripts(HWND hwndMain)
         }
     }
     return ok;
+}
+
+void GalleryPump(void)
+{
+    RecordPump();
 }
 
 void GalleryMouseAt(int x, int y, DWORD buttons)

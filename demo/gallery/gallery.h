@@ -53,21 +53,8 @@ void GalleryLog(HWND hwndMain, LPCSTR text);
 LPCSTR GalleryLastLog(HWND hwndMain);
 
 // Writes a picture of `hwnd` as it is now, as <name>.png, for a look that later input would
-// change; provided by each platform's file (the interactive run writes no pictures).
+// change (demo/record); the interactive run writes no pictures.
 BOOL GallerySaveShot(LPCSTR name, HWND hwnd);
-
-// What a scripted run records beside its pictures, so that the pictures of two platforms can
-// be compared region by region: where each picture was taken (screen coordinates) and every
-// rectangle of text painted on the screen, however the text got there.
-// Notes a run of text: `cells` in the logical coordinates of `hdc`.
-void GalleryNoteText(HDC hdc, const RECT *cells);
-// Notes a picture named `name` of the window `hwnd` as it is now.
-void GalleryNoteShot(LPCSTR name, HWND hwnd);
-// Writes <folder>/shots.txt ("name left top right bottom" of the window, then the same of its
-// client area, a line) and <folder>/text.txt ("left top right bottom" a line, screen
-// coordinates), then <folder>/status.txt holding "ok" or "failed" after `ok`; FALSE when a
-// file cannot be written.
-BOOL GalleryWriteRecords(LPCSTR folder, BOOL ok);
 
 // Modeless dialogs of the scenes: their keys go to the dialog manager first in the
 // interactive run's message loop. GalleryDialogMessage is TRUE when a dialog took the message.
@@ -75,7 +62,7 @@ BOOL GalleryWriteRecords(LPCSTR folder, BOOL ok);
 void GalleryAddDialog(HWND hwndDialog);
 BOOL GalleryDialogMessage(MSG *msg);
 
-// Delivers whatever is pending, paint included; provided by each platform's file.
+// Delivers whatever is pending, paint included.
 void GalleryPump(void);
 
 // Clicks the left mouse button at a point in the client area of `hwnd`, through the system's

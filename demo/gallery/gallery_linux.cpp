@@ -4,23 +4,14 @@
 
 #include <limits.h>
 #include <stdio.h>
-#include <string.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "gallery.h"
-
-void GalleryPump(void)
-{
-    StandinPump();
-}
+#include "record.h"
 
 namespace {
-
-std::string g_folder;  // where the pictures go
-int g_written;         // how many pictures went there
 
 // Next to the executable unless the command line names another folder.
 std::string OutputFolder(int argc, char **argv)
@@ -40,31 +31,17 @@ std::string OutputFolder(int argc, char **argv)
 
 BOOL GallerySaveShot(LPCSTR name, HWND hwnd)
 {
-    GalleryPump();
-    std::string path = g_folder + "/" + name + ".png";
-    GalleryNoteShot(name, hwnd);
-    if (StandinSaveWindowPng(hwnd, path.c_str())) {
-        g_written++;
-        return TRUE;
-    }
-    fprintf(stderr, "gallery: %s cannot be written\n", path.c_str());
-    return FALSE;
+    return RecordShot(name, hwnd);
 }
 
 int main(int argc, char **argv)
 {
-    // Tuesday, 17 March 1998, 09:41: whatever shows a date or a time shows this one.
+    // Tuesday, 17 March 1998, 09:41: whatever shows a date or a time shows this one. The
+    // gallery is made for a 1280 x 1024 screen, more than the stand-in's default.
     SYSTEMTIME moment = { 1998, 3, 2, 17, 9, 41, 0, 0 };
-    StandinUseVirtualTime(&moment);
-
     std::string folder = OutputFolder(argc, argv);
-    mkdir(folder.c_str(), 0755);
-    g_folder = folder;
-
-    // Pictures are read from the screen, and a window is never made larger than the screen:
-    // the gallery is made for a 1280 x 1024 one, more than the default 1024 x 768.
-    StandinSetScreenSize(1280, 1024);
-    StandinSetTextHook(GalleryNoteText);
+    if (!RecordBegin(folder.c_str(), &moment, 1280, 1024))
+        return 1;
     HWND hwnd = GalleryCreate(GetModuleHandleA(NULL));
     if (hwnd == NULL)
         return 1;
@@ -79,10 +56,9 @@ int main(int argc, char **argv)
         if (!GallerySaveShot(shot->name, shot->hwnd))
             ok = FALSE;
     }
-    StandinSetTextHook(NULL);
-    if (!GalleryWriteRecords(folder.c_str(), ok))
+    if (!RecordEnd(ok))
         ok = FALSE;
-    printf("gallery: %d pictures in %s\n", g_written, folder.c_str());
+    printf("gallery: %d pictures in %s\n", RecordShotCount(), folder.c_str());
 
     // Closing the window ends the host's message loop, as it would for a user.
     DestroyWindow(hwnd);

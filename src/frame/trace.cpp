@@ -9,15 +9,17 @@
 
 void TraceFailure(LPCSTR format, ...)
 {
+    // Zeroed, so that what the formatter leaves ends inside the buffer whatever it does at its
+    // limit.
     CHAR line[TRACE_LINE_SIZE];
+    ZeroMemory(line, sizeof line);
     lstrcpyA(line, TRACE_PREFIX);
     va_list args;
     va_start(args, format);
-    int length = lstrlenA(line);
-    int written = wvsprintfA(line + length, format, args);
-    if (written > 0)
-        length += written;
+    // What was written is measured, not taken from the result, which at the limit is not the
+    // same on every system.
+    wvsprintfA(line + lstrlenA(line), format, args);
     va_end(args);
-    lstrcpyA(line + length, "\n");
+    lstrcpyA(line + lstrlenA(line), "\n");
     OutputDebugStringA(line);
 }

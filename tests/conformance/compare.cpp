@@ -74,8 +74,10 @@ bool ReadKnown(const char* path, std::vector<Entry>* entries)
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         std::string text = Trimmed(line);
-        // "gallery." entries belong to the gallery's comparison (gallery_compare.cpp).
-        if (text.empty() || text[0] == '#' || text.rfind("gallery.", 0) == 0)
+        // "gallery." and "sample." entries belong to the comparisons of pictures
+        // (gallery_compare.cpp).
+        if (text.empty() || text[0] == '#' || text.rfind("gallery.", 0) == 0 ||
+            text.rfind("sample.", 0) == 0)
             continue;
         size_t colon = text.find(": ");
         Entry entry;

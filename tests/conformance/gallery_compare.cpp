@@ -1,13 +1,14 @@
 // Compares the gallery's pictures from the stand-in (PNG) with those from Wine (BMP), region
 // by region:
 //
-//   hv_gallery_compare KNOWN STANDIN_DIR WINE_DIR
+//   hv_gallery_compare KNOWN STANDIN_DIR WINE_DIR [PROGRAM]
 //
+// PROGRAM (default "gallery") names the run in KNOWN's ids; the sample host's is "sample".
 // Each folder holds the pictures, shots.txt (where each was taken) and text.txt (every
 // rectangle of text painted, in screen coordinates). A pixel lies in a text region when a
 // text rectangle of either run covers it (grown by one pixel for glyphs that overhang their
 // cells). Outside text the pictures must match exactly; inside, the differing pixels are
-// reported. A picture whose non-text pixels differ fails unless KNOWN lists "gallery.<name>"
+// reported. A picture whose non-text pixels differ fails unless KNOWN lists "PROGRAM.<name>"
 // (same format as the conformance program's known differences); an entry whose reason says
 // "at most N differing pixels" lets no more than N differ, so that a new difference in the same
 // region is not hidden behind the one listed. Evidence goes into
@@ -144,7 +145,7 @@ struct KnownRegion {
     long limit = -1;
 };
 
-std::map<std::string, KnownRegion> ReadKnown(const char* path)
+std::map<std::string, KnownRegion> ReadKnown(const char* path, const std::string& program)
 {
     static const std::string kBound = "at most ";
     std::map<std::string, KnownRegion> known;
@@ -152,7 +153,7 @@ std::map<std::string, KnownRegion> ReadKnown(const char* path)
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         size_t colon = line.find(": ");
-        if (line.rfind("gallery.", 0) != 0 || colon == std::string::npos)
+        if (line.rfind(program + ".", 0) != 0 || colon == std::string::npos)
             continue;
         KnownRegion region;
         region.line = number;
@@ -187,28 +188,29 @@ void MarkText(std::vector<char>* mask, int width, int height, const std::vector<
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::cerr << "usage: " << argv[0] << " KNOWN STANDIN_DIR WINE_DIR\n";
+    if (argc != 4 && argc != 5) {
+        std::cerr << "usage: " << argv[0] << " KNOWN STANDIN_DIR WINE_DIR [PROGRAM]\n";
         return 2;
     }
     std::string standinDir = argv[2], wineDir = argv[3];
-    std::map<std::string, KnownRegion> known = ReadKnown(argv[1]);
+    std::string program = argc == 5 ? argv[4] : "gallery";
+    std::map<std::string, KnownRegion> known = ReadKnown(argv[1], program);
     std::map<std::string, Shot> standinShots = ReadShots(standinDir),
                                 wineShots = ReadShots(wineDir);
     std::vector<Rect> standinText = ReadText(standinDir), wineText = ReadText(wineDir);
     int failures = 0;
     if (standinShots.empty()) {
-        std::cout << "gallery: the stand-in's run recorded no pictures\n";
+        std::cout << program << ": the stand-in's run recorded no pictures\n";
         return 1;
     }
     // A run whose script failed (or whose window did not fit the screen) has pictures of
     // something other than the scenario.
     std::string standinStatus = ReadStatus(standinDir), wineStatus = ReadStatus(wineDir);
-    std::cout << "gallery: stand-in run " << standinStatus << ", Wine run " << wineStatus << "\n";
+    std::cout << program << ": stand-in run " << standinStatus << ", Wine run " << wineStatus << "\n";
     failures += (standinStatus != "ok") + (wineStatus != "ok");
     std::map<std::string, bool> used;
     for (const auto& [name, standinShot] : standinShots) {
-        std::string id = "gallery." + name;
+        std::string id = program + "." + name;
         Picture a, b;
         auto wineShot = wineShots.find(name);
         if (!ReadPng(standinDir + "/" + name + ".png", &a) || wineShot == wineShots.end() ||
@@ -229,8 +231,8 @@ int main(int argc, char** argv)
         std::vector<char> mask(a.pixels.size(), 0);
         MarkText(&mask, a.width, a.height, standinText, standinShot.window);
         MarkText(&mask, a.width, a.height, wineText, wineShot->second.window);
-        // The frame (caption, borders) is its own region, "gallery.<name>.frame"; the client area
-        // is "gallery.<name>".
+        // The frame (caption, borders) is its own region, "PROGRAM.<name>.frame"; the client area
+        // is "PROGRAM.<name>".
         const Rect& c = standinShot.client;
         Rect client = { c.left - standinShot.window.left, c.top - standinShot.window.top,
                         c.right - standinShot.window.left, c.bottom - standinShot.window.top };
@@ -296,6 +298,6 @@ int main(int argc, char** argv)
                       << " no longer differs outside text\n";
             ++failures;
         }
-    std::cout << "gallery: " << standinShots.size() << " pictures, " << failures << " failures\n";
+    std::cout << program << ": " << standinShots.size() << " pictures, " << failures << " failures\n";
     return failures ? 1 : 0;
 }

@@ -205,8 +205,8 @@ TEST_F(ExportsTest, import_library_and_def_carry_the_conventions) {
     exportNames.insert(e.name);
   EXPECT_EQ(importNames, exportNames);
 
-  ASSERT_TRUE(Exists(HV_DEF)) << HV_DEF;
-  std::ifstream def(HV_DEF);
+  ASSERT_TRUE(Exists(HV_GNU_DEF)) << HV_GNU_DEF;
+  std::ifstream def(HV_GNU_DEF);
   std::stringstream content;
   content << def.rdbuf();
   for (const Export& e : list) {
@@ -266,6 +266,92 @@ TEST_F(ExportsTest, so_functions_return_as_their_convention_says) {
   // Some functions end in a jump to another; if none returned at all, the disassembly was
   // not read.
   EXPECT_GT(seen, 0u);
+}
+
+// The name a linker puts in a program's import table for a short import object: its symbol,
+// read through the object's name type (PE format, "Import Name Type"): as it stands, without
+// its prefix (?, @ or _), or without the prefix and from the first @ on.
+std::string ImportName(const std::string& symbol, const std::string& nameType) {
+  if (nameType == "name")
+    return symbol;
+  if (nameType != "noprefix" && nameType != "undecorate")
+    return "(" + nameType + ")";
+  std::string name = symbol;
+  if (!name.empty() && (name[0] == '?' || name[0] == '@' || name[0] == '_'))
+    name.erase(0, 1);
+  return nameType == "undecorate" ? name.substr(0, name.find('@')) : name;
+}
+
+// The common-format import library: one import object per listed name, under the symbol a
+// caller's compiler makes (_Name@N for stdcall, _Name for cdecl), importing the exported name.
+TEST_F(ExportsTest, coff_import_library_imports_every_name_as_exported) {
+  ASSERT_TRUE(Exists(HV_COFF_IMPLIB)) << HV_COFF_IMPLIB;
+  std::istringstream dump(RunTool(std::string(HV_LLVM_READOBJ) + " " + HV_COFF_IMPLIB));
+  static const std::regex nameTypeRow("^Name type: (\\S+)$");
+  static const std::regex symbolRow("^Symbol: (\\S+)$");
+  std::map<std::string, std::string> imports;  // symbol -> imported name
+  std::string nameType;
+  for (std::string line; std::getline(dump, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, nameTypeRow)) {
+      nameType = m[1].str();
+    } else if (std::regex_match(line, m, symbolRow) && !nameType.empty() &&
+               m[1].str().rfind("__imp_", 0) != 0) {
+      EXPECT_TRUE(imports.emplace(m[1].str(), ImportName(m[1].str(), nameType)).second)
+          << m[1].str() << " is imported twice";
+    }
+  }
+  std::map<std::string, std::string> expected;
+  for (const Export& e : list)
+    expected["_" + Plain(e.name) + (e.stdcall ? "@" + std::to_string(e.bytes) : "")] = e.name;
+  EXPECT_EQ(imports, expected);
+}
+
+// The common-syntax .def: "LIBRARY HVCTRL32.dll", then one entry a name in the list's order,
+// with no decoration but that of the names the DLL exports decorated, and "Alias=Function".
+TEST_F(ExportsTest, common_def_lists_every_name_in_the_common_syntax) {
+  ASSERT_TRUE(Exists(HV_DEF)) << HV_DEF;
+  std::ifstream def(HV_DEF);
+  std::stringstream content;
+  content << def.rdbuf();
+  std::string expected = "LIBRARY HVCTRL32.dll\nEXPORTS\n";
+  for (const Export& e : list)
+    expected += "  " + e.name + (e.alias.empty() ? "" : "=" + Plain(e.alias)) + "\n";
+  EXPECT_EQ(content.str(), expected);
+}
+
+// A host of another toolchain: an object that calls every function through the public header,
+// linked by the LLVM linker against HVCTRL32.lib alone. Its import table must name exactly the
+// DLL's exports, so every decorated reference resolved to the right name.
+TEST_F(ExportsTest, lld_link_resolves_every_name_of_the_header) {
+  ASSERT_TRUE(Exists(HV_COFF_IMPLIB)) << HV_COFF_IMPLIB;
+  std::string dir = HV_SCRATCH;
+  RunTool("mkdir -p " + dir);
+  std::string object = dir + "/header_use.obj", program = dir + "/header_use.exe";
+  RunTool(std::string(HV_MINGW_GCC) + " -O1 -I" + HV_INCLUDE + " -c " + HV_HEADER_USE +
+          " -o " + object);
+  std::string user32 = RunTool(std::string(HV_MINGW_GCC) + " -print-file-name=libuser32.a");
+  user32.erase(user32.find_last_not_of("\n") + 1);
+  // MinGW's objects carry no safe exception handler table, which lld-link asks of x86 images.
+  RunTool(std::string(HV_LLD_LINK) + " /nologo /entry:HeaderUse /subsystem:console" +
+          " /nodefaultlib /safeseh:no /machine:x86 /out:" + program + " " + object + " " +
+          HV_COFF_IMPLIB + " " + user32);
+  std::istringstream dump(RunTool(std::string(HV_LLVM_READOBJ) + " --coff-imports " + program));
+  static const std::regex dllRow("^\\s*Name: (\\S+)$");
+  static const std::regex symbolRow("^\\s*Symbol: (\\S+) \\([0-9]+\\)$");
+  std::set<std::string> imported;
+  std::string dll;
+  for (std::string line; std::getline(dump, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, dllRow))
+      dll = m[1].str();
+    else if (dll == "HVCTRL32.dll" && std::regex_match(line, m, symbolRow))
+      imported.insert(m[1].str());
+  }
+  std::set<std::string> expected;
+  for (const Export& e : list)
+    expected.insert(e.name);
+  EXPECT_EQ(imported, expected);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <hvctrl32.h>
 #include <standin.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -48,6 +49,30 @@ class Reference : public hvtest::Canvas {
   if (hvtest::CountOtherThan(reference, GetSysColor(COLOR_BTNFACE), area) == 0)
     return ::testing::AssertionFailure() << "the reference text has no ink";
   return hvtest::ScreenMatchesCanvas(screenX, screenY, reference, area);
+}
+
+// The width of `text` in `font` (null: a fresh DC's own), as the gauge measures it.
+int TextWidth(const char* text, HFONT font) {
+  hvtest::Canvas canvas(1, 1);
+  HGDIOBJ oldFont = font ? SelectObject(canvas.dc(), font) : nullptr;
+  SIZE size{};
+  GetTextExtentPoint32A(canvas.dc(), text, lstrlenA(text), &size);
+  if (oldFont) SelectObject(canvas.dc(), oldFont);
+  return size.cx;
+}
+
+// The text rectangle of a width x height gauge for a text `textWidth` wide: 20 pixels at the
+// right end, grown to the left to the text's width when it is wider, never past the margin.
+RECT TextBox(int width, int height, int textWidth) {
+  int wide = textWidth > 20 ? textWidth : 20;
+  int left = width - 2 - wide;
+  return RECT{left > 2 ? left : 2, 2, width - 2, height - 2};
+}
+
+// The part of a gauge that holds its text: from the outline's end (30 from the right) or from
+// the text, whichever is further left.
+RECT TextArea(const RECT& box, int width, int height) {
+  return RECT{box.left < width - 30 ? box.left : width - 30, 0, width, height};
 }
 
 // The font the gauge makes when its parent has none: light sans-serif at this height.
@@ -99,8 +124,6 @@ class GaugeTest : public hvtest::DesktopTest {
 
   static constexpr int kLeft = 40, kTop = 30, kGaugeX = 10, kGaugeY = 10;
   static constexpr int kX = kLeft + kGaugeX, kY = kTop + kGaugeY;  // the gauge on the screen
-  // The text rectangle of a 200 x 20 gauge.
-  static constexpr RECT kTextBox = {178, 2, 198, 18};
   hvtest::Legend legend;
   HINSTANCE module = nullptr;
   HWND parent = nullptr;
@@ -207,12 +230,17 @@ TEST_F(GaugeTest, changes_ask_for_a_paint_except_the_flags) {
 }
 
 // 200 x 20 at 50%: the bar runs from (2, 2) to (168, 18), blocks are 10 wide and 2 apart from
-// x = 4, and a fill of 83 pixels fills the 7 blocks that begin at or before offset 83.
+// x = 4, and a fill of 83 pixels fills the 7 blocks that begin at or before offset 83. The
+// text, wider than 20 pixels in its 15-pixel font, reaches into the gap after the outline.
 TEST_F(GaugeTest, outline_and_blocks_at_half) {
   HWND gauge = Gauge();
   Send(gauge, GGM_SETPOS, 50);
   StandinPump();
-  const std::string top(170, 'S'), bottom(170, 'H'), rest(8, 'F');
+  HFONT font = FallbackFont(15);
+  const RECT box = TextBox(200, 20, TextWidth("50%", font));
+  DeleteObject(font);
+  ASSERT_GE(box.left, 170);
+  const std::string top(170, 'S'), bottom(170, 'H'), rest(box.left - 170, 'F');
   const std::string margin = "S" + std::string(168, 'F') + "H";
   std::string bar = "SFFF";
   for (int k = 0; k < 7; ++k) bar += std::string(10, 'I') + "FF";
@@ -233,14 +261,18 @@ TEST_F(GaugeTest, outline_and_blocks_at_half) {
   DestroyWindow(gauge);
 }
 
-// At 100% the last block, begun at offset 158, is cut at the bar's right edge (x = 168); the
-// outline ends at x = 169 and the columns up to the text are the erased background.
+// At 100% the last block of a 200 x 12 gauge (5 wide, 7 apart), begun at offset 163, is cut
+// at the bar's right edge (x = 168); the outline ends at x = 169 and the columns up to the text
+// ("100%" fits its 20 pixels at this height) are the erased background.
 TEST_F(GaugeTest, full_gauge_cuts_the_last_block) {
-  HWND gauge = Gauge();
+  HWND gauge = Gauge(200, 12);
   Send(gauge, GGM_SETPOS, 100);
   StandinPump();
+  HFONT font = FallbackFont(9);
+  ASSERT_LE(TextWidth("100%", font), 20);
+  DeleteObject(font);
   hvtest::Picture picture = {"SSSSSSSSSSSSSSSSSSSSSSSSFFFFFFFF", "FFFFFFFFFFFFFFFFFFFFFFFHFFFFFFFF"};
-  for (int row = 2; row < 18; ++row) picture.push_back("FFIIIIIIIIIIFFIIIIIIIIFHFFFFFFFF");
+  for (int row = 2; row < 10; ++row) picture.push_back("IIIFFIIIIIFFIIIIIFFIIIFHFFFFFFFF");
   picture.push_back("FFFFFFFFFFFFFFFFFFFFFFFHFFFFFFFF");
   picture.push_back("HHHHHHHHHHHHHHHHHHHHHHHHFFFFFFFF");
   EXPECT_TRUE(hvtest::PictureMatches(nullptr, kX + 146, kY, legend, picture));
@@ -258,7 +290,7 @@ TEST_F(GaugeTest, percentage_texts) {
       {100, 50, "50%"},
       {150, 80, "53%"},
       {0, 0, "0%"},
-      {100, 100, "100%"},  // wider than its rectangle: cut at the left
+      {100, 100, "100%"},  // wider than 20 pixels: its rectangle grows to the left
       {50000000, 50000000, "100%"},
       {0xFFFFFFFFu, 0x7FFFFFFFu, "49%"},
   };
@@ -271,8 +303,9 @@ TEST_F(GaugeTest, percentage_texts) {
     InvalidateRect(gauge, nullptr, TRUE);  // erased, so each text starts from a clean field
     StandinPump();
     Reference reference(200, 20);
-    reference.DrawPercent(c.text, font, kTextBox);
-    EXPECT_TRUE(SameAsReference(kX, kY, reference, RECT{170, 0, 200, 20}));
+    const RECT box = TextBox(200, 20, TextWidth(c.text, font));
+    reference.DrawPercent(c.text, font, box);
+    EXPECT_TRUE(SameAsReference(kX, kY, reference, TextArea(box, 200, 20)));
   }
   DeleteObject(font);
   DestroyWindow(gauge);
@@ -348,8 +381,9 @@ TEST_F(GaugeTest, gauges_share_one_font) {
   StandinPump();
   {
     Reference reference(200, 20);
-    reference.DrawPercent("100%", tallFont, kTextBox);
-    EXPECT_TRUE(SameAsReference(kX, kY, reference, RECT{170, 0, 200, 20}));
+    const RECT box = TextBox(200, 20, TextWidth("100%", tallFont));
+    reference.DrawPercent("100%", tallFont, box);
+    EXPECT_TRUE(SameAsReference(kX, kY, reference, TextArea(box, 200, 20)));
   }
 
   DestroyWindow(tall);
@@ -360,8 +394,9 @@ TEST_F(GaugeTest, gauges_share_one_font) {
   StandinPump();
   {
     Reference reference(200, 20);
-    reference.DrawPercent("1%", nullptr, kTextBox);
-    EXPECT_TRUE(SameAsReference(kX, kY, reference, RECT{170, 0, 200, 20}));
+    const RECT box = TextBox(200, 20, TextWidth("1%", nullptr));
+    reference.DrawPercent("1%", nullptr, box);
+    EXPECT_TRUE(SameAsReference(kX, kY, reference, TextArea(box, 200, 20)));
   }
 
   // Resizing makes the font again, for the new height.
@@ -372,8 +407,9 @@ TEST_F(GaugeTest, gauges_share_one_font) {
   HFONT resizedFont = CreateFontIndirectA(&lf);
   {
     Reference reference(200, 24);
-    reference.DrawPercent("1%", resizedFont, RECT{178, 2, 198, 22});
-    EXPECT_TRUE(SameAsReference(kX, kY, reference, RECT{170, 0, 200, 24}));
+    const RECT box = TextBox(200, 24, TextWidth("1%", resizedFont));
+    reference.DrawPercent("1%", resizedFont, box);
+    EXPECT_TRUE(SameAsReference(kX, kY, reference, TextArea(box, 200, 24)));
   }
   DeleteObject(resizedFont);
   DeleteObject(tallFont);
@@ -390,8 +426,9 @@ TEST_F(GaugeTest, unreadable_parent_font_gives_the_light_face) {
   StandinPump();
   HFONT font = FallbackFont(15);
   Reference reference(200, 20);
-  reference.DrawPercent("7%", font, kTextBox);
-  EXPECT_TRUE(SameAsReference(kX, kY, reference, RECT{170, 0, 200, 20}));
+  const RECT box = TextBox(200, 20, TextWidth("7%", font));
+  reference.DrawPercent("7%", font, box);
+  EXPECT_TRUE(SameAsReference(kX, kY, reference, TextArea(box, 200, 20)));
   DeleteObject(font);
   DestroyWindow(gauge);
 }
@@ -404,8 +441,9 @@ TEST_F(GaugeTest, without_a_parent_the_text_is_in_the_system_font) {
   Send(gauge, GGM_SETPOS, 42);
   StandinPump();
   Reference reference(200, 20);
-  reference.DrawPercent("42%", nullptr, kTextBox);
-  EXPECT_TRUE(SameAsReference(kX, kY, reference, RECT{170, 0, 200, 20}));
+  const RECT box = TextBox(200, 20, TextWidth("42%", nullptr));
+  reference.DrawPercent("42%", nullptr, box);
+  EXPECT_TRUE(SameAsReference(kX, kY, reference, TextArea(box, 200, 20)));
   DestroyWindow(gauge);
 }
 
@@ -494,6 +532,96 @@ TEST_F(GaugeTest, a_parent_destroying_the_gauge_as_it_gives_the_font) {
   StandinPump();
   EXPECT_EQ(StandinMisuseCount(), 0) << (StandinMisuseCount() ? StandinMisuse(0) : "");
   DestroyWindow(other);
+}
+
+// The black pixels of the columns [left, right) of a width x height area, as a map ('#' black).
+hvtest::Picture InkOf(HDC dc, int x, int y, int left, int right, int height) {
+  hvtest::Picture ink;
+  for (int row = 0; row < height; ++row) {
+    std::string line;
+    for (int col = left; col < right; ++col) line += GetPixel(dc, x + col, y + row) == hvtest::kBlack ? '#' : '.';
+    ink.push_back(line);
+  }
+  return ink;
+}
+
+int InkCount(const hvtest::Picture& ink) {
+  int n = 0;
+  for (const std::string& line : ink) n += static_cast<int>(std::count(line.begin(), line.end(), '#'));
+  return n;
+}
+
+// 0, 50 and 100 % at every height from 10 to 40 and widths from 60 to 400. The drawn text is
+// the percentage's text whole, right-aligned at the 2-pixel margin; the outline ends before it
+// (at its specified place, 30 from the right, wherever the text leaves room) and no block runs
+// under it. Only a text wider than the whole client (100 % at 60 pixels from a height of 35)
+// cannot be whole: it starts at the left margin and loses the end of its percent sign.
+TEST_F(GaugeTest, the_percentage_always_reads_whole) {
+  SetWindowPos(parent, nullptr, 0, 0, 420, 120, SWP_NOMOVE | SWP_NOZORDER);
+  HDC screen = GetDC(nullptr);
+  int cut = 0;
+  for (int height = 10; height <= 40; ++height) {
+    HFONT font = FallbackFont(height * 3 / 4);
+    for (int width : {60, 90, 140, 200, 400}) {
+      for (int percent : {0, 50, 100}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height << " at " << percent << "%");
+        char text[8];
+        wsprintfA(text, "%d%%", percent);
+        const int textWidth = TextWidth(text, font);
+        const RECT box = TextBox(width, height, textWidth);
+        const bool whole = textWidth <= width - 4;
+        HWND gauge = Gauge(width, height);
+        Send(gauge, GGM_SETPOS, percent);
+        StandinPump();
+        // The gauge as the screen shows it, read from one copy rather than a call a pixel.
+        hvtest::Canvas shot(width, height);
+        BitBlt(shot.dc(), 0, 0, width, height, screen, kX, kY, SRCCOPY);
+
+        // The text: its ink against DrawTextA's in the gauge's font, and all of it.
+        Reference reference(width, height);
+        RECT refBox = box;
+        HGDIOBJ oldFont = SelectObject(reference.dc(), font);
+        DrawTextA(reference.dc(), text, -1, &refBox,
+                  (whole ? DT_RIGHT : DT_LEFT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(reference.dc(), oldFont);
+        hvtest::Canvas alone(textWidth + 1, height);
+        alone.fill(hvtest::kWhite);
+        oldFont = SelectObject(alone.dc(), font);
+        TextOutA(alone.dc(), 0, 0, text, lstrlenA(text));
+        SelectObject(alone.dc(), oldFont);
+        const int inkLeft = box.left - 3 > 0 ? box.left - 3 : 0;
+        hvtest::Picture shown = InkOf(shot.dc(), 0, 0, inkLeft, width, height);
+        EXPECT_EQ(shown, InkOf(reference.dc(), 0, 0, inkLeft, width, height));
+        if (whole) {
+          EXPECT_EQ(InkCount(shown), InkCount(InkOf(alone.dc(), 0, 0, 0, textWidth + 1, height)));
+        } else {
+          ++cut;
+          EXPECT_EQ(width, 60);
+          EXPECT_EQ(percent, 100);
+          EXPECT_LE(TextWidth("100", font), width - 4);  // the digits read whole
+        }
+
+        // The outline ends at its place, or before the text; no block lies under the text.
+        const int end = box.left < width - 30 ? box.left : width - 30;
+        std::string top;
+        for (int x = 0; x < width; ++x) top += GetPixel(shot.dc(), x, 0) == hvtest::SchemeColor(COLOR_BTNSHADOW) ? 'S' : '.';
+        EXPECT_EQ(top, std::string(end, 'S') + std::string(width - end, '.'));
+        for (int y = 1; y < height; ++y)
+          EXPECT_EQ(GetPixel(shot.dc(), end - 1, y), hvtest::SchemeColor(COLOR_BTNHIGHLIGHT)) << "row " << y;
+        int blocks = 0;
+        for (int y = 0; y < height; ++y)
+          for (int x = end - 2; x < width; ++x) blocks += GetPixel(shot.dc(), x, y) == hvtest::SchemeColor(COLOR_HIGHLIGHT);
+        EXPECT_EQ(blocks, 0);
+        DestroyWindow(gauge);
+        if (HasFailure()) break;
+      }
+      if (HasFailure()) break;
+    }
+    DeleteObject(font);
+    if (HasFailure()) break;
+  }
+  ReleaseDC(nullptr, screen);
+  EXPECT_GT(cut, 0);
 }
 
 }  // namespace

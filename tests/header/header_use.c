@@ -3,6 +3,9 @@
    declaration a language cannot read fails here. Compiled, never run. */
 #include <windows.h>
 #include <hvctrl32.h>
+#ifndef _WIN32
+#include <standin.h> /* what a Linux host may add, for pictures of its windows */
+#endif
 
 typedef void (*AnyFunction)(void);
 
@@ -54,7 +57,12 @@ static const UINT messages[] = {
 static const int values[] = {
     SLA_LEFT, SLA_RIGHT, SLA_CENTER,
     GGC_SETBARCOLOR, GGC_SETBKCOLOR, GGC_SETRANGE, GGC_SETPOS, GGC_SETFLAGS, GGF_SHOWPERCENT,
-    GGW_RANGE, GGW_POSITION, GGW_WIDTH, GGW_HEIGHT, GGW_BKCOLOR, GGW_BARCOLOR, GGW_FLAGS};
+    GGW_RANGE, GGW_POSITION, GGW_WIDTH, GGW_HEIGHT, GGW_BKCOLOR, GGW_BARCOLOR, GGW_FLAGS,
+    HV_STATUS_TEXT_ID, HV_STATUS_COUNT_ID,
+    HV_TIPPROP_PROCLOW, HV_TIPPROP_PROCHIGH, HV_TIPPROP_DELAY, HV_TIPPROP_WINDOW,
+    HV_TIPPROP_TIMEDOUT, HVCTRL32_VERSION};
+
+static const char versionText[] = HVCTRL32_VERSION_STRING;
 
 static const COLORREF keyColour = HV_TRANSPARENT_KEY;
 
@@ -75,6 +83,6 @@ int HeaderUse(HWND calendar, HWND button, HINSTANCE module, unsigned pick)
     gauge.ggPosition = (DWORD)date.cdDay;
     return (exportedFunctions[pick % COUNT(exportedFunctions)] != NULL) +
            (procedures[pick % COUNT(procedures)] != NULL) +
-           classNames[pick % COUNT(classNames)][0] + (int)messages[pick % COUNT(messages)] +
+           classNames[pick % COUNT(classNames)][0] + versionText[pick % COUNT(versionText)] + (int)messages[pick % COUNT(messages)] +
            values[pick % COUNT(values)] + (int)gauge.ggPosition + (int)(keyColour & 1);
 }

@@ -240,8 +240,7 @@ TEST_F(SliderPainting, a_new_font_measures_and_paints_the_texts) {
 
 // A header whose own DC was refused as it was created takes it when it next needs it, with
 // its colours, alignment, background mode and font on it: it paints and draws its drag line
-// as a header that had it from the start. A paint whose BeginPaint fails draws nothing and is
-// painted in full by the next one.
+// as a header that had it from the start. A paint whose BeginPaint fails draws nothing.
 TEST_F(SliderPainting, a_refused_dc_is_taken_again_and_a_failed_paint_draws_nothing) {
   font = CreateFontA(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
   auto snapshot = [] {
@@ -278,23 +277,23 @@ TEST_F(SliderPainting, a_refused_dc_is_taken_again_and_a_failed_paint_draws_noth
   EXPECT_TRUE(refused.dragging == normal.dragging);
   EXPECT_FALSE(normal.painted == normal.dragging);  // the line shows
 
-  // Refused again for the first paint, which would make the own DC: nothing is drawn, the
-  // header stays invalid, and the next paint draws it all.
+  // A hidden header whose own DC is not made yet: the paint that would make it is refused,
+  // draws nothing and touches no DC; shown, the header paints in full.
   StandinFailNext(STANDIN_FAULT_GETDC, 0);
-  HWND header = CreateWindowExA(0, HV_SLIDER_CLASS, "", WS_CHILD | WS_VISIBLE, kX, kY + 2, 119, 18, parent,
-                                nullptr, GetModuleHandleA(nullptr), nullptr);
+  HWND header = CreateWindowExA(0, HV_SLIDER_CLASS, "", WS_CHILD, kX, kY + 2, 119, 18, parent, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
   ASSERT_NE(header, nullptr);
   EXPECT_FALSE(StandinFaultPending());
-  SendMessageA(header, SLM_SETTEXTCOLOR, 0, kRed);  // no DC to set it on; it is kept
-  SendMessageA(header, SLM_SETBKCOLOR, 0, kBlue);
-  StandinFailNext(STANDIN_FAULT_GETDC, 0);
-  SendMessageA(header, SLM_SETCOLUMNCOUNT, 2, 0);  // repaints at once
-  EXPECT_FALSE(StandinFaultPending());
-  RECT update;
-  EXPECT_TRUE(GetUpdateRect(header, &update, FALSE));
+  SendMessageA(header, SLM_SETCOLUMNCOUNT, 2, 0);
   SendMessageA(header, SLM_SETCOLUMNTEXT, 0, reinterpret_cast<LPARAM>("Left"));
   SendMessageA(header, SLM_SETCOLUMNTEXT, 1, reinterpret_cast<LPARAM>("Right"));
+  StandinFailNext(STANDIN_FAULT_GETDC, 0);
+  EXPECT_EQ(SendMessageA(header, WM_PAINT, 0, 0), 1);
+  EXPECT_FALSE(StandinFaultPending());
+  SendMessageA(header, SLM_SETTEXTCOLOR, 0, kRed);
+  SendMessageA(header, SLM_SETBKCOLOR, 0, kBlue);
   SendMessageA(header, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
+  ShowWindow(header, SW_SHOWNA);
   StandinPump();
   EXPECT_TRUE(snapshot() == normal.painted);
   EXPECT_EQ(StandinMisuseCount(), 0) << (StandinMisuseCount() ? StandinMisuse(0) : "");

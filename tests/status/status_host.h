@@ -25,8 +25,8 @@ class StatusHost : public hvtest::DesktopTest {
   // A bar at (0, kBarY) of the host, `width` wide and statusGetHeight() high, pumped until
   // idle.
   HWND CreateBar(int width);
-  HWND TextField(HWND bar) const { return GetDlgItem(bar, 1); }
-  HWND CountField(HWND bar) const { return GetDlgItem(bar, 2); }
+  HWND TextField(HWND bar) const { return GetDlgItem(bar, HV_STATUS_TEXT_ID); }
+  HWND CountField(HWND bar) const { return GetDlgItem(bar, HV_STATUS_COUNT_ID); }
   std::string TextOf(HWND window) const;
 
   // The text rectangle of the box from column left to column right, on the screen.

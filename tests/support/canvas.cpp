@@ -23,6 +23,14 @@ void Canvas::fill(COLORREF color) {
   DeleteObject(brush);
 }
 
+Selected::Selected(HDC dc, HGDIOBJ object, Own own)
+    : dc_(dc), object_(object), previous_(SelectObject(dc, object)), own_(own) {}
+
+Selected::~Selected() {
+  if (previous_) SelectObject(dc_, previous_);
+  if (own_ == Own::Yes) DeleteObject(object_);
+}
+
 Legend BasicLegend() {
   return Legend{{'K', kBlack}, {'X', kWhite}, {'R', kRed}, {'G', kGreen}, {'B', kBlue}};
 }

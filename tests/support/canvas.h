@@ -28,6 +28,25 @@ class Canvas {
   HGDIOBJ old_ = nullptr;
 };
 
+// An object selected into a DC for the length of a scope; the object it replaced goes back at
+// the end, and one the selector was given to own (a pen or brush made for the test) is then
+// deleted.
+enum class Own { No,
+                 Yes };
+class Selected {
+ public:
+  Selected(HDC dc, HGDIOBJ object, Own own = Own::No);
+  ~Selected();
+  Selected(const Selected&) = delete;
+  Selected& operator=(const Selected&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ object_;
+  HGDIOBJ previous_;
+  Own own_;
+};
+
 // K black, X white, and a few plain colours with one letter each.
 Legend BasicLegend();
 

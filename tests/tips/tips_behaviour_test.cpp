@@ -19,14 +19,14 @@ class Tips : public TipsHost {
 TEST_F(Tips, shows_100_ms_after_the_first_move_however_the_mouse_moves_meanwhile) {
   POINT c = Centre(IDC_PUSH);
   MoveTo(c);
-  EXPECT_EQ(Prop(IDC_PUSH, 10002), 1u);
+  EXPECT_EQ(Prop(IDC_PUSH, HV_TIPPROP_DELAY), 1u);
   Advance(60);
   MoveTo(POINT{c.x + 3, c.y + 1});
   Advance(39);
   EXPECT_FALSE(Shown(IDC_PUSH));
   Advance(1);
   ASSERT_TRUE(Shown(IDC_PUSH));
-  EXPECT_EQ(Prop(IDC_PUSH, 10002), 0u);
+  EXPECT_EQ(Prop(IDC_PUSH, HV_TIPPROP_DELAY), 0u);
   EXPECT_EQ(GetCapture(), Push());
   // At the cursor: 12 to the right, 20 below; topmost, and the dialog stays active.
   RECT r;
@@ -45,7 +45,7 @@ TEST_F(Tips, a_move_outside_brought_by_the_capture_hides_and_releases) {
   EXPECT_EQ(ReachedCount(Push(), WM_MOUSEMOVE), 1);  // the capture brought it to the control
   EXPECT_FALSE(Shown(IDC_PUSH));
   EXPECT_EQ(GetCapture(), nullptr);
-  EXPECT_EQ(Prop(IDC_PUSH, 10002), 0u);
+  EXPECT_EQ(Prop(IDC_PUSH, HV_TIPPROP_DELAY), 0u);
   // And it comes back after another delay.
   Hover(IDC_PUSH);
   EXPECT_TRUE(Shown(IDC_PUSH));
@@ -64,7 +64,7 @@ TEST_F(Tips, a_click_on_the_control_hides_and_still_reaches_it) {
   MoveTo(Centre(IDC_PUSH));
   Advance(500);
   EXPECT_FALSE(Shown(IDC_PUSH));
-  EXPECT_EQ(Prop(IDC_PUSH, 10002), 0u);
+  EXPECT_EQ(Prop(IDC_PUSH, HV_TIPPROP_DELAY), 0u);
   Press(false);
 }
 
@@ -91,7 +91,7 @@ TEST_F(Tips, keys_focus_commands_and_deactivation_hide) {
     Loop();
     EXPECT_FALSE(Shown(IDC_PUSH)) << c.what;
     EXPECT_EQ(GetCapture(), nullptr) << c.what;
-    EXPECT_EQ(Prop(IDC_PUSH, 10002), 0u) << c.what;
+    EXPECT_EQ(Prop(IDC_PUSH, HV_TIPPROP_DELAY), 0u) << c.what;
     MoveTo(POINT{600, 400});
   }
   // Activation coming back is no reason to hide.
@@ -110,15 +110,15 @@ TEST_F(Tips, moves_keep_it_for_5_seconds_then_it_times_out_until_rearmed) {
   Advance(1);
   EXPECT_FALSE(Shown(IDC_PUSH));
   EXPECT_EQ(GetCapture(), nullptr);
-  EXPECT_EQ(Prop(IDC_PUSH, 10004), 1u);
-  EXPECT_EQ(Prop(IDC_PUSH, 10002), 1u);
+  EXPECT_EQ(Prop(IDC_PUSH, HV_TIPPROP_TIMEDOUT), 1u);
+  EXPECT_EQ(Prop(IDC_PUSH, HV_TIPPROP_DELAY), 1u);
   // Timed out: moving on over the control does not bring it back.
   MoveTo(c);
   Advance(500);
   EXPECT_FALSE(Shown(IDC_PUSH));
   // A key re-arms it.
   SendMessageA(Push(), WM_KEYUP, VK_SHIFT, 0);
-  EXPECT_EQ(Prop(IDC_PUSH, 10002), 0u);
+  EXPECT_EQ(Prop(IDC_PUSH, HV_TIPPROP_DELAY), 0u);
   MoveTo(POINT{c.x + 2, c.y});
   Advance(100);
   EXPECT_TRUE(Shown(IDC_PUSH));
@@ -131,7 +131,7 @@ TEST_F(Tips, a_disabled_control_starts_no_delay) {
   SendMessageA(Push(), WM_MOUSEMOVE, 0, 0);
   Advance(200);
   EXPECT_FALSE(Shown(IDC_PUSH));
-  EXPECT_EQ(Prop(IDC_PUSH, 10002), 0u);
+  EXPECT_EQ(Prop(IDC_PUSH, HV_TIPPROP_DELAY), 0u);
 }
 
 TEST_F(Tips, the_controls_own_timers_count_as_the_display_time) {
@@ -142,7 +142,7 @@ TEST_F(Tips, the_controls_own_timers_count_as_the_display_time) {
   Advance(50);
   KillTimer(Push(), 7);
   EXPECT_FALSE(Shown(IDC_PUSH));
-  EXPECT_EQ(Prop(IDC_PUSH, 10004), 1u);
+  EXPECT_EQ(Prop(IDC_PUSH, HV_TIPPROP_TIMEDOUT), 1u);
   EXPECT_EQ(ReachedCount(Push(), WM_TIMER), 1);  // and the control got its timer
   // Its own timer 1 is taken for the end of a delay: with the cursor away, nothing shows.
   MoveTo(POINT{600, 400});

@@ -88,7 +88,7 @@ TEST_F(TipHook, the_controls_destruction_hides_its_tip_and_takes_the_hook_away) 
   g_beforeOwn = [&](HWND hwnd, UINT msg) {
     if (hwnd != push || msg != WM_DESTROY) return;
     cleanAtDestroy = reinterpret_cast<WNDPROC>(GetWindowLongA(hwnd, GWL_WNDPROC)) == own;
-    for (int atom = 10000; atom <= 10004; ++atom)
+    for (int atom = HV_TIPPROP_PROCLOW; atom <= HV_TIPPROP_TIMEDOUT; ++atom)
       if (GetPropA(hwnd, MAKEINTATOM(atom))) cleanAtDestroy = false;
   };
   DestroyWindow(push);

@@ -36,7 +36,7 @@ class TipsHost : public hvtest::DesktopTest {
   int ReachedCount(HWND hwnd, UINT msg) const;
 
   int Tip(int id, const char* text) { return CreateTip(module, dialog, id, text); }
-  HWND TipWindow(int id) const { return static_cast<HWND>(GetPropA(Item(id), MAKEINTATOM(10003))); }
+  HWND TipWindow(int id) const { return static_cast<HWND>(GetPropA(Item(id), MAKEINTATOM(HV_TIPPROP_WINDOW))); }
   UINT_PTR Prop(int id, int atom) const { return reinterpret_cast<UINT_PTR>(GetPropA(Item(id), MAKEINTATOM(atom))); }
   bool Shown(int id) const { return IsWindowVisible(TipWindow(id)) != FALSE; }
 

@@ -53,8 +53,8 @@ TEST_F(TipWindowTest, is_a_hidden_owned_popup_sized_to_its_text) {
   EXPECT_EQ(client.bottom, text.cy + 8);
   RECT window = RectOf(tip);
   EXPECT_EQ(window.right - window.left, text.cx + 14);  // no border
-  EXPECT_EQ(Prop(IDC_CHECK, 10002), 0u);
-  EXPECT_EQ(Prop(IDC_CHECK, 10004), 0u);
+  EXPECT_EQ(Prop(IDC_CHECK, HV_TIPPROP_DELAY), 0u);
+  EXPECT_EQ(Prop(IDC_CHECK, HV_TIPPROP_TIMEDOUT), 0u);
   // The tip goes with the dialog.
   DestroyWindow(dialog);
   EXPECT_FALSE(IsWindow(tip));

@@ -100,10 +100,22 @@ std::string GeneratedPart(const std::string& title, const std::vector<std::strin
         std::smatch m;
         if (!std::regex_match(line, m, define))
             continue;
-        std::string value = m[2].str(), number = NumberOf(value);
+        // A comment after the value says what it is for.
+        std::string value = m[2].str(), note;
+        if (size_t comment = value.find("/*"); comment != std::string::npos) {
+            size_t end = value.find("*/", comment);
+            note = value.substr(comment + 2, end == std::string::npos ? std::string::npos
+                                                                      : end - comment - 2);
+            value.erase(value.find_last_not_of(' ', comment - 1) + 1);
+            note.erase(0, note.find_first_not_of(' '));
+            note.erase(note.find_last_not_of(' ') + 1);
+        }
+        std::string number = NumberOf(value);
         table << "| `" << m[1].str() << "` | `" << value << "`";
         if (!number.empty() && number != value)
             table << " = " << number;
+        if (!note.empty())
+            table << ": " << note;
         table << " |\n";
     }
     if (!table.str().empty())
@@ -172,8 +184,12 @@ std::set<std::string> PicturesShown(const std::string& text)
     return names;
 }
 
-int Run(bool update, const fs::path& headerPath, const fs::path& docs, const fs::path& gallery)
+int Run(bool update, const fs::path& headerPath, const fs::path& docsFolder,
+        const fs::path& gallery)
 {
+    fs::path docs = fs::absolute(docsFolder).lexically_normal();
+    if (docs.filename().empty())
+        docs = docs.parent_path();
     std::optional<std::string> header = ReadText(headerPath);
     if (!header) {
         std::cerr << "hv_docs: " << headerPath << " cannot be read\n";
@@ -192,6 +208,12 @@ int Run(bool update, const fs::path& headerPath, const fs::path& docs, const fs:
         if (entry.path().extension() == ".md")
             pages.push_back(entry.path());
     std::sort(pages.begin(), pages.end());
+    // The project's README shows pictures of docs/ too.
+    if (std::optional<std::string> readme = ReadText(docs.parent_path() / "README.md"))
+        for (const std::string& picture : PicturesShown(*readme))
+            if (!made.count(picture))
+                findings.Add("README.md: shows pictures/" + picture +
+                             ", which the gallery does not make");
     for (const fs::path& page : pages) {
         std::string text = *ReadText(page);
         std::string wanted = Regenerated(page, text, sections, &findings);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <windows.h>
+
+#include <span>
 #include <pixman.h>
 
 namespace standin::bridge {
@@ -40,9 +42,16 @@ void SetCurrentPosition(HDC hdc, POINT logical);
 // to `clip` (logical).
 void FillSolidRect(HDC hdc, const RECT& rect, COLORREF color, const RECT* clip);
 
-// Paints the set bits of a 1-bpp mask (MSB first, rows `stride` bytes apart) of `width` x
-// `height` with its top-left at logical (x, y) in `color`, clipped to the DC and to `clip`.
-void DrawMonoMask(HDC hdc, int x, int y, const unsigned char* bits, int stride, int width,
-                  int height, COLORREF color, const RECT* clip);
+// A 1-bpp mask (MSB first, rows `stride` bytes apart) of `width` x `height` with its top-left
+// at logical (x, y).
+struct MonoMask {
+  int x, y;
+  const unsigned char* bits;
+  int stride, width, height;
+};
+
+// Paints the set bits of each mask in `color`, clipped to the DC and, if given, to `clip`
+// (logical): a run's glyphs in one call, the DC resolved once.
+void DrawMonoMasks(HDC hdc, std::span<const MonoMask> masks, COLORREF color, const RECT* clip);
 
 }  // namespace standin::bridge

@@ -16,7 +16,7 @@ Region::Region(const RECT& r) {
   setRect(r);
 }
 
-std::span<const pixman_box32_t> Region::boxes() const {
+std::span<const pixman_box32_t> Region::boxList() const {
   int count = 0;
   const pixman_box32_t* first =
       pixman_region32_rectangles(const_cast<pixman_region32_t*>(&data_), &count);

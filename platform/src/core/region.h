@@ -20,8 +20,19 @@ class Region {
     if (other) pixman_region32_copy(&data_, const_cast<pixman_region32_t*>(other));
   }
   Region(const Region& other) : Region(&other.data_) {}
+  // A move hands over the boxes as they are (a pixman region holds no pointer into itself)
+  // and leaves the source empty.
+  Region(Region&& other) noexcept : data_(other.data_) { pixman_region32_init(&other.data_); }
   Region& operator=(const Region& other) {
     if (this != &other) pixman_region32_copy(&data_, const_cast<pixman_region32_t*>(&other.data_));
+    return *this;
+  }
+  Region& operator=(Region&& other) noexcept {
+    if (this != &other) {
+      pixman_region32_fini(&data_);
+      data_ = other.data_;
+      pixman_region32_init(&other.data_);
+    }
     return *this;
   }
   ~Region() { pixman_region32_fini(&data_); }
@@ -30,7 +41,11 @@ class Region {
   const pixman_region32_t* raw() const { return &data_; }
 
   bool empty() const { return !pixman_region32_not_empty(const_cast<pixman_region32_t*>(&data_)); }
-  std::span<const pixman_box32_t> boxes() const;
+  // A region of one rectangle (no box list) answers without a call: most clips are one.
+  std::span<const pixman_box32_t> boxes() const {
+    if (!data_.data) return {&data_.extents, 1};
+    return boxList();
+  }
   RECT box() const;
   // NULLREGION, SIMPLEREGION or COMPLEXREGION.
   int complexity() const;
@@ -50,6 +65,8 @@ class Region {
   bool equals(const Region& other) const;
 
  private:
+  std::span<const pixman_box32_t> boxList() const;
+
   pixman_region32_t data_;
 };
 

@@ -47,8 +47,7 @@ namespace standin::gdi {
 bool BlitBetween(Dc& dst, RECT dstLogical, Dc* src, POINT srcLogical, std::uint8_t rop) {
   Target t;
   if (!ResolveTarget(dst, &t)) return false;
-  Pattern p;
-  if (RopUsesPattern(rop)) p = RealizeBrush(dst, dst.state.brush, *t.surface);
+  const Pattern p = RopUsesPattern(rop) ? RealizeBrush(dst, dst.state.brush, *t.surface) : Pattern{};
   RECT d = t.toSurface(dstLogical);
   if (!RopUsesSource(rop)) {
     RasterRect(t, d, nullptr, &p, rop);
@@ -110,6 +109,7 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
     y += h + 1;
     h = -h;
   }
+  if (QuickMemoryFill(*dc, x, y, w, h, r)) return TRUE;
   return BlitBetween(*dc, RECT{x, y, x + w, y + h}, nullptr, POINT{0, 0}, r);
 }
 
@@ -131,6 +131,7 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
     y1 += cy + 1;
     cy = -cy;
   }
+  if (r == RopIndex(SRCCOPY) && QuickMemoryCopy(*dc, x, y, cx, cy, *src, x1, y1)) return TRUE;
   return BlitBetween(*dc, RECT{x, y, x + cx, y + cy}, src, POINT{x1, y1}, r);
 }
 

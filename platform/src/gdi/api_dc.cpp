@@ -39,8 +39,8 @@ HDC WINAPI GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags) {
   GdiState& s = Gdi();
   bridge::WindowSurface ws{};
   if (hWnd && !bridge::QueryWindowSurface(hWnd, flags & DCX_WINDOW, &ws)) return nullptr;
-  if (ShouldFail(STANDIN_FAULT_GETDC)) return nullptr;
   if (!hWnd) {
+    if (ShouldFail(STANDIN_FAULT_GETDC)) return nullptr;
     Dc& dc = NewWindowDc(nullptr, 0);
     return dc.handle;
   }
@@ -48,7 +48,9 @@ HDC WINAPI GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags) {
   if ((ws.classStyle & CS_OWNDC) && !(flags & (DCX_CACHE | DCX_WINDOW))) {
     auto it = s.ownDcs.find(hWnd);
     Dc* dc = it == s.ownDcs.end() ? nullptr : FindDc(it->second);
+    // The own DC, once made, is handed back every time: only making it can be refused.
     if (!dc) {
+      if (ShouldFail(STANDIN_FAULT_GETDC)) return nullptr;
       dc = &NewWindowDc(hWnd, flags);
       dc->own = true;
       s.ownDcs[hWnd] = dc->handle;
@@ -61,6 +63,7 @@ HDC WINAPI GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags) {
     SetExtraRegion(*dc, hrgnClip, flags);
     return dc->handle;
   }
+  if (ShouldFail(STANDIN_FAULT_GETDC)) return nullptr;
   Dc& dc = NewWindowDc(hWnd, flags);
   SetExtraRegion(dc, hrgnClip, flags);
   return dc.handle;

@@ -37,9 +37,7 @@ BOOL PaintArea(HDC hdc, const char* api, const Region* r, HBRUSH brush, std::uin
     if (!FindObject(brush)) return FALSE;
     p = RealizeBrush(*dc, brush, *t.surface);
   }
-  Region area(*r);
-  area.offset(t.offset.x, t.offset.y);
-  RasterRegion(t, area, &p, rop);
+  RasterRegion(t, *r, &p, rop, t.offset);
   return TRUE;
 }
 

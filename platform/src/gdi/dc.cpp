@@ -13,8 +13,17 @@ void RefreshWindowGeometry(Dc& dc, const Surface& screen) {
   dc.generation = generation;
   dc.clipValid = false;
   pixman_region32_clear(dc.visible.raw());
+  if (dc.windowGone) return;
+  VisibleRegionCache& cache = Gdi().visibleRegions;
+  const VisibleKey key{dc.hwnd,         dc.wholeWindow, dc.clipChildren,
+                       dc.clipSiblings, dc.parentClip,  generation};
+  if (const VisibleRegionCache::Entry* known = cache.find(key)) {
+    dc.origin = known->origin;
+    dc.visible = known->visible;
+    return;
+  }
   bridge::WindowSurface ws{};
-  if (dc.windowGone || !bridge::QueryWindowSurface(dc.hwnd, dc.wholeWindow, &ws)) return;
+  if (!bridge::QueryWindowSurface(dc.hwnd, dc.wholeWindow, &ws)) return;
   dc.origin = ws.origin;
   // DCX_PARENTCLIP and CS_PARENTDC: the child paints wherever its parent's client may.
   HWND parent = dc.parentClip && !dc.wholeWindow ? peers::Parent(dc.hwnd) : nullptr;
@@ -24,6 +33,7 @@ void RefreshWindowGeometry(Dc& dc, const Surface& screen) {
     bridge::ComputeVisibleRegion(dc.hwnd, dc.wholeWindow, dc.clipChildren, dc.clipSiblings,
                                  dc.visible.raw());
   dc.visible.intersect(screen.bounds());
+  cache.store(key, dc.origin, dc.visible);
 }
 
 void ComputeEffectiveClip(Dc& dc, const Surface& surface) {
@@ -36,7 +46,14 @@ void ComputeEffectiveClip(Dc& dc, const Surface& surface) {
   if (dc.state.hasClip) {
     Region clip(dc.state.clip);
     clip.offset(dc.origin.x, dc.origin.y);
-    dc.effectiveClip.intersect(clip);
+    // A clip region inside a one-rectangle visible area is the effective clip as it is.
+    const std::span<const pixman_box32_t> visible = dc.effectiveClip.boxes();
+    const RECT inner = clip.box();
+    if (visible.size() == 1 && !clip.empty() && inner.left >= visible[0].x1 &&
+        inner.top >= visible[0].y1 && inner.right <= visible[0].x2 && inner.bottom <= visible[0].y2)
+      dc.effectiveClip = std::move(clip);
+    else
+      dc.effectiveClip.intersect(clip);
   }
   dc.clipValid = true;
 }
@@ -74,6 +91,13 @@ POINT DeviceOrigin(Dc& dc) {
 }
 
 bool ResolveTarget(Dc& dc, Target* out) {
+  // A memory DC whose bitmap and clip are as they were last time: most calls.
+  if (dc.kind == DcKind::Memory && dc.clipValid && dc.surface && dc.surfaceOf == dc.state.bitmap) {
+    const POINT toDevice = LogicalToDeviceOffset(dc.state);
+    *out = Target{&dc, dc.surface, OffsetClamped(dc.origin, toDevice.x, toDevice.y),
+                  &dc.effectiveClip};
+    return true;
+  }
   Surface* surface = DcSurface(dc);
   if (!surface) return false;
   if (dc.kind == DcKind::Window && dc.hwnd) RefreshWindowGeometry(dc, *surface);
@@ -97,7 +121,9 @@ Dc& AddDc(DcKind kind) {
   dc->state.palette = static_cast<HPALETTE>(StockObject(DEFAULT_PALETTE));
   if (kind == DcKind::Memory) dc->state.bitmap = DefaultBitmap();
   Dc& ref = *dc;
-  s.dcs.emplace(reinterpret_cast<std::uintptr_t>(dc->handle), std::move(dc));
+  const auto value = reinterpret_cast<std::uintptr_t>(dc->handle);
+  s.dcs.emplace(value, std::move(dc));
+  s.dcCache.put(value, &ref);
   return ref;
 }
 

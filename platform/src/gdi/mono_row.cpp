@@ -2,6 +2,7 @@
 
 #include <emmintrin.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -84,6 +85,36 @@ void PackColorKey(const std::uint32_t* in, int n, std::uint32_t key, std::uint8_
       in, n, row, x,
       [vkey](__m128i v) { return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, vkey))); },
       [](std::uint32_t v, std::uint32_t k) { return v == k; }, key);
+}
+
+void RopRowColorKey(const std::uint32_t* in, int n, std::uint32_t key, std::uint8_t* row, int x,
+                    int a, int b, int c, int e) {
+  if (n <= 0) return;
+  // The source's bits, packed in line with the row's bytes, then combined a byte at a time.
+  const int first = x & 7, bytes = (first + n + 7) / 8;
+  std::array<std::uint8_t, 256> chunk;
+  const auto all = [](int bit) { return static_cast<std::uint8_t>(bit ? 0xFF : 0x00); };
+  const std::uint8_t ka = all(a), kb = all(b), kc = all(c), ke = all(e);
+  std::uint8_t* out = row + (x >> 3);
+  for (int done = 0; done < bytes; done += static_cast<int>(chunk.size())) {
+    // Chunks start on a byte of the row; only the first has bits before x.
+    const int lead = done == 0 ? first : 0;
+    const int from = done == 0 ? 0 : done * 8 - first;  // the chunk's first pixel
+    const int count = std::min(n - from, static_cast<int>(chunk.size()) * 8 - lead);
+    const int used = (lead + count + 7) / 8;
+    chunk[0] = 0;
+    chunk[static_cast<size_t>(used - 1)] = 0;
+    PackColorKey(in + from, count, key, chunk.data(), lead);
+    for (int k = 0; k < used; ++k) {
+      std::uint8_t keep = 0;  // the bits outside the span stay as they are
+      if (k == 0) keep = static_cast<std::uint8_t>(0xFF00 >> lead);
+      if (k == used - 1 && (lead + count) % 8)
+        keep = static_cast<std::uint8_t>(keep | (0xFF >> ((lead + count) % 8)));
+      const std::uint8_t sv = chunk[static_cast<size_t>(k)], d = out[done + k];
+      const auto r = static_cast<std::uint8_t>(ka ^ (kb & sv) ^ (kc & d) ^ (ke & sv & d));
+      out[done + k] = static_cast<std::uint8_t>((d & keep) | (r & ~keep));
+    }
+  }
 }
 
 void FillMono(std::uint8_t* row, int x, int n, bool bit) {

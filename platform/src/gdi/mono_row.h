@@ -13,6 +13,11 @@ void UnpackMono(const std::uint8_t* row, int x, int n, std::uint32_t zero, std::
 void PackMono(const std::uint32_t* in, int n, std::uint8_t* row, int x);
 // Stores 1 for each colour pixel equal to `key` and 0 for every other, at bit x onwards.
 void PackColorKey(const std::uint32_t* in, int n, std::uint32_t key, std::uint8_t* row, int x);
+// n bits from bit x onwards of `row` become a ^ (b & S) ^ (c & D) ^ (e & S & D), where S is 1
+// for a colour pixel equal to `key` and D the bit there: a ternary operation with a fixed
+// pattern from a colour source onto a monochrome row. a, b, c and e are 0 or 1.
+void RopRowColorKey(const std::uint32_t* in, int n, std::uint32_t key, std::uint8_t* row, int x,
+                    int a, int b, int c, int e);
 // Sets n bits from bit x to `bit`.
 void FillMono(std::uint8_t* row, int x, int n, bool bit);
 

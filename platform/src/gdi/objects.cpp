@@ -63,7 +63,9 @@ GdiObject MakeStock(const StockRow& row) {
 
 HGDIOBJ Insert(GdiState& s, GdiObject object) {
   s.nextHandle += 4;
-  s.objects.emplace(s.nextHandle, std::make_unique<GdiObject>(std::move(object)));
+  auto [it, added] = s.objects.emplace(s.nextHandle, std::move(object));
+  // A new object is about to be selected and used: it goes straight into the cache.
+  s.objectCache.put(s.nextHandle, &it->second);
   return reinterpret_cast<HGDIOBJ>(s.nextHandle);
 }
 
@@ -86,8 +88,9 @@ void ResetGraphics() {
   s.ownDcs.clear();
   s.windowDcs.clear();
   s.retiredOwnDcs.clear();
-  std::erase_if(s.objects, [](const auto& entry) { return !entry.second->stock; });
-  for (auto& [value, object] : s.objects) object->references = 0;
+  s.visibleRegions.clear();
+  std::erase_if(s.objects, [](const auto& entry) { return !entry.second.stock; });
+  for (auto& [value, object] : s.objects) object.references = 0;
   // Every memory DC starts on the shared 1 x 1 bitmap; whatever was drawn on it goes.
   if (auto* b = std::get_if<BitmapObject>(&FindObject(s.defaultBitmap)->data))
     b->surface.setPixel(0, 0, 0);
@@ -97,9 +100,9 @@ void ResetGraphics() {
 
 void CountObjects(StandinCounts& counts) {
   for (const auto& [value, object] : Gdi().objects) {
-    if (object->stock) continue;
+    if (object.stock) continue;
     ++counts.gdiObjects;
-    switch (object->type()) {
+    switch (object.type()) {
       case OBJ_PEN: ++counts.pens; break;
       case OBJ_BRUSH: ++counts.brushes; break;
       case OBJ_FONT: ++counts.fonts; break;
@@ -119,14 +122,11 @@ const Registration registration([] {
 
 }  // namespace
 
-GdiState& Gdi() {
-  static GdiState* state = [] {
-    auto* s = new GdiState;  // lives for the process: static destructors may still draw
-    MakeSurface(kDefaultScreenWidth, kDefaultScreenHeight, 32, &s->screen);
-    CreateStockObjects(*s);
-    return s;
-  }();
-  return *state;
+GdiState* MakeGdiState() {
+  auto* s = new GdiState;  // lives for the process: static destructors may still draw
+  MakeSurface(kDefaultScreenWidth, kDefaultScreenHeight, 32, &s->screen);
+  CreateStockObjects(*s);
+  return s;
 }
 
 std::uintptr_t NextHandleValue() {
@@ -153,8 +153,8 @@ GdiObject* FindObject(HGDIOBJ h) {
   if (GdiObject* cached = s.objectCache.get(value)) return cached;
   auto it = s.objects.find(value);
   if (it == s.objects.end()) return nullptr;
-  s.objectCache.put(value, it->second.get());
-  return it->second.get();
+  s.objectCache.put(value, &it->second);
+  return &it->second;
 }
 
 HGDIOBJ AddObject(GdiObject object) {

@@ -1,6 +1,9 @@
 #include "gdi/polygon.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <climits>
 #include <cstdint>
 #include <vector>
@@ -56,7 +59,11 @@ long long FirstColumnSmall(const Edge& e, long long y) {
 }  // namespace
 
 Region PolygonRegion(std::span<const POINT> points, std::span<const int> counts, int mode) {
-  std::vector<Edge> edges;
+  // A small polygon's edges, crossings and boxes fit in this buffer on the stack; a larger one
+  // goes on to the heap.
+  std::array<std::byte, 4096> arena;
+  std::pmr::monotonic_buffer_resource scratch(arena.data(), arena.size());
+  std::pmr::vector<Edge> edges(&scratch);
   edges.reserve(points.size());
   long long top = LLONG_MAX, bottom = LLONG_MIN;
   bool small = true;
@@ -78,9 +85,9 @@ Region PolygonRegion(std::span<const POINT> points, std::span<const int> counts,
   }
   Region result;
   if (edges.empty()) return result;
-  std::vector<pixman_box32_t> boxes;
+  std::pmr::vector<pixman_box32_t> boxes(&scratch);
   boxes.reserve(static_cast<size_t>(std::min(bottom - top, 4096LL)));
-  std::vector<Crossing> crossings;
+  std::pmr::vector<Crossing> crossings(&scratch);
   crossings.reserve(edges.size());
   for (long long y = top; y < bottom; ++y) {
     crossings.clear();
@@ -88,8 +95,13 @@ Region PolygonRegion(std::span<const POINT> points, std::span<const int> counts,
       if (y < e.lo || y >= e.hi) continue;  // the edge spans the row's y, its lower end excluded
       crossings.push_back(Crossing{small ? FirstColumnSmall(e, y) : FirstColumn(e, y), e.dir});
     }
-    std::sort(crossings.begin(), crossings.end(),
-              [](const Crossing& a, const Crossing& b) { return a.first < b.first; });
+    // A convex polygon's rows cross it twice, which needs no sort.
+    if (crossings.size() == 2) {
+      if (crossings[1].first < crossings[0].first) std::swap(crossings[0], crossings[1]);
+    } else {
+      std::sort(crossings.begin(), crossings.end(),
+                [](const Crossing& a, const Crossing& b) { return a.first < b.first; });
+    }
     int winding = 0;
     for (size_t i = 0; i < crossings.size(); ++i) {
       winding += mode == WINDING ? crossings[i].dir : 1;

@@ -4,6 +4,7 @@
 #include "gdi/dc.h"
 #include "gdi/objects.h"
 #include "gdi/surface.h"
+#include "gdi/visible_cache.h"
 
 #include <array>
 #include <cstdint>
@@ -33,7 +34,9 @@ struct HandleCache {
 };
 
 struct GdiState {
-  std::unordered_map<std::uintptr_t, std::unique_ptr<GdiObject>> objects;
+  // Held in place: the table's nodes do not move, so a found object stays where it is until
+  // it is removed.
+  std::unordered_map<std::uintptr_t, GdiObject> objects;
   std::unordered_map<std::uintptr_t, std::unique_ptr<Dc>> dcs;
   HandleCache<GdiObject> objectCache;
   HandleCache<Dc> dcCache;
@@ -42,6 +45,7 @@ struct GdiState {
   // its own without walking every DC there is.
   std::unordered_multimap<HWND, HDC> windowDcs;
   std::set<std::uintptr_t> retiredOwnDcs;
+  VisibleRegionCache visibleRegions;
   std::array<HGDIOBJ, STOCK_LAST + 1> stock{};
   HBITMAP defaultBitmap = nullptr;
   std::uintptr_t nextHandle = 0x00A00000;
@@ -49,7 +53,13 @@ struct GdiState {
   int logPixels = 96;
 };
 
-GdiState& Gdi();
+// Made on first use and never destroyed: static destructors may still draw. Inline, since
+// every drawing call reaches it several times.
+GdiState* MakeGdiState();
+inline GdiState& Gdi() {
+  static GdiState* const state = MakeGdiState();
+  return *state;
+}
 
 constexpr int kDefaultScreenWidth = 1024;
 constexpr int kDefaultScreenHeight = 768;

@@ -24,6 +24,12 @@ struct OpenKey {
   std::vector<std::string> path;
   REGSAM access = KEY_ALL_ACCESS;
   bool predefined = false;
+  // Opened from the version of the file last read, without looking at the file: the first
+  // call through the handle looks, and makes the key again if another writer removed it in
+  // the meantime, as if it had been created then.
+  bool unconfirmed = false;
+  std::vector<std::string> names;  // an unconfirmed key's path as the key spelled it
+  ULONG_PTR value = 0;             // the handle, once added
 };
 
 struct RegistryState {
@@ -40,8 +46,9 @@ struct RegistryState {
 RegistryState& Registry();
 
 // The key a handle names: a predefined key or an open handle. Anything else is reported as
-// misuse by `caller` and gives ERROR_INVALID_HANDLE.
-LONG LookUpHandle(HKEY key, const char* caller, OpenKey& out);
+// misuse by `caller` and gives ERROR_INVALID_HANDLE. `out` stays good until the handle is
+// closed.
+LONG LookUpHandle(HKEY key, const char* caller, const OpenKey*& out);
 HKEY AddHandle(OpenKey key);
 bool RemoveHandle(HKEY key);
 
@@ -50,6 +57,11 @@ using KeyChanger = std::function<LONG(Key& root, Key& key, bool& changed)>;
 
 // Runs `read` on the key a handle stands for (ERROR_KEY_DELETED when it is gone).
 LONG ReadKey(const OpenKey& handle, const KeyReader& read);
+// Whether the version of the file last read holds the key `path` names in HKEY_CURRENT_USER,
+// without looking at the file; `names` gets its path as the key spells it.
+bool HeldUserKey(const std::vector<std::string>& path, std::vector<std::string>& names);
+// Looks at the store for a handle opened unconfirmed, making its key if it has gone.
+LONG ConfirmKey(const OpenKey& handle);
 // Runs `change` on that key, with the hive's root for changes that reach beyond it;
 // HKEY_CURRENT_USER is written back when `changed` is set.
 LONG ChangeKey(const OpenKey& handle, const KeyChanger& change);

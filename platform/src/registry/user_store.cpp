@@ -54,7 +54,6 @@ bool UserStore::TrustIdentity(const FileIdentity& now) const {
 }
 
 bool UserStore::Refresh(bool locked) {
-  const timespec checkedAt = Now();
   std::string error;
   const std::optional<FileIdentity> identity = IdentifyFile(Path(), error);
   if (!identity) {
@@ -62,6 +61,8 @@ bool UserStore::Refresh(bool locked) {
     return false;
   }
   if (TrustIdentity(*identity)) return true;
+  // What is read from here on was read after this moment.
+  const timespec checkedAt = Now();
 
   std::optional<FileContents> contents = ReadWholeFile(Path(), error);
   if (!contents) {
@@ -133,6 +134,12 @@ LONG UserStore::Read(const Reader& read) {
   if (!Refresh(false)) return ERROR_REGISTRY_IO_FAILED;
   lastComplaint_.clear();
   return read(root_);
+}
+
+bool UserStore::ReadHeld(const Reader& read, LONG& result) {
+  if (!loaded_) return false;
+  result = read(root_);
+  return true;
 }
 
 LONG UserStore::Modify(const Changer& change) {

@@ -1,5 +1,6 @@
 // HKEY_CURRENT_USER, kept in a REGEDIT4 file that other processes may change at any time.
-// The hive in memory is a cache of the file: every call first makes sure it still matches,
+// The hive in memory is a cache of the file: every call through a key first makes sure it
+// still matches (a key opened from the cache alone is made sure of by its handle's first call),
 // and every change is made to the file as it stands under the lock, then written back whole.
 #pragma once
 
@@ -25,6 +26,9 @@ class UserStore {
 
   // Runs `read` on the hive as the file holds it now.
   LONG Read(const Reader& read);
+  // Runs `read` on the hive as the file held it when last looked at, without looking again;
+  // false when no version is held.
+  bool ReadHeld(const Reader& read, LONG& result);
   // Runs `change` on the hive as the file holds it under the lock; when it reports a change,
   // the file is replaced before the lock is let go (through a symbolic link, its target). A
   // change that cannot be written fails the call with ERROR_REGISTRY_IO_FAILED, or

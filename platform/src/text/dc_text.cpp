@@ -4,6 +4,8 @@
 #include "text/fonts.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace standin::text {
 namespace {
@@ -49,14 +51,24 @@ void PaintRun(HDC hdc, const DcText& dc, int left, int top, const char* text, in
   }
   const int baseline = top + tm.tmAscent;
   int pen = left;
+  // The glyphs go to the DC in batches, so that it is resolved once for many of them.
+  std::array<bridge::MonoMask, 64> batch;
+  size_t batched = 0;
+  auto flush = [&] {
+    bridge::DrawMonoMasks(hdc, std::span(batch.data(), batched), dc.state.textColor, clip);
+    batched = 0;
+  };
   for (int i = 0; i < count; ++i) {
     const unsigned char ch = static_cast<unsigned char>(text[i]);
     const Glyph& glyph = font.GlyphOf(ch);
-    if (glyph.width > 0 && glyph.height > 0)
-      bridge::DrawMonoMask(hdc, pen + glyph.left, baseline - glyph.top, glyph.bits.data(),
-                           glyph.stride, glyph.width, glyph.height, dc.state.textColor, clip);
+    if (glyph.width > 0 && glyph.height > 0) {
+      batch[batched++] = bridge::MonoMask{pen + glyph.left, baseline - glyph.top, glyph.bits.data(),
+                                          glyph.stride,     glyph.width,          glyph.height};
+      if (batched == batch.size()) flush();
+    }
     pen += dx ? dx[i] : glyph.advance;
   }
+  if (batched) flush();
   auto line = [&](FontLine metrics) {
     RECT bar = {left, top + metrics.offset, left + width, top + metrics.offset + metrics.thickness};
     bridge::FillSolidRect(hdc, bar, dc.state.textColor, clip);

@@ -30,6 +30,7 @@ class Checker {
   }
 
   void Walk(const Window* w) {
+    if (w->grid) CheckGrid(w);
     for (const Window* child : w->children) {
       if (!seen_.insert(child).second) {
         Fail("%p appears twice in the tree", static_cast<void*>(child->hwnd));
@@ -64,6 +65,17 @@ class Checker {
     if (w->owner && Lookup(w->owner->hwnd) != w->owner) Fail("%p is owned by a released window", h);
     if (w->parent && w->parent->grid && !EqualRect(&w->gridRect, &w->rect))
       Fail("%p moved without its parent's grid being told", h);
+  }
+
+  // Every child is filed where its rectangle lies, and the grid counts as many as there are.
+  void CheckGrid(const Window* parent) {
+    if (parent->grid->Members() != parent->children.size())
+      Fail("%p's grid holds %u children of %u", static_cast<void*>(parent->hwnd),
+           static_cast<unsigned>(parent->grid->Members()),
+           static_cast<unsigned>(parent->children.size()));
+    for (const Window* child : parent->children)
+      if (!parent->grid->Holds(child))
+        Fail("%p is not where its parent's grid filed it", static_cast<void*>(child->hwnd));
   }
 
   std::set<const Window*> seen_;

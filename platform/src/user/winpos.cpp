@@ -223,6 +223,42 @@ void ApplyRepaint(Window* w, const RepaintPlan& plan, const PlacedState& before,
   }
 }
 
+// Completes `input` with the window as it is now, then copies and invalidates as its plan
+// says; what is to be erased at once goes to `eraseNow`.
+RepaintPlan RepaintPlaced(Window* w, const WINDOWPOS& pos, RepaintInput input,
+                          const Region& shownBefore, std::vector<HWND>* eraseNow) {
+  input.after = StateOf(w);
+  input.flags = pos.flags;
+  input.classStyle = w->cls->style;
+  input.topLevel = IsTopLevel(w);
+  input.parentShown = IsVisibleChain(w->parent);
+  input.bitsStale = w->bitsStale;
+  const RepaintPlan plan = PlanRepaint(input);
+  w->bitsStale = plan.bitsStale;
+  std::vector<HWND> touched, exposed;
+  ApplyRepaint(w, plan, input.before, shownBefore, &touched, &exposed);
+  if (plan.eraseSelf && std::find(touched.begin(), touched.end(), w->hwnd) != touched.end())
+    eraseNow->push_back(w->hwnd);
+  if (plan.eraseExposed) eraseNow->insert(eraseNow->end(), exposed.begin(), exposed.end());
+  return plan;
+}
+
+// WM_WINDOWPOSCHANGED, unless the call changed nothing (the same place and size, the same
+// place in the z-order, nothing shown or hidden); null when the window went in the meantime.
+Window* ReportPlaced(Window* w, WINDOWPOS& pos, const RepaintPlan& plan) {
+  const bool changed = (pos.flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE) ||
+                       !(pos.flags & SWP_NOZORDER) ||
+                       (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED));
+  if (!changed) return w;
+  const HWND hwnd = w->hwnd;
+  // What the default WM_WINDOWPOSCHANGED reads to send WM_SIZE and WM_MOVE.
+  w->positionNote = PositionNote{true, plan.clientSized, plan.clientMoved};
+  Send(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+  if (!(w = Lookup(hwnd))) return nullptr;
+  w->positionNote = PositionNote{};
+  return w;
+}
+
 // WM_ACTIVATE for a top-level window, WM_CHILDACTIVATE for a child; null when the window went
 // in the meantime. SWP_NOACTIVATE: "If this flag is not set, the window is activated" -- a
 // top-level window shown, raised, or only moved or sized, even while hidden, as Wine does too.
@@ -289,20 +325,8 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   bool deactivate = false;
   if (!(w = ShowOrHide(w, pos, &deactivate))) return false;
 
-  repaint.after = StateOf(w);
-  repaint.flags = pos.flags;
-  repaint.classStyle = w->cls->style;
-  repaint.topLevel = IsTopLevel(w);
-  repaint.parentShown = IsVisibleChain(w->parent);
-  repaint.bitsStale = w->bitsStale;
-  const RepaintPlan plan = PlanRepaint(repaint);
-  w->bitsStale = plan.bitsStale;
-  std::vector<HWND> touched, exposed;
-  ApplyRepaint(w, plan, repaint.before, shownBefore, &touched, &exposed);
   std::vector<HWND> eraseNow;
-  if (plan.eraseSelf && std::find(touched.begin(), touched.end(), hwnd) != touched.end())
-    eraseNow.push_back(hwnd);
-  if (plan.eraseExposed) eraseNow.insert(eraseNow.end(), exposed.begin(), exposed.end());
+  const RepaintPlan plan = RepaintPlaced(w, pos, repaint, shownBefore, &eraseNow);
 
   // Activation comes before the frame and background are painted, all before
   // WM_WINDOWPOSCHANGED; only the client's WM_PAINT waits for the queue.
@@ -310,18 +334,7 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
   if (!(pos.flags & SWP_DEFERERASE)) EraseNow(eraseNow);
   if (!(w = Lookup(hwnd))) return false;
 
-  // A call that changed nothing (the same place and size, the same place in the z-order,
-  // nothing shown or hidden) reports no change.
-  const bool changed = (pos.flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE) ||
-                       !(pos.flags & SWP_NOZORDER) ||
-                       (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED));
-  if (changed) {
-    // What the default WM_WINDOWPOSCHANGED reads to send WM_SIZE and WM_MOVE.
-    w->positionNote = PositionNote{true, plan.clientSized, plan.clientMoved};
-    Send(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
-    if (!(w = Lookup(hwnd))) return true;
-    w->positionNote = PositionNote{};
-  }
+  if (!(w = ReportPlaced(w, pos, plan))) return true;
   if (deactivate && GetActiveWindow() == hwnd) ActivateNext(w);
   return true;
 }

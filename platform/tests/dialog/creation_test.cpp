@@ -125,6 +125,43 @@ TEST_F(DialogTest, font_and_dialog_units_come_from_the_template) {
   EXPECT_EQ(after.fonts, before.fonts - 1);
 }
 
+// The layout does not hang on a screen DC the host could be refused: without one the font's
+// size and units are measured on a memory DC; with no DC at all the font takes the 96-dpi
+// inch and the units are the system's, those of a dialog without a font. The first DC asked
+// for is the font's, the second the units'. Every control is placed in the dialog's units.
+TEST_F(DialogTest, dialog_layout_without_a_screen_dc) {
+  struct Case {
+    const char* name;
+    int screenSkip;  // screen DCs handed out before the one refused
+    bool refuseMemoryDc;
+    bool systemUnits;
+  } cases[] = {
+      {"the font's size on a memory DC", 0, false, false},
+      {"the font's size with no DC at all", 0, true, false},
+      {"the units on a memory DC", 1, false, false},
+      {"the units with no DC at all", 1, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StandinFailNext(STANDIN_FAULT_GETDC, c.screenSkip);
+    if (c.refuseMemoryDc) StandinFailNext(STANDIN_FAULT_CREATEDC, 0);
+    HWND dlg = Create(IDD_SAMPLE);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_FALSE(StandinFaultPending());
+    auto font = reinterpret_cast<HFONT>(SendMessageA(dlg, WM_GETFONT, 0, 0));
+    EXPECT_EQ(LogFontOf(font).lfHeight, -MulDiv(8, 96, 72));
+    SIZE units = c.systemUnits ? UnitsOf(nullptr) : UnitsOf(font);
+    SIZE other = UnitsOf(c.systemUnits ? font : nullptr);
+    ASSERT_TRUE(units.cx != other.cx || units.cy != other.cy);  // the two kinds differ
+    RECT client;
+    GetClientRect(dlg, &client);
+    ExpectRect(client, Mapped(RECT{0, 0, 160, 100}, units));
+    ExpectRect(ChildRect(dlg, IDCANCEL), Mapped(RECT{110, 80, 150, 94}, units));
+    DestroyWindow(dlg);
+    EXPECT_EQ(StandinMisuseCount(), 0) << (StandinMisuseCount() ? StandinMisuse(0) : "");
+  }
+}
+
 TEST_F(DialogTest, dialog_template_font_is_bold_before_version_4_and_of_the_default_weight_after) {
   struct Case {
     BYTE major, minor;

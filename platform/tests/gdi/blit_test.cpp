@@ -7,6 +7,7 @@
 #include "scheme.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,6 +51,131 @@ TEST_F(GdiBlit, every_rop_follows_its_truth_table_on_colour) { CheckAllRops(32, 
 TEST_F(GdiBlit, every_rop_follows_its_truth_table_on_monochrome) { CheckAllRops(1, 1); }
 // A monochrome source becomes black (text colour) and white (background) on the colour target.
 TEST_F(GdiBlit, every_rop_follows_its_truth_table_from_monochrome_onto_colour) { CheckAllRops(32, 1); }
+
+// Copies and constant fills into a clip of one rectangle take a short way to the rows; a clip
+// of two rectangles covering the same pixels takes the general one. Both agree for every size
+// and place, whole rows and parts of them, sources reaching past their bitmap, and small and
+// large blocks alike.
+TEST_F(GdiBlit, short_and_general_ways_paint_the_same_pixels) {
+  struct Case {
+    int x, y, w, h, sx, sy;
+  };
+  const Case cases[] = {
+      {0, 0, 40, 30, 0, 0},   {3, 2, 16, 16, 5, 1},    {0, 4, 40, 9, 0, 2},
+      {-5, -3, 20, 12, 0, 0}, {30, 20, 25, 25, 10, 6}, {7, 5, 1, 1, 39, 29},
+      {2, 1, 33, 27, -6, -4}, {0, 0, 40, 30, 8, 9},    {11, 0, 3, 30, 36, 0},
+  };
+  const DWORD rops[] = {SRCCOPY, PATCOPY, BLACKNESS, WHITENESS};
+  for (int side : {40, 160})
+    for (const Case& c : cases)
+      for (DWORD rop : rops) {
+        SCOPED_TRACE(testing::Message() << "canvas " << side << ", at (" << c.x << ", " << c.y
+                                        << ") " << c.w << " x " << c.h << ", rop " << rop);
+        const int scale = side / 40;
+        Canvas src(side, side), one(side, side), two(side, side);
+        for (int y = 0; y < side; y += 3)
+          for (int x = 0; x < side; x += 2) SetPixel(src.dc(), x, y, RGB(x * 6, y * 5, 77));
+        HRGN whole = CreateRectRgn(2, 1, side - 3, side - 2);
+        HRGN top = CreateRectRgn(2, 1, side - 3, side / 2);
+        HRGN bottom = CreateRectRgn(2, side / 2, side - 3, side - 2);
+        HRGN split = CreateRectRgn(0, 0, 0, 0);
+        CombineRgn(split, top, bottom, RGN_OR);
+        HBRUSH brush = CreateSolidBrush(RGB(9, 99, 199));
+        for (Canvas* canvas : {&one, &two}) {
+          canvas->fill(kGreen);
+          SelectClipRgn(canvas->dc(), canvas == &one ? whole : split);
+          HGDIOBJ old = SelectObject(canvas->dc(), brush);
+          BitBlt(canvas->dc(), c.x * scale, c.y * scale, c.w * scale, c.h * scale, src.dc(),
+                 c.sx * scale, c.sy * scale, rop);
+          SelectObject(canvas->dc(), old);
+          SelectClipRgn(canvas->dc(), nullptr);
+        }
+        int wrong = 0, changed = 0;
+        for (int y = 0; y < side; ++y)
+          for (int x = 0; x < side; ++x) {
+            wrong += GetPixel(one.dc(), x, y) != GetPixel(two.dc(), x, y);
+            changed += GetPixel(one.dc(), x, y) != kGreen;
+          }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(changed, 0);
+        for (HGDIOBJ h : {static_cast<HGDIOBJ>(whole), static_cast<HGDIOBJ>(top),
+                          static_cast<HGDIOBJ>(bottom), static_cast<HGDIOBJ>(split),
+                          static_cast<HGDIOBJ>(brush)})
+          DeleteObject(h);
+      }
+}
+
+// Small copies between two bitmaps go row by row, forwards or backwards by where the two lie
+// in memory: bitmaps of many sizes, made one after the other, put their pixels at many
+// distances. Every copy moves exactly its rectangle of pixels, whatever its width.
+TEST_F(GdiBlit, small_copies_move_exactly_their_pixels_between_any_two_bitmaps) {
+  std::string failures;
+  for (int side = 8; side <= 72; side += 4) {
+    Canvas src(side, side), dst(side, side);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) SetPixel(src.dc(), x, y, RGB(x * 3, y * 3, (x + y) & 0xFF));
+    for (int width : {1, 3, 4, 5, 15, 16, 17, 31, 33, side - 2}) {
+      if (width > side - 2) continue;
+      dst.fill(kGreen);
+      BitBlt(dst.dc(), 1, 2, width, side - 3, src.dc(), side - 1 - width, 0, SRCCOPY);
+      for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+          const bool inside = x >= 1 && x < 1 + width && y >= 2 && y < side - 1;
+          const COLORREF want = inside ? GetPixel(src.dc(), x - 1 + side - 1 - width, y - 2) : kGreen;
+          if (GetPixel(dst.dc(), x, y) != want) {
+            failures += " " + std::to_string(side) + "/" + std::to_string(width);
+            y = side;
+            break;
+          }
+        }
+    }
+  }
+  EXPECT_EQ(failures, "") << "bitmap side/copy width that differ";
+}
+
+TEST_F(GdiBlit, every_rop_follows_its_truth_table_from_colour_onto_monochrome) {
+  CheckAllRops(1, 32);
+}
+
+// From colour onto monochrome with a solid pattern, the source's key bits are combined with the
+// destination a byte at a time; a pattern brush of all ones, the same pattern, takes the pixel
+// by pixel way. Both agree for every operation at bit offsets and widths inside a byte, across
+// bytes and across the byte path's chunks.
+TEST_F(GdiBlit, colour_onto_monochrome_bytewise_matches_pixel_by_pixel) {
+  constexpr int kWidth = 2200;
+  Canvas colour(kWidth, 1), bytewise(kWidth, 1, 1), pixelwise(kWidth, 1, 1);
+  for (int x = 0; x < kWidth; ++x) SetPixel(colour.dc(), x, 0, (x * 7 + x / 5) % 3 ? kRed : kGreen);
+  SetBkColor(colour.dc(), kGreen);
+  const BYTE ones[16] = {0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0};
+  HBITMAP tile = CreateBitmap(8, 8, 1, 1, ones);
+  HBRUSH tiled = CreatePatternBrush(tile);
+  DeleteObject(tile);
+  // On a monochrome target a pattern bitmap's 1 bits are white, as the solid white brush is.
+  HGDIOBJ oldSolid = SelectObject(bytewise.dc(), GetStockObject(WHITE_BRUSH));
+  HGDIOBJ oldTiled = SelectObject(pixelwise.dc(), tiled);
+  struct Span {
+    int x, width;
+  };
+  const Span spans[] = {{0, 1}, {3, 5}, {7, 9}, {1, 8}, {5, 17}, {0, 64}, {6, 2049}, {2, 2190}};
+  std::vector<BYTE> a(kWidth / 8 + 2), b(kWidth / 8 + 2);
+  std::string failures;
+  for (int rop = 0; rop < 256; ++rop)
+    for (const Span& span : spans) {
+      for (Canvas* c : {&bytewise, &pixelwise}) {
+        c->fill(kBlack);
+        for (int x = 0; x < kWidth; x += 3) SetPixel(c->dc(), x, 0, kWhite);
+        BitBlt(c->dc(), span.x, 0, span.width, 1, colour.dc(), span.x + 1, 0,
+               static_cast<DWORD>(rop) << 16);
+      }
+      GetBitmapBits(bytewise.bitmap(), static_cast<LONG>(a.size()), a.data());
+      GetBitmapBits(pixelwise.bitmap(), static_cast<LONG>(b.size()), b.data());
+      if (a != b) failures += " " + std::to_string(rop) + "@" + std::to_string(span.x);
+    }
+  EXPECT_EQ(failures, "") << "rop@offset that differ";
+  SelectObject(bytewise.dc(), oldSolid);
+  SelectObject(pixelwise.dc(), oldTiled);
+  DeleteObject(tiled);
+}
 
 TEST_F(GdiBlit, rops_work_on_each_colour_bit) {
   Canvas dst(2, 1), src(2, 1);

@@ -169,32 +169,28 @@ TEST_F(GdiLines, solid_spans_light_the_pixels_a_pixel_walk_does) {
 }
 
 TEST_F(GdiLines, dotted_pen_fills_gaps_only_when_opaque) {
-  HPEN dot = CreatePen(PS_DOT, 1, kRed);
-  HGDIOBJ old = SelectObject(canvas.dc(), dot);
+  Selected dot(canvas.dc(), CreatePen(PS_DOT, 1, kRed), Own::Yes);
   SetBkColor(canvas.dc(), kBlue);
   Line(0, 0, 8, 0);
   SetBkMode(canvas.dc(), TRANSPARENT);
   Line(0, 1, 8, 1);
   EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(), "RRRBBBRR", "RRRXXXRR");
-  SelectObject(canvas.dc(), old);
-  DeleteObject(dot);
 }
 
 // A dashed pen's rhythm runs round a figure as its path does: a rectangle's from its top
 // right corner leftwards, counterclockwise; an ellipse's from the middle of its right side,
 // up and counterclockwise. Green shows the opaque gaps.
 TEST_F(GdiLines, dotted_outlines_run_counterclockwise_from_the_paths_start) {
-  HPEN dot = CreatePen(PS_DOT, 1, kBlue);
-  HBRUSH red = CreateSolidBrush(kRed);
   Canvas rect(10, 11), ellipse(13, 13);
-  for (const Canvas* c : {&rect, &ellipse}) {
-    const_cast<Canvas*>(c)->fill(kWhite);
-    SelectObject(c->dc(), dot);
-    SelectObject(c->dc(), red);
-    SetBkColor(c->dc(), kGreen);
-  }
-  Rectangle(rect.dc(), 2, 2, 8, 9);
-  Ellipse(ellipse.dc(), 2, 2, 11, 11);
+  const auto outlined = [](Canvas& c, auto draw) {
+    c.fill(kWhite);
+    Selected dot(c.dc(), CreatePen(PS_DOT, 1, kBlue), Own::Yes);
+    Selected red(c.dc(), CreateSolidBrush(kRed), Own::Yes);
+    SetBkColor(c.dc(), kGreen);
+    draw(c.dc());
+  };
+  outlined(rect, [](HDC dc) { Rectangle(dc, 2, 2, 8, 9); });
+  outlined(ellipse, [](HDC dc) { Ellipse(dc, 2, 2, 11, 11); });
   EXPECT_PICTURE(rect.dc(), 0, 0, BasicLegend(),
                  "XXXXXXXXXX",
                  "XXXXXXXXXX",
@@ -221,18 +217,11 @@ TEST_F(GdiLines, dotted_outlines_run_counterclockwise_from_the_paths_start) {
                  "XXXXXGBBXXXXX",
                  "XXXXXXXXXXXXX",
                  "XXXXXXXXXXXXX");
-  for (const Canvas* c : {&rect, &ellipse}) {
-    SelectObject(c->dc(), GetStockObject(BLACK_PEN));
-    SelectObject(c->dc(), GetStockObject(WHITE_BRUSH));
-  }
-  DeleteObject(dot);
-  DeleteObject(red);
 }
 
 // Round ends: the three-pixel disc round each end point.
 TEST_F(GdiLines, wide_pen_reaches_round_past_both_end_points) {
-  HPEN wide = CreatePen(PS_SOLID, 3, kRed);
-  HGDIOBJ old = SelectObject(canvas.dc(), wide);
+  Selected wide(canvas.dc(), CreatePen(PS_SOLID, 3, kRed), Own::Yes);
   Line(2, 2, 5, 2);
   EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
                  "XXXXXXXX",
@@ -241,18 +230,16 @@ TEST_F(GdiLines, wide_pen_reaches_round_past_both_end_points) {
                  "XXRRRRXX",
                  "XXXXXXXX",
                  "XXXXXXXX");
-  SelectObject(canvas.dc(), old);
-  DeleteObject(wide);
 }
 
 TEST_F(GdiLines, rectangle_frames_with_pen_and_fills_with_brush) {
-  HBRUSH red = CreateSolidBrush(kRed);
-  HGDIOBJ oldBrush = SelectObject(canvas.dc(), red);
+  Selected red(canvas.dc(), CreateSolidBrush(kRed), Own::Yes);
   Rectangle(canvas.dc(), 0, 0, 4, 4);
-  SelectObject(canvas.dc(), GetStockObject(NULL_PEN));
-  Rectangle(canvas.dc(), 4, 0, 8, 4);  // without a pen: one pixel smaller
-  SelectObject(canvas.dc(), GetStockObject(NULL_BRUSH));
-  SelectObject(canvas.dc(), GetStockObject(BLACK_PEN));
+  {
+    Selected noPen(canvas.dc(), GetStockObject(NULL_PEN));
+    Rectangle(canvas.dc(), 4, 0, 8, 4);  // without a pen: one pixel smaller
+  }
+  Selected noBrush(canvas.dc(), GetStockObject(NULL_BRUSH));
   Rectangle(canvas.dc(), 0, 4, 8, 6);
   EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
                  "KKKKRRRX",
@@ -261,13 +248,10 @@ TEST_F(GdiLines, rectangle_frames_with_pen_and_fills_with_brush) {
                  "KKKKXXXX",
                  "KKKKKKKK",
                  "KKKKKKKK");
-  SelectObject(canvas.dc(), oldBrush);
-  DeleteObject(red);
 }
 
 TEST_F(GdiLines, inside_frame_pen_stays_within_the_rectangle) {
-  HPEN frame = CreatePen(PS_INSIDEFRAME, 2, kBlue);
-  HGDIOBJ old = SelectObject(canvas.dc(), frame);
+  Selected frame(canvas.dc(), CreatePen(PS_INSIDEFRAME, 2, kBlue), Own::Yes);
   Rectangle(canvas.dc(), 1, 0, 7, 6);
   EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
                  "XBBBBBBX",
@@ -276,14 +260,11 @@ TEST_F(GdiLines, inside_frame_pen_stays_within_the_rectangle) {
                  "XBBXXBBX",
                  "XBBBBBBX",
                  "XBBBBBBX");
-  SelectObject(canvas.dc(), old);
-  DeleteObject(frame);
 }
 
 TEST_F(GdiLines, polygon_fill_modes_differ_where_edges_wind_twice) {
-  HBRUSH red = CreateSolidBrush(kRed);
-  HGDIOBJ oldBrush = SelectObject(canvas.dc(), red);
-  SelectObject(canvas.dc(), GetStockObject(NULL_PEN));
+  Selected red(canvas.dc(), CreateSolidBrush(kRed), Own::Yes);
+  Selected noPen(canvas.dc(), GetStockObject(NULL_PEN));
   // Two nested squares traced the same way round: the inner one winds twice.
   const POINT nested[] = {{0, 0}, {6, 0}, {6, 6}, {0, 6}, {0, 0}, {2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}};
   Polygon(canvas.dc(), nested, 10);
@@ -293,9 +274,6 @@ TEST_F(GdiLines, polygon_fill_modes_differ_where_edges_wind_twice) {
   Polygon(canvas.dc(), nested, 10);
   EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
                  "RRRRRRXX", "RRRRRRXX", "RRRRRRXX", "RRRRRRXX", "RRRRRRXX", "RRRRRRXX");
-  SelectObject(canvas.dc(), oldBrush);
-  SelectObject(canvas.dc(), GetStockObject(BLACK_PEN));
-  DeleteObject(red);
 }
 
 // A slanted edge keeps the pixels whose centres lie on or right of it.
@@ -303,9 +281,8 @@ TEST_F(GdiLines, polygon_fill_modes_differ_where_edges_wind_twice) {
 // right or bottom one, so two triangles that share their long edge share no pixel and leave
 // none out.
 TEST_F(GdiLines, polygon_interior_takes_the_pixels_whose_points_are_inside) {
-  HBRUSH red = CreateSolidBrush(kRed);
-  HGDIOBJ oldBrush = SelectObject(canvas.dc(), red);
-  SelectObject(canvas.dc(), GetStockObject(NULL_PEN));
+  Selected red(canvas.dc(), CreateSolidBrush(kRed), Own::Yes);
+  Selected noPen(canvas.dc(), GetStockObject(NULL_PEN));
   const POINT triangle[] = {{0, 0}, {4, 0}, {0, 4}};
   Polygon(canvas.dc(), triangle, 3);
   const POINT right[] = {{8, 0}, {8, 4}, {4, 4}};  // the same shape turned round
@@ -336,14 +313,11 @@ TEST_F(GdiLines, polygon_interior_takes_the_pixels_whose_points_are_inside) {
                  "XRRRRRXX",
                  "XXXXXXXX",
                  "XXXXXXXX");
-  SelectObject(canvas.dc(), oldBrush);
-  SelectObject(canvas.dc(), GetStockObject(BLACK_PEN));
-  DeleteObject(red);
 }
 
 TEST_F(GdiLines, polygon_outline_lights_every_vertex) {
   const POINT triangle[] = {{0, 0}, {4, 0}, {0, 4}};
-  SelectObject(canvas.dc(), GetStockObject(NULL_BRUSH));
+  Selected noBrush(canvas.dc(), GetStockObject(NULL_BRUSH));
   Polygon(canvas.dc(), triangle, 3);
   EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
                  "KKKKKXXX",
@@ -355,8 +329,7 @@ TEST_F(GdiLines, polygon_outline_lights_every_vertex) {
 }
 
 TEST_F(GdiLines, ellipse_is_symmetric_inside_its_box) {
-  HBRUSH red = CreateSolidBrush(kRed);
-  HGDIOBJ oldBrush = SelectObject(canvas.dc(), red);
+  Selected red(canvas.dc(), CreateSolidBrush(kRed), Own::Yes);
   Ellipse(canvas.dc(), 0, 0, 8, 6);
   EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
                  "XXKKKKXX",
@@ -365,16 +338,13 @@ TEST_F(GdiLines, ellipse_is_symmetric_inside_its_box) {
                  "KRRRRRRK",
                  "XKRRRRKX",
                  "XXKKKKXX");
-  SelectObject(canvas.dc(), oldBrush);
-  DeleteObject(red);
 }
 
 // Without a pen the ellipse is not made smaller, as a rectangle is: the brush fills the shape
 // the pen would outline.
 TEST_F(GdiLines, ellipse_without_a_pen_fills_the_whole_traced_shape) {
-  HBRUSH red = CreateSolidBrush(kRed);
-  HGDIOBJ oldBrush = SelectObject(canvas.dc(), red);
-  SelectObject(canvas.dc(), GetStockObject(NULL_PEN));
+  Selected red(canvas.dc(), CreateSolidBrush(kRed), Own::Yes);
+  Selected noPen(canvas.dc(), GetStockObject(NULL_PEN));
   Ellipse(canvas.dc(), 0, 0, 6, 6);
   Ellipse(canvas.dc(), 5, 3, 8, 6);  // 3 x 3: a plus
   EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(),
@@ -384,9 +354,6 @@ TEST_F(GdiLines, ellipse_without_a_pen_fills_the_whole_traced_shape) {
                  "RRRRRRRX",
                  "XRRRRRRR",
                  "XXRRXXRX");
-  SelectObject(canvas.dc(), GetStockObject(BLACK_PEN));
-  SelectObject(canvas.dc(), oldBrush);
-  DeleteObject(red);
 }
 
 // The curve is walked a row up, a column in or both at a time by its error: a flat ellipse's
@@ -396,8 +363,7 @@ TEST_F(GdiLines, ellipse_without_a_pen_fills_the_whole_traced_shape) {
 TEST_F(GdiLines, ellipse_follows_the_walk_of_its_curve) {
   Canvas wide(17, 8);
   wide.fill(kWhite);
-  HBRUSH red = CreateSolidBrush(kRed);
-  HGDIOBJ oldBrush = SelectObject(wide.dc(), red);
+  Selected red(wide.dc(), CreateSolidBrush(kRed), Own::Yes);
   Ellipse(wide.dc(), 0, 0, 13, 7);
   Ellipse(wide.dc(), 14, 0, 17, 8);
   EXPECT_PICTURE(wide.dc(), 0, 0, BasicLegend(),
@@ -409,20 +375,17 @@ TEST_F(GdiLines, ellipse_follows_the_walk_of_its_curve) {
                  "XKKRRRRRRRKKXXKRK",
                  "XXXKKKKKKKXXXXXKX",
                  "XXXXXXXXXXXXXXXXX");
-  SelectObject(wide.dc(), oldBrush);
-  DeleteObject(red);
 }
 
 // A box one or two pixels across has no room for a curve: a one-pixel pen lights the whole
 // box, and without a pen the brush fills it a pixel narrower and shorter, as a rectangle's,
 // so a box one pixel across gets nothing.
 TEST_F(GdiLines, ellipse_in_a_box_one_or_two_pixels_across_is_the_box) {
-  HBRUSH red = CreateSolidBrush(kRed);
-  HGDIOBJ oldBrush = SelectObject(canvas.dc(), red);
+  Selected red(canvas.dc(), CreateSolidBrush(kRed), Own::Yes);
   Ellipse(canvas.dc(), 0, 0, 3, 2);  // 3 x 2 with the pen
   Ellipse(canvas.dc(), 4, 0, 5, 1);  // 1 x 1 with the pen: its one pixel
   Ellipse(canvas.dc(), 6, 0, 8, 6);  // 2 x 6 with the pen
-  SelectObject(canvas.dc(), GetStockObject(NULL_PEN));
+  Selected noPen(canvas.dc(), GetStockObject(NULL_PEN));
   Ellipse(canvas.dc(), 0, 3, 6, 5);  // 6 x 2: one row of 5
   Ellipse(canvas.dc(), 0, 5, 6, 6);  // 6 x 1: nothing
   Ellipse(canvas.dc(), 4, 1, 5, 3);  // 1 x 2: nothing
@@ -433,9 +396,6 @@ TEST_F(GdiLines, ellipse_in_a_box_one_or_two_pixels_across_is_the_box) {
                  "RRRRRXKK",
                  "XXXXXXKK",
                  "XXXXXXKK");
-  SelectObject(canvas.dc(), GetStockObject(BLACK_PEN));
-  SelectObject(canvas.dc(), oldBrush);
-  DeleteObject(red);
 }
 
 }  // namespace

@@ -123,4 +123,40 @@ TEST_F(GdiOwnDcPaint, invert_rect_undoes_itself_and_stays_in_the_window) {
   ReleaseDC(hwnd, dc);
 }
 
+// A window's own DC, once made, is handed back by every GetDC and BeginPaint: a refused DC
+// cannot strike it, and the pending fault waits for a call that can fail. Only the making of
+// an own DC, or a DC from the cache, can be refused.
+TEST_F(GdiOwnDcPaint, a_refused_dc_strikes_only_what_can_fail) {
+  HDC own = GetDC(hwnd);
+  ASSERT_NE(own, nullptr);
+  ReleaseDC(hwnd, own);
+  StandinFailNext(STANDIN_FAULT_GETDC, 0);
+  HDC again = GetDC(hwnd);
+  EXPECT_EQ(again, own);
+  ReleaseDC(hwnd, again);
+  HDC painted = nullptr;
+  g_onPaint = [&](HWND h) {
+    PAINTSTRUCT ps;
+    painted = BeginPaint(h, &ps);
+    EndPaint(h, &ps);
+  };
+  InvalidateRect(hwnd, nullptr, FALSE);
+  UpdateWindow(hwnd);
+  EXPECT_EQ(painted, own);
+  EXPECT_TRUE(StandinFaultPending());
+  EXPECT_EQ(GetDCEx(hwnd, nullptr, DCX_CACHE), nullptr);
+  EXPECT_FALSE(StandinFaultPending());
+
+  HWND fresh = CreateWindowExA(0, "GdiOwnPaint", "", WS_POPUP, 0, 0, 6, 2, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+  ASSERT_TRUE(fresh);
+  StandinFailNext(STANDIN_FAULT_GETDC, 0);
+  EXPECT_EQ(GetDC(fresh), nullptr);
+  HDC made = GetDC(fresh);
+  EXPECT_NE(made, nullptr);
+  EXPECT_NE(made, own);
+  ReleaseDC(fresh, made);
+  DestroyWindow(fresh);
+}
+
 }  // namespace

@@ -144,6 +144,48 @@ TEST_F(GdiRegion, a_wide_frame_tests_only_its_width_away) {
   DeleteObject(blue);
 }
 
+// A region painted through a clip region lights what the two have in common, each pixel
+// once: inverting it through the clip gives what inverting the intersection, unclipped, gives,
+// however the two are cut into boxes and wherever the window origin moves them.
+TEST_F(GdiRegion, painting_through_a_clip_lights_the_intersection_once) {
+  constexpr int kSide = 20;
+  const POINT star[] = {{1, 1}, {18, 3}, {4, 18}, {10, 0}, {16, 17}};
+  const POINT wedge[] = {{0, 10}, {19, 0}, {19, 19}};
+  const POINT origins[] = {{0, 0}, {-3, 2}, {5, -4}, {-2147483000, 0}, {0, 2147483000}};
+  for (const POINT& o : origins) {
+    SCOPED_TRACE(testing::Message() << "origin (" << o.x << ", " << o.y << ")");
+    Canvas through(kSide, kSide), reference(kSide, kSide);
+    through.fill(kWhite);
+    reference.fill(kWhite);
+    // The area in logical coordinates; the clip, as SelectClipRgn takes it, in device ones.
+    HRGN area = CreatePolygonRgn(star, 5, WINDING);
+    OffsetRgn(area, o.x, o.y);
+    HRGN clip = CreatePolygonRgn(wedge, 3, ALTERNATE);
+    HRGN hole = CreateRectRgn(6, 6, 11, 9);
+    CombineRgn(clip, clip, hole, RGN_DIFF);
+    SetWindowOrgEx(through.dc(), o.x, o.y, nullptr);
+    SelectClipRgn(through.dc(), clip);
+    InvertRgn(through.dc(), area);
+    InvertRgn(through.dc(), area);  // twice over restores every pixel it reached
+    InvertRgn(through.dc(), area);
+    HRGN common = CreateRectRgn(0, 0, 0, 0);
+    OffsetRgn(area, -o.x, -o.y);
+    CombineRgn(common, area, clip, RGN_AND);
+    InvertRgn(reference.dc(), common);
+    SelectClipRgn(through.dc(), nullptr);  // read back every pixel, from device (0, 0)
+    SetWindowOrgEx(through.dc(), 0, 0, nullptr);
+    int wrong = 0, inverted = 0;
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) {
+        wrong += GetPixel(through.dc(), x, y) != GetPixel(reference.dc(), x, y);
+        inverted += GetPixel(reference.dc(), x, y) == kBlack;
+      }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(inverted, 40);
+    for (HRGN h : {area, clip, hole, common}) DeleteObject(h);
+  }
+}
+
 TEST_F(GdiRegion, drawing_stays_inside_the_clip_region) {
   Canvas c(6, 4);
   c.fill(kWhite);

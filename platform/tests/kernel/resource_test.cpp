@@ -78,6 +78,30 @@ TEST_F(ResourceTest, CursorGroupLeadsToItsImage) {
   EXPECT_EQ(SizeofResource(module, image), 4u + 40u + 8u + 64u + 64u);
 }
 
+// A module's cursor is shared: found again by its name in any case, not the caller's to
+// destroy, and gone with the module (the cursor shown with it), so that the module loaded
+// again gives a cursor of its own.
+TEST_F(ResourceTest, SharedCursorGoesWithItsModule) {
+  HCURSOR cursor = LoadCursorA(module, "pointer");
+  ASSERT_NE(cursor, nullptr);
+  EXPECT_EQ(LoadCursorA(module, "POINTER"), cursor);
+  EXPECT_TRUE(DestroyCursor(cursor));
+  EXPECT_EQ(LoadCursorA(module, "Pointer"), cursor);
+  SetCursor(cursor);
+
+  ASSERT_TRUE(FreeLibrary(module));
+  EXPECT_EQ(GetCursor(), nullptr);
+  SetLastError(0);
+  EXPECT_FALSE(DestroyCursor(cursor));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_CURSOR_HANDLE));
+
+  module = LoadLibraryA("KTESTMOD.dll");
+  ASSERT_NE(module, nullptr);
+  HCURSOR again = LoadCursorA(module, "pointer");
+  EXPECT_NE(again, nullptr);
+  EXPECT_NE(again, cursor);
+}
+
 TEST_F(ResourceTest, LanguagesAreMatchedExactlyWhenAskedFor) {
   EXPECT_NE(FindResourceExA(module, RT_RCDATA, "#7", MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)), nullptr);
   EXPECT_NE(FindResourceExA(module, RT_RCDATA, "#7", MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL)), nullptr);

@@ -229,6 +229,54 @@ TEST_F(RegeditFile, a_change_made_by_another_writer_is_seen_by_the_next_call) {
   EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
 }
 
+// RegCreateKeyExA without a disposition opens a key the cache holds without looking at the
+// file; the handle's first call looks, so what another writer did in between is seen, and a
+// key it removed is there again, as if it had been created after the removal.
+TEST_F(RegeditFile, a_created_key_reads_the_file_as_it_stands_at_its_first_call) {
+  HKEY key = Create(HKEY_CURRENT_USER, "Kept");
+  ASSERT_EQ(Set(key, "v", REG_DWORD, DwordBytes(1)), ERROR_SUCCESS);
+  ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+  const std::string removed = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Other]\r\n\r\n; end of the file\r\n";
+  struct Case {
+    const char* what;
+    std::string file;
+    bool query;  // a call through the handle, or only its closing
+    std::optional<StoredValue> seen;
+  } cases[] = {
+      {"changed, then read", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Kept]\r\n\"v\"=dword:00000002\r\n", true,
+       StoredValue{REG_DWORD, DwordBytes(2)}},
+      {"removed, then read", removed, true, std::nullopt},
+      {"removed, then closed", removed, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    WriteText(file, "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Kept]\r\n\"v\"=dword:00000001\r\n");
+    key = Create(HKEY_CURRENT_USER, "Kept");  // closing it unused reads the file again
+    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    WriteText(file, c.file);
+    key = Create(HKEY_CURRENT_USER, "Kept");
+    if (c.query) {
+      EXPECT_EQ(Query(key, "v"), c.seen) << c.what;
+    }
+    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    HKEY again = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Kept", 0, KEY_READ, &again), ERROR_SUCCESS) << c.what;
+    RegCloseKey(again);
+    EXPECT_NE(ReadText(file).find("[HKEY_CURRENT_USER\\Kept]"), std::string::npos) << c.what << ":\n" << ReadText(file);
+  }
+  // A caller that asks whether the key was there is told from the file.
+  WriteText(file, removed);
+  DWORD disposition = 0;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Other", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, &disposition),
+            ERROR_SUCCESS);
+  EXPECT_EQ(disposition, static_cast<DWORD>(REG_OPENED_EXISTING_KEY));
+  RegCloseKey(key);
+  WriteText(file, "REGEDIT4\r\n");
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Other", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, &disposition),
+            ERROR_SUCCESS);
+  EXPECT_EQ(disposition, static_cast<DWORD>(REG_CREATED_NEW_KEY));
+  RegCloseKey(key);
+}
+
 TEST_F(RegeditFile, keys_read_from_the_file_carry_its_modification_time) {
   HKEY key = Create(HKEY_CURRENT_USER, "Timed");
   ASSERT_EQ(Set(key, "v", REG_DWORD, DwordBytes(1)), ERROR_SUCCESS);

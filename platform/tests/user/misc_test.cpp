@@ -10,24 +10,40 @@ class MiscTest : public hvtest::DesktopTest {};
 
 bool Same(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
 
-TEST_F(MiscTest, rectangles) {
-  RECT a{0, 0, 10, 10}, b{5, 5, 15, 15}, r;
+TEST_F(MiscTest, intersect_rect_keeps_the_overlap_and_touching_edges_do_not_overlap) {
+  RECT a{0, 0, 10, 10}, b{5, 5, 15, 15}, right{10, 0, 20, 10}, r;
   EXPECT_TRUE(IntersectRect(&r, &a, &b));
   EXPECT_TRUE(Same(r, RECT{5, 5, 10, 10}));
-  RECT right{10, 0, 20, 10}, top{0, 0, 10, 4}, hole{2, 2, 4, 4};
-  EXPECT_FALSE(IntersectRect(&r, &a, &right));  // touching edges do not overlap
+  EXPECT_FALSE(IntersectRect(&r, &a, &right));
   EXPECT_TRUE(IsRectEmpty(&r));
+}
+
+TEST_F(MiscTest, union_rect_bounds_both_and_an_empty_one_adds_nothing) {
+  RECT a{0, 0, 10, 10}, b{5, 5, 15, 15}, empty{3, 3, 3, 9}, r;
   EXPECT_TRUE(UnionRect(&r, &a, &b));
   EXPECT_TRUE(Same(r, RECT{0, 0, 15, 15}));
-  RECT empty{3, 3, 3, 9};
-  EXPECT_TRUE(UnionRect(&r, &empty, &b));  // an empty rectangle adds nothing
+  EXPECT_TRUE(UnionRect(&r, &empty, &b));
   EXPECT_TRUE(Same(r, b));
+}
+
+// What is left must be a rectangle: cutting a band off one side takes it off, a hole in the
+// middle leaves the rectangle as it was.
+TEST_F(MiscTest, subtract_rect_cuts_a_side_but_not_a_hole) {
+  RECT a{0, 0, 10, 10}, top{0, 0, 10, 4}, hole{2, 2, 4, 4}, r;
   EXPECT_TRUE(SubtractRect(&r, &a, &top));
   EXPECT_TRUE(Same(r, RECT{0, 4, 10, 10}));
-  EXPECT_TRUE(SubtractRect(&r, &a, &hole));  // a hole: the rectangle stays
+  EXPECT_TRUE(SubtractRect(&r, &a, &hole));
   EXPECT_TRUE(Same(r, a));
-  EXPECT_FALSE(PtInRect(&a, POINT{10, 5}));  // right and bottom are exclusive
+}
+
+TEST_F(MiscTest, pt_in_rect_leaves_out_the_right_and_bottom_edges) {
+  RECT a{0, 0, 10, 10};
+  EXPECT_FALSE(PtInRect(&a, POINT{10, 5}));
   EXPECT_TRUE(PtInRect(&a, POINT{0, 9}));
+}
+
+TEST_F(MiscTest, inflate_rect_grows_each_side_and_offset_rect_moves_all_four) {
+  RECT r;
   SetRect(&r, 1, 2, 3, 4);
   InflateRect(&r, 1, 2);
   OffsetRect(&r, 10, 10);

@@ -11,16 +11,10 @@
 
 #include "hvctrl32.h"
 #include "frame/frame.h"
+#include "frame/trace.h"
+#include "controls/button/button.h"
 
 // ---- Constants ------------------------------------------------------------------------------
-
-// The states, as the block keeps them.
-#define BBS_IDLE       0
-#define BBS_HOT        1
-#define BBS_PRESSED    2
-#define BBS_DISABLED   3
-#define BBS_LATCHED    4
-#define BBS_LATCHEDHOT 5
 
 #define BUTTON_BLOCK_FLAGS (GMEM_MOVEABLE | GMEM_ZEROINIT)
 static_assert(BUTTON_BLOCK_FLAGS == 66, "the state block is movable and zero-filled");
@@ -52,60 +46,6 @@ static_assert(sizeof(BitmapButtonState) == 28, "seven 32-bit fields");
 static BOOL ButtonIsLatched(LONG state)
 {
     return state == BBS_LATCHED || state == BBS_LATCHEDHOT;
-}
-
-// ---- Layout ---------------------------------------------------------------------------------
-
-// What a state draws: which edge goes under the picture, which image, into which rectangle,
-// and which edge goes over it.
-struct ButtonLook {
-    int underEdge;  // DrawBevel mode drawn on the client rectangle first, or -1
-    int image;      // 0 none, 1 face, 2 highlight, 3 disabled
-    BOOL shifted;   // the picture and the over edge take (1, 1, W, H)
-    int overEdge;   // DrawBevel mode drawn on the picture's rectangle after it, or -1
-};
-
-#define BUTTON_IMAGE_NONE      0
-#define BUTTON_IMAGE_FACE      1
-#define BUTTON_IMAGE_HIGHLIGHT 2
-#define BUTTON_IMAGE_DISABLED  3
-
-static ButtonLook ButtonLayout(LONG state, BOOL focus)
-{
-    ButtonLook look = { -1, BUTTON_IMAGE_NONE, FALSE, -1 };
-    switch (state) {
-    case BBS_IDLE:
-        if (focus) {
-            look.image = BUTTON_IMAGE_FACE;
-            look.overEdge = BEVEL_RAISED;
-        } else {
-            // The flat frame lies under the picture, which covers it.
-            look.underEdge = BEVEL_FLAT;
-            look.image = BUTTON_IMAGE_FACE;
-        }
-        break;
-    case BBS_HOT:
-        look.image = BUTTON_IMAGE_FACE;
-        look.overEdge = BEVEL_RAISED;
-        break;
-    case BBS_PRESSED:
-        look.underEdge = BEVEL_FLAT;
-        look.image = BUTTON_IMAGE_FACE;
-        look.shifted = TRUE;
-        look.overEdge = BEVEL_SUNKEN;
-        break;
-    case BBS_DISABLED:
-        look.image = BUTTON_IMAGE_DISABLED;
-        break;
-    case BBS_LATCHED:
-    case BBS_LATCHEDHOT:
-        look.underEdge = BEVEL_FLAT;
-        look.image = BUTTON_IMAGE_HIGHLIGHT;
-        look.shifted = TRUE;
-        look.overEdge = BEVEL_SUNKEN;
-        break;
-    }
-    return look;
 }
 
 // ---- Painting -------------------------------------------------------------------------------
@@ -144,21 +84,19 @@ static HBITMAP ButtonImage(const BitmapButtonState *ps, int image)
 // Paints the state into (0, 0, cx, cy) of hdc.
 static void ButtonPaint(HDC hdc, const BitmapButtonState *ps, int cx, int cy)
 {
-    ButtonLook look = ButtonLayout(ps->state, ps->focus);
-    RECT rc = { 0, 0, cx, cy };
-    if (look.underEdge >= 0)
-        DrawBevel(hdc, rc.left, rc.top, rc.right, rc.bottom, look.underEdge);
-    if (look.shifted)
-        rc.left = rc.top = 1;
-    if (look.image != BUTTON_IMAGE_NONE)
-        ButtonDrawImage(hdc, ButtonImage(ps, look.image), &rc);
-    if (look.overEdge >= 0)
-        DrawBevel(hdc, rc.left, rc.top, rc.right, rc.bottom, look.overEdge);
-    if (ps->focus) {
-        // Two pixels inside the rectangle the picture took.
-        InflateRect(&rc, -2, -2);
-        DrawFocusRect(hdc, &rc);
-    }
+    ButtonLayout layout;
+    ButtonLayoutFor(cx, cy, ps->state, ps->focus, &layout);
+    const RECT *client = &layout.client;
+    const RECT *picture = &layout.picture;
+    if (layout.underEdge != BUTTON_NO_EDGE)
+        DrawBevel(hdc, client->left, client->top, client->right, client->bottom, layout.underEdge);
+    if (layout.image != BUTTON_IMAGE_NONE)
+        ButtonDrawImage(hdc, ButtonImage(ps, layout.image), picture);
+    if (layout.overEdge != BUTTON_NO_EDGE)
+        DrawBevel(hdc, picture->left, picture->top, picture->right, picture->bottom,
+                  layout.overEdge);
+    if (layout.showFocus)
+        DrawFocusRect(hdc, &layout.focusRect);
 }
 
 static void ButtonOnPaint(HWND hwnd, const BitmapButtonState *ps)
@@ -403,6 +341,8 @@ static void ButtonSetLatch(HWND hwnd, BitmapButtonState *ps, WPARAM wParam)
 static LRESULT ButtonCreate(HWND hwnd, const CREATESTRUCTA *pcs)
 {
     HGLOBAL hState = GlobalAlloc(BUTTON_BLOCK_FLAGS, sizeof(BitmapButtonState));
+    if (hState == NULL)
+        HV_TRACE("HVBMPButton %08X: no state block; it will do nothing", (UINT)(UINT_PTR)hwnd);
     SetWindowLongA(hwnd, 0, (LONG)(UINT_PTR)hState);
     if (hState != NULL && (pcs->style & WS_DISABLED)) {
         BitmapButtonState *ps = (BitmapButtonState *)GlobalLock(hState);
@@ -424,97 +364,146 @@ static void ButtonDestroy(HWND hwnd, HGLOBAL hState, BitmapButtonState *ps)
 
 // ---- Window procedure -----------------------------------------------------------------------
 
-static LRESULT ButtonDispatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, HGLOBAL hState,
-                              BitmapButtonState **pps)
+// A message the button answers, with its block locked. A handler that lets the parent run (the
+// click) leaves `ps` null when the parent destroyed the button meanwhile.
+typedef struct ButtonMessage {
+    HWND hwnd;
+    WPARAM wParam;
+    LPARAM lParam;
+    HGLOBAL hState;
+    BitmapButtonState *ps;
+} ButtonMessage;
+
+typedef LRESULT (*ButtonHandler)(ButtonMessage *m);
+
+static LRESULT ButtonOnSetFocus(ButtonMessage *m)
 {
-    BitmapButtonState *ps = *pps;
-    switch (msg) {
-    case WM_SETFOCUS:
-        ButtonSetFocus(hwnd, ps, TRUE);
-        return 0;
-    case WM_KILLFOCUS:
-        ButtonSetFocus(hwnd, ps, FALSE);
-        return 0;
-    case WM_ENABLE:
-        ButtonEnable(hwnd, ps, wParam != 0);
-        return 0;
-    case WM_PAINT:
-        ButtonOnPaint(hwnd, ps);
-        return 0;
-    case WM_NCDESTROY:
-        ButtonDestroy(hwnd, hState, ps);
-        *pps = NULL;
-        return 0;
-    case WM_KEYDOWN:
-        return ButtonKeyDown(hwnd, ps, wParam);
-    case WM_KEYUP:
-        return ButtonKeyUp(hwnd, hState, pps, wParam);
-    case WM_MOUSEMOVE:
-        return ButtonMouseMove(hwnd, ps, lParam);
-    case WM_LBUTTONDOWN:
-        return ButtonLButtonDown(hwnd, ps);
-    case WM_LBUTTONUP:
-        return ButtonLButtonUp(hwnd, hState, pps, lParam);
-    case WM_CAPTURECHANGED:
-        ButtonCaptureLost(hwnd, ps, (HWND)lParam);
-        return 0;
-    case BBM_SETIMAGES:
-        ButtonSetImages(ps, (const BitmapButtonImage *)lParam);
-        return 0;
-    case BBM_SETENABLED:
-        ButtonEnable(hwnd, ps, wParam != 0);
-        return 0;
-    case BBM_SETLATCH:
-        ButtonSetLatch(hwnd, ps, wParam);
-        return 0;
-    }
-    return DefWindowProcA(hwnd, msg, wParam, lParam);
+    ButtonSetFocus(m->hwnd, m->ps, TRUE);
+    return 0;
+}
+static LRESULT ButtonOnKillFocus(ButtonMessage *m)
+{
+    ButtonSetFocus(m->hwnd, m->ps, FALSE);
+    return 0;
+}
+static LRESULT ButtonOnEnable(ButtonMessage *m)
+{
+    ButtonEnable(m->hwnd, m->ps, m->wParam != 0);
+    return 0;
+}
+// The picture covers the whole client area: nothing is erased beneath it.
+static LRESULT ButtonOnEraseBackground(ButtonMessage *m)
+{
+    (void)m;
+    return 0;
+}
+static LRESULT ButtonOnPaintMessage(ButtonMessage *m)
+{
+    ButtonOnPaint(m->hwnd, m->ps);
+    return 0;
+}
+static LRESULT ButtonOnNcDestroy(ButtonMessage *m)
+{
+    ButtonDestroy(m->hwnd, m->hState, m->ps);
+    m->ps = NULL;
+    return 0;
+}
+static LRESULT ButtonOnKeyDown(ButtonMessage *m)
+{
+    return ButtonKeyDown(m->hwnd, m->ps, m->wParam);
+}
+static LRESULT ButtonOnKeyUp(ButtonMessage *m)
+{
+    return ButtonKeyUp(m->hwnd, m->hState, &m->ps, m->wParam);
+}
+static LRESULT ButtonOnMouseMove(ButtonMessage *m)
+{
+    return ButtonMouseMove(m->hwnd, m->ps, m->lParam);
+}
+static LRESULT ButtonOnLButtonDown(ButtonMessage *m)
+{
+    return ButtonLButtonDown(m->hwnd, m->ps);
+}
+static LRESULT ButtonOnLButtonUp(ButtonMessage *m)
+{
+    return ButtonLButtonUp(m->hwnd, m->hState, &m->ps, m->lParam);
+}
+static LRESULT ButtonOnCaptureChanged(ButtonMessage *m)
+{
+    ButtonCaptureLost(m->hwnd, m->ps, (HWND)m->lParam);
+    return 0;
+}
+static LRESULT ButtonOnSetImages(ButtonMessage *m)
+{
+    ButtonSetImages(m->ps, (const BitmapButtonImage *)m->lParam);
+    return 0;
+}
+static LRESULT ButtonOnSetLatch(ButtonMessage *m)
+{
+    ButtonSetLatch(m->hwnd, m->ps, m->wParam);
+    return 0;
 }
 
-static BOOL ButtonHandles(UINT msg)
+// The messages the button answers, each once; null hands a message to DefWindowProcA.
+static ButtonHandler ButtonHandlerFor(UINT msg)
 {
     switch (msg) {
     case WM_SETFOCUS:
+        return ButtonOnSetFocus;
     case WM_KILLFOCUS:
+        return ButtonOnKillFocus;
     case WM_ENABLE:
+    case BBM_SETENABLED:
+        return ButtonOnEnable;
     case WM_ERASEBKGND:
+        return ButtonOnEraseBackground;
     case WM_PAINT:
+        return ButtonOnPaintMessage;
     case WM_NCDESTROY:
+        return ButtonOnNcDestroy;
     case WM_KEYDOWN:
+        return ButtonOnKeyDown;
     case WM_KEYUP:
+        return ButtonOnKeyUp;
     case WM_MOUSEMOVE:
+        return ButtonOnMouseMove;
     case WM_LBUTTONDOWN:
+        return ButtonOnLButtonDown;
     case WM_LBUTTONUP:
+        return ButtonOnLButtonUp;
     case WM_CAPTURECHANGED:
+        return ButtonOnCaptureChanged;
     case BBM_SETIMAGES:
-    case BBM_SETENABLED:
+        return ButtonOnSetImages;
     case BBM_SETLATCH:
-        return TRUE;
+        return ButtonOnSetLatch;
     }
-    return FALSE;
+    return NULL;
 }
 
+// The block is locked once for each message the button answers, and never while a message
+// goes to DefWindowProcA.
 static LRESULT CALLBACK ButtonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == WM_CREATE)
         return ButtonCreate(hwnd, (const CREATESTRUCTA *)lParam);
-    if (!ButtonHandles(msg))
+    ButtonHandler handler = ButtonHandlerFor(msg);
+    if (handler == NULL)
         return DefWindowProcA(hwnd, msg, wParam, lParam);
-    // The picture covers the whole client area: nothing is erased beneath it.
-    if (msg == WM_ERASEBKGND)
-        return 0;
 
-    HGLOBAL hState = (HGLOBAL)(UINT_PTR)GetWindowLongA(hwnd, 0);
-    BitmapButtonState *ps = hState != NULL ? (BitmapButtonState *)GlobalLock(hState) : NULL;
-    if (ps == NULL) {
+    ButtonMessage m = { hwnd, wParam, lParam, (HGLOBAL)(UINT_PTR)GetWindowLongA(hwnd, 0), NULL };
+    m.ps = m.hState != NULL ? (BitmapButtonState *)GlobalLock(m.hState) : NULL;
+    if (m.ps == NULL) {
+        if (m.hState != NULL)
+            HV_TRACE_NO_STATE("HVBMPButton", hwnd, msg);
         // Without a block the area is still validated, so that it is not painted forever.
         if (msg == WM_PAINT)
             ButtonOnPaint(hwnd, NULL);
         return 0;
     }
-    LRESULT result = ButtonDispatch(hwnd, msg, wParam, lParam, hState, &ps);
-    if (ps != NULL)
-        GlobalUnlock(hState);
+    LRESULT result = handler(&m);
+    if (m.ps != NULL)
+        GlobalUnlock(m.hState);
     return result;
 }
 

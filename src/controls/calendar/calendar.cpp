@@ -8,6 +8,7 @@
 
 #include "hvctrl32.h"
 #include "frame/frame.h"
+#include "frame/trace.h"
 #include "controls/calendar/calendar.h"
 #include "controls/calendar/calendar_records.h"
 #include "frame/registration.h"
@@ -124,7 +125,10 @@ static HFONT CreateCalendarFont(HWND hwnd, BOOL bold, int points)
         ReleaseDC(hwnd, hdc);
     }
     lf.lfHeight = MulDiv(-points, dotsPerInch, 72);
-    return CreateFontIndirectA(&lf);
+    HFONT font = CreateFontIndirectA(&lf);
+    if (font == NULL)
+        HV_TRACE("HVCalendarWindow: no %d-point font; its text is drawn in the DC's font", points);
+    return font;
 }
 
 // A two-pixel sunken edge with two one-pixel highlight rectangles inside it.
@@ -300,10 +304,15 @@ static LRESULT CalendarCreate(HWND hwnd)
         return 1;
     CalendarState* state =
         (CalendarState*)HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(CalendarState));
-    if (!state)
+    if (!state) {
+        HV_TRACE("HVCalendarWindow %08X: no state block; it will show nothing",
+                 (UINT)(UINT_PTR)hwnd);
         return 0;
+    }
     state->record = TakeCalendarRecord();
     if (!state->record) {
+        HV_TRACE("HVCalendarWindow %08X: no date record; it will show nothing",
+                 (UINT)(UINT_PTR)hwnd);
         HeapFree(GetProcessHeap(), 0, state);
         return 0;
     }

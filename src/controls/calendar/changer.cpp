@@ -10,6 +10,7 @@
 
 #include "hvctrl32.h"
 #include "frame/frame.h"
+#include "frame/trace.h"
 #include "controls/calendar/calendar.h"
 
 #define CHANGER_ARROW_WIDTH 20
@@ -272,8 +273,11 @@ static LRESULT ChangerCreate(HWND hwnd)
     ChangerState* state = ChangerGetState(hwnd);
     if (!state) {
         state = (ChangerState*)HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(ChangerState));
-        if (!state)
+        if (!state) {
+            HV_TRACE("HVCalendarWindowChanger %08X: no state block; it will show nothing",
+                     (UINT)(UINT_PTR)hwnd);
             return 0;
+        }
         SetWindowLongA(hwnd, 0, (LONG)state);
     }
     CalendarDay today = Today();

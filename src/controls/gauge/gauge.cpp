@@ -9,11 +9,9 @@
 
 #include "hvctrl32.h"
 #include "frame/frame.h"
+#include "frame/trace.h"
+#include "controls/gauge/gauge.h"
 
-#define GAUGE_TEXT_SPACE  30  // taken from the right of the outline and the bar for the text
-#define GAUGE_TEXT_WIDTH  20
-#define GAUGE_MARGIN      2  // between the client edge and the bar or the text
-#define GAUGE_BLOCK_GAP   2
 #define GAUGE_TEXT_FORMAT (DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX)
 
 static_assert(GAUGE_TEXT_FORMAT == 0x826, "the percentage's DrawTextA format");
@@ -69,7 +67,10 @@ static HFONT CreateGaugeFont(HWND hwndParent, int height)
     // The height goes in as an unsigned 16-bit number, as the window words hold it.
     lf.lfHeight = (WORD)height;
     lf.lfWidth = 0;
-    return CreateFontIndirectA(&lf);
+    HFONT font = CreateFontIndirectA(&lf);
+    if (font == NULL)
+        HV_TRACE("HVGasGauge: no %d-pixel font; the percentage is drawn in the DC's font", height);
+    return font;
 }
 
 // The text is three quarters of the gauge's height, whichever gauge was created or resized
@@ -87,29 +88,6 @@ static void ReplaceGaugeFont(HWND hwnd, int height)
         font = NULL;
     }
     g_hGaugeFont = font;
-}
-
-// ---- Layout --------------------------------------------------------------------------------
-
-typedef struct GaugeLayout {
-    RECT frame;  // the outline; right and bottom exclusive
-    RECT bar;    // where the blocks go
-    RECT text;   // the percentage, when shown
-    BOOL showPercent;
-} GaugeLayout;
-
-// `outlineBottom` is the height word, which is the bottom of the outline; the bar and the text
-// follow the client rectangle.
-static void GaugeLayoutFor(const RECT* client, int outlineBottom, DWORD flags, GaugeLayout* layout)
-{
-    layout->showPercent = (flags & GGF_SHOWPERCENT) != 0;
-    int textSpace = layout->showPercent ? GAUGE_TEXT_SPACE : 0;
-    SetRect(&layout->frame, 0, 0, client->right - textSpace, outlineBottom);
-    layout->bar = *client;
-    InflateRect(&layout->bar, -GAUGE_MARGIN, -GAUGE_MARGIN);
-    layout->text = layout->bar;
-    layout->text.left = layout->text.right - GAUGE_TEXT_WIDTH;
-    layout->bar.right -= textSpace;
 }
 
 // ---- Painting ------------------------------------------------------------------------------
@@ -143,57 +121,67 @@ static void FillGaugeBlock(HDC hdc, const RECT* block, BOOL filled)
     SetBkColor(hdc, oldBk);
 }
 
-// Every block that begins inside the bar is painted, filled or empty, so a falling position
-// clears the blocks it leaves; the last one is cut at the bar's right edge. The gaps are never
-// painted and show the erased background.
-static void DrawGaugeBlocks(HDC hdc, const RECT* bar, int percent)
+// The gaps between the blocks are never painted and show the erased background; a block left
+// by a falling position is painted empty.
+static void DrawGaugeBlocks(HDC hdc, const GaugeLayout* layout)
 {
-    int barWidth = bar->right - bar->left;
-    int blockWidth = 2 * (bar->bottom - bar->top) / 3;
-    int fill = percent * barWidth / 100;
-    // A bar under two pixels high has no room for a block; its step would not even advance.
-    if (blockWidth <= 0)
-        return;
-    for (int offset = GAUGE_MARGIN; offset <= barWidth; offset += blockWidth + GAUGE_BLOCK_GAP) {
+    for (int i = 0; i < layout->blockCount; i++) {
         RECT block;
-        int left = bar->left + offset;
-        block.left = left;
-        block.right = left + blockWidth < bar->right ? left + blockWidth : bar->right;
-        block.top = bar->top;
-        block.bottom = bar->bottom;
-        FillGaugeBlock(hdc, &block, offset <= fill);
+        GaugeBlockRect(layout, i, &block);
+        FillGaugeBlock(hdc, &block, i < layout->filledCount);
     }
+}
+
+// The width of the percentage text in the gauge font.
+static int GaugeTextWidth(HDC hdc, HFONT font, LPCSTR text)
+{
+    HGDIOBJ oldFont = font != NULL ? SelectObject(hdc, font) : NULL;
+    SIZE size = { 0, 0 };
+    GetTextExtentPoint32A(hdc, text, lstrlenA(text), &size);
+    if (oldFont != NULL)
+        SelectObject(hdc, oldFont);
+    return size.cx;
 }
 
 // The percentage in its rectangle, right-aligned, on button face. Only the character cells are
 // painted: a shorter text leaves the rest of the rectangle as it was.
-static void DrawGaugeText(HDC hdc, const RECT* textRect, int percent)
+static void DrawGaugeText(HDC hdc, HFONT font, const GaugeLayout* layout, LPCSTR text)
 {
-    char text[16];
-    wsprintfA(text, "%d%%", percent);
-    HGDIOBJ oldFont = g_hGaugeFont != NULL ? SelectObject(hdc, g_hGaugeFont) : NULL;
-    RECT rc = *textRect;
-    DrawTextA(hdc, text, -1, &rc, GAUGE_TEXT_FORMAT);
+    HGDIOBJ oldFont = font != NULL ? SelectObject(hdc, font) : NULL;
+    RECT rc = layout->text;
+    UINT format = layout->textCut ? (GAUGE_TEXT_FORMAT & ~DT_RIGHT) | DT_LEFT : GAUGE_TEXT_FORMAT;
+    DrawTextA(hdc, text, -1, &rc, format);
     if (oldFont != NULL)
         SelectObject(hdc, oldFont);
 }
 
-static void GaugePaint(HWND hwnd, HDC hdc)
+// What a painting draws, as the window's extra bytes and the shared font hold it.
+typedef struct GaugeView {
+    int outlineBottom;  // the height word
+    DWORD flags;        // GGF_*
+    int percent;
+    HFONT font;  // the percentage's; null draws it in the DC's own font
+} GaugeView;
+
+static void GaugePaint(HDC hdc, const RECT* client, const GaugeView* view)
 {
-    RECT client;
-    GetClientRect(hwnd, &client);
+    char text[16];
+    wsprintfA(text, "%d%%", view->percent);
+    BOOL showPercent = (view->flags & GGF_SHOWPERCENT) != 0;
+    int textWidth = showPercent ? GaugeTextWidth(hdc, view->font, text) : 0;
     GaugeLayout layout;
-    GaugeLayoutFor(&client, GetWindowWord(hwnd, GGW_HEIGHT), (DWORD)GetWindowLongA(hwnd, GGW_FLAGS),
-                   &layout);
-    int percent = GaugePercent(GaugeRange(hwnd), GaugePosition(hwnd));
+    GaugeLayoutFor(client->right, client->bottom, view->outlineBottom, showPercent, textWidth,
+                   view->percent, &layout);
 
     COLORREF oldBk = SetBkColor(hdc, GetSysColor(COLOR_BTNFACE));
+    if (layout.showPercent)
+        ExtTextOutA(hdc, 0, 0, ETO_OPAQUE, &layout.clear, NULL, 0, NULL);
     DrawGaugeFrame(hdc, layout.frame.left, layout.frame.top, layout.frame.right,
                    layout.frame.bottom);
     if (layout.showPercent)
-        DrawGaugeText(hdc, &layout.text, percent);
+        DrawGaugeText(hdc, view->font, &layout, text);
     SetBkColor(hdc, oldBk);
-    DrawGaugeBlocks(hdc, &layout.bar, percent);
+    DrawGaugeBlocks(hdc, &layout);
 }
 
 // ---- Messages ------------------------------------------------------------------------------
@@ -249,8 +237,16 @@ static void GaugeOnPaint(HWND hwnd)
 {
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
-    if (hdc != NULL)
-        GaugePaint(hwnd, hdc);
+    if (hdc != NULL) {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        GaugeView view;
+        view.outlineBottom = GetWindowWord(hwnd, GGW_HEIGHT);
+        view.flags = (DWORD)GetWindowLongA(hwnd, GGW_FLAGS);
+        view.percent = GaugePercent(GaugeRange(hwnd), GaugePosition(hwnd));
+        view.font = g_hGaugeFont;
+        GaugePaint(hdc, &client, &view);
+    }
     EndPaint(hwnd, &ps);
 }
 

@@ -13,6 +13,7 @@
 
 #include "hvctrl32.h"
 #include "frame/frame.h"
+#include "frame/trace.h"
 #include "controls/slider/slider.h"
 
 #define SLIDER_DRAG_LINE_WIDTH 2
@@ -535,8 +536,10 @@ static LRESULT SliderSetFont(HWND hwnd, HeaderState *state, HFONT font, LPARAM r
 static LRESULT SliderCreate(HWND hwnd, const CREATESTRUCTA *cs)
 {
     HLOCAL handle = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, sizeof(HeaderState));
-    if (handle == NULL)
+    if (handle == NULL) {
+        HV_TRACE("HVPSS_SLIDER %08X: no state block; creation refused", (UINT)(UINT_PTR)hwnd);
         return -1;
+    }
     HeaderState *state = (HeaderState *)LocalLock(handle);
     state->dividerCursor = LoadCursorA(g_hHeaderInstance, "MOVING");
     state->textColor = GetSysColor(COLOR_BTNTEXT);

@@ -10,12 +10,11 @@
 
 #include "hvctrl32.h"
 #include "frame/frame.h"
+#include "frame/trace.h"
 #include "util/format.h"
 #include "controls/status/status_tools.h"
 
 #define STATUS_FIELD_STYLE (WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS)
-#define STATUS_TEXT_ID     1
-#define STATUS_COUNT_ID    2
 #define STATUS_BLOCK_SIZE  255  // an update's text block: 254 characters and a zero
 #define STATUS_YIELD_COUNT 3    // messages an update dispatches, so the bar repaints
 
@@ -28,8 +27,10 @@ static_assert(STATUS_FIELD_STYLE == 0x54000000, "field window style");
 static void StatusUpdateField(HWND field, HWND hwndBar, LPCSTR format, va_list args)
 {
     HGLOBAL hBlock = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, STATUS_BLOCK_SIZE);
-    if (hBlock == NULL)
+    if (hBlock == NULL) {
+        HV_TRACE("HVStatusClass: no block for an update's text; the field keeps its text");
         return;
+    }
     LPSTR text = (LPSTR)GlobalLock(hBlock);
     if (text != NULL) {
         // A longer text is cut to the block's 254 characters.
@@ -144,10 +145,10 @@ static HWND StatusCreateField(HWND hwndBar, int id)
 static LRESULT StatusCreate(HWND hwnd)
 {
     StatusNeedTools();
-    statusTextWnd = StatusCreateField(hwnd, STATUS_TEXT_ID);
+    statusTextWnd = StatusCreateField(hwnd, HV_STATUS_TEXT_ID);
     if (statusTextWnd == NULL)
         return -1;
-    statusCountWnd = StatusCreateField(hwnd, STATUS_COUNT_ID);
+    statusCountWnd = StatusCreateField(hwnd, HV_STATUS_COUNT_ID);
     if (statusCountWnd == NULL)
         return -1;
     return 0;

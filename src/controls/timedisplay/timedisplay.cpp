@@ -180,8 +180,9 @@ static LRESULT TimeDisplayWithBlock(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
     HGLOBAL block = (HGLOBAL)(UINT_PTR)GetWindowLongA(hwnd, 0);
     TimeDisplayData* data = block != NULL ? (TimeDisplayData*)GlobalLock(block) : NULL;
     if (data == NULL) {
-        // Without a block nothing is shown and nothing freed.
-        HV_TRACE_NO_STATE("HVTimeDisplay", hwnd, msg);
+        // Without a block nothing is shown and nothing freed; its creation said so already.
+        if (block != NULL)
+            HV_TRACE_NO_STATE("HVTimeDisplay", hwnd, msg);
         return msg == WM_PAINT ? DefWindowProcA(hwnd, msg, wParam, lParam) : 0;
     }
     LRESULT result = TimeDisplayMessage(hwnd, block, &data, msg);

@@ -11,12 +11,14 @@
 
 #include "hvctrl32.h"
 #include "frame/frame.h"
+#include "frame/trace.h"
+#include "controls/tips/tips.h"
 
-#define TIP_PROP_PROC_LOW  MAKEINTATOM(10000)
-#define TIP_PROP_PROC_HIGH MAKEINTATOM(10001)
-#define TIP_PROP_DELAY     MAKEINTATOM(10002)  // 1 while the show delay runs or has run
-#define TIP_PROP_WINDOW    MAKEINTATOM(10003)
-#define TIP_PROP_TIMED_OUT MAKEINTATOM(10004)  // 1 once the display time hid the tip
+#define TIP_PROP_PROC_LOW  MAKEINTATOM(HV_TIPPROP_PROCLOW)
+#define TIP_PROP_PROC_HIGH MAKEINTATOM(HV_TIPPROP_PROCHIGH)
+#define TIP_PROP_DELAY     MAKEINTATOM(HV_TIPPROP_DELAY)
+#define TIP_PROP_WINDOW    MAKEINTATOM(HV_TIPPROP_WINDOW)
+#define TIP_PROP_TIMED_OUT MAKEINTATOM(HV_TIPPROP_TIMEDOUT)
 
 #define TIP_TIMER_DELAY   1
 #define TIP_TIMER_DISPLAY 2
@@ -25,13 +27,6 @@
 
 #define TIP_TEXT_MAX    127
 #define TIP_FONT_HEIGHT (-8)  // a character height of 8
-#define TIP_PAD_X       14    // the tip is this much wider than its text
-#define TIP_PAD_Y       8     // and this much taller
-#define TIP_TEXT_X      6
-#define TIP_TEXT_Y      3
-#define TIP_CURSOR_DX   12  // the tip's left edge from the cursor
-#define TIP_CURSOR_DY   20  // its top edge below the cursor
-#define TIP_STEP        8   // steps back toward the screen
 
 static_assert(TIP_SHOW == WM_USER + 1024, "the tip window's show-or-hide message is 2048");
 
@@ -65,60 +60,43 @@ static HWND TipWindowOf(HWND control)
     return (HWND)TipProp(control, TIP_PROP_WINDOW);
 }
 
-// ---- Layout ----------------------------------------------------------------------------------
+// ---- Font ------------------------------------------------------------------------------------
 
+// Made for each measuring and each painting; a tip without it is drawn in the DC's font.
 static HFONT CreateTipFont(void)
 {
-    return CreateFontA(TIP_FONT_HEIGHT, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, ANSI_CHARSET, 0,
-                       0, 0, 0, "Helv");
-}
-
-// Where a tip of width w and height h goes for the cursor at (x, y): 12 right of it and 20
-// below, stepped back by 8 until it fits the screen, and never left of or above its corner.
-static POINT TipPlacement(int x, int y, int w, int h)
-{
-    int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-    x += TIP_CURSOR_DX;
-    while (x + w > screenWidth)
-        x -= TIP_STEP;
-    while (x < 0)
-        x += TIP_STEP;
-    while (y + TIP_CURSOR_DY + h > screenHeight)
-        y -= TIP_STEP;
-    while (y < 0)
-        y += TIP_STEP;
-    POINT pt = { x, y + TIP_CURSOR_DY };
-    return pt;
+    HFONT font = CreateFontA(TIP_FONT_HEIGHT, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE,
+                             ANSI_CHARSET, 0, 0, 0, 0, "Helv");
+    if (font == NULL)
+        HV_TRACE("HVtipclass: no tip font; the text is drawn in the DC's font");
+    return font;
 }
 
 // ---- Painting --------------------------------------------------------------------------------
 
 // A black outline filled in the tooltip colour, the text, and a one-pixel shadow along the
-// bottom and right that leaves (0, H-1), (W-1, 0) and (W-1, 1) untouched.
-static void TipPaint(HWND hwnd, HDC hdc)
+// bottom and right (TipFrame says which pixels it leaves).
+static void TipPaint(HDC hdc, int width, int height, LPCSTR text)
 {
-    RECT rc;
-    GetClientRect(hwnd, &rc);
-    rc.right -= 1;
-    rc.bottom -= 1;
+    TipFrame frame;
+    TipFrameFor(width, height, &frame);
+    const RECT *rc = &frame.outline;
 
     HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_INFOBK));
     SetTextColor(hdc, GetSysColor(COLOR_INFOTEXT));
     HGDIOBJ oldBrush = SelectObject(hdc, brush ? (HGDIOBJ)brush : GetStockObject(NULL_BRUSH));
     HGDIOBJ oldPen = SelectObject(hdc, GetStockObject(BLACK_PEN));
-    Rectangle(hdc, rc.left, rc.top, rc.right, rc.bottom);
+    Rectangle(hdc, rc->left, rc->top, rc->right, rc->bottom);
 
     SetBkMode(hdc, TRANSPARENT);
-    char text[TIP_TEXT_MAX + 1];
-    GetWindowTextA(hwnd, text, sizeof text);
     HFONT font = CreateTipFont();
     HGDIOBJ oldFont = font ? SelectObject(hdc, font) : NULL;
-    ExtTextOutA(hdc, TIP_TEXT_X, TIP_TEXT_Y, ETO_CLIPPED, &rc, text, (UINT)lstrlenA(text), NULL);
+    ExtTextOutA(hdc, frame.text.x, frame.text.y, ETO_CLIPPED, rc, text, (UINT)lstrlenA(text),
+                NULL);
 
-    MoveToEx(hdc, 1, rc.bottom, NULL);
-    LineTo(hdc, rc.right, rc.bottom);
-    LineTo(hdc, rc.right, 1);
+    MoveToEx(hdc, 1, rc->bottom, NULL);
+    LineTo(hdc, rc->right, rc->bottom);
+    LineTo(hdc, rc->right, 1);
 
     if (oldFont)
         SelectObject(hdc, oldFont);
@@ -128,6 +106,20 @@ static void TipPaint(HWND hwnd, HDC hdc)
         DeleteObject(brush);
     if (font)
         DeleteObject(font);
+}
+
+static void TipOnPaint(HWND hwnd)
+{
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hwnd, &ps);
+    if (hdc) {
+        RECT rc;
+        GetClientRect(hwnd, &rc);
+        char text[TIP_TEXT_MAX + 1];
+        GetWindowTextA(hwnd, text, sizeof text);
+        TipPaint(hdc, rc.right, rc.bottom, text);
+    }
+    EndPaint(hwnd, &ps);
 }
 
 // ---- The hook ----------------------------------------------------------------------------------
@@ -298,8 +290,8 @@ static BOOL TipSize(HWND hwnd, LPCSTR text)
         DeleteObject(font);
     // Without SWP_NOACTIVATE the resize would activate the tip, hidden as it is, and take the
     // activation from the host's window.
-    SetWindowPos(hwnd, NULL, 0, 0, extent.cx + TIP_PAD_X, extent.cy + TIP_PAD_Y,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SIZE size = TipSizeFor(extent);
+    SetWindowPos(hwnd, NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
 }
 
@@ -351,7 +343,8 @@ static void TipShow(HWND hwnd, WPARAM show, LPARAM lParam)
     }
     RECT rc;
     GetClientRect(hwnd, &rc);
-    POINT at = TipPlacement(LOWORD(lParam), HIWORD(lParam), rc.right, rc.bottom);
+    POINT at = TipPlacementFor(LOWORD(lParam), HIWORD(lParam), rc.right, rc.bottom,
+                               GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     SetWindowPos(hwnd, HWND_TOPMOST, at.x, at.y, 0, 0,
                  SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
@@ -361,14 +354,9 @@ static LRESULT CALLBACK TipWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     switch (message) {
     case WM_CREATE:
         return TipCreate(hwnd, (const CREATESTRUCTA*)lParam);
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = BeginPaint(hwnd, &ps);
-        if (hdc)
-            TipPaint(hwnd, hdc);
-        EndPaint(hwnd, &ps);
+    case WM_PAINT:
+        TipOnPaint(hwnd);
         return 0;
-    }
     case WM_NCHITTEST:
         return HTTRANSPARENT;
     case TIP_SHOW:

@@ -1,8 +1,13 @@
 /* A host of the installed library, in C89 (and valid C++): loads it, registers its classes,
-   creates a control and calls a helper. Prints "package host: ok" and exits 0 when all of it
-   worked. */
+   creates a control and calls a helper. Over the stand-in it also stores a setting (in
+   ~/.config/hvctrl32/registry.reg unless HVCTRL32_REGISTRY names another file) and, since
+   the stand-in has no display, writes its window to package-host.png. Prints
+   "package host: ok" and exits 0 when all of it worked. */
 #include <windows.h>
 #include <hvctrl32.h>
+#ifndef _WIN32
+#include <standin.h>
+#endif
 
 #include <stdio.h>
 #include <string.h>
@@ -22,12 +27,24 @@ int main(void)
         printf("package host: InitControls failed\n");
         return 1;
     }
-    panel = CreateWindowExA(0, HV_BUMPS_CLASS, "", WS_POPUP, 0, 0, 40, 30, NULL, NULL, library,
-                            NULL);
+    panel = CreateWindowExA(0, HV_BUMPS_CLASS, "", WS_POPUP | WS_VISIBLE, 0, 0, 40, 30, NULL,
+                            NULL, library, NULL);
     if (panel == NULL) {
         printf("package host: no %s window\n", HV_BUMPS_CLASS);
         return 1;
     }
+#ifndef _WIN32
+    UpdateWindow(panel);
+    if (!StandinSaveWindowPng(panel, "package-host.png")) {
+        printf("package host: package-host.png not written\n");
+        return 1;
+    }
+    if (!HvWritePrivateProfileString("Software\\HVCTRL32 package host", "Version",
+                                     HVCTRL32_VERSION_STRING, NULL)) {
+        printf("package host: the setting was not stored\n");
+        return 1;
+    }
+#endif
     DestroyWindow(panel);
     trim(text);
     if (strcmp(text, "installed and found") != 0) {

@@ -3,6 +3,8 @@
 // followed by WM_SETFONT), WM_INITDIALOG, the focus, and last the showing.
 #include "user/dialog/create_dialog.h"
 
+#include "user/dialog/measuring_dc.h"
+
 #include "user/window.h"
 #include "core/diagnostics.h"
 
@@ -12,12 +14,15 @@
 namespace standin::user::dialog {
 namespace {
 
+constexpr int kDefaultLogPixels = 96;
+
 HFONT CreateTemplateFont(const DialogTemplate& t) {
   if (!t.hasFont) return nullptr;
   LOGFONTA lf{};
-  HDC screen = GetDC(nullptr);
-  lf.lfHeight = -MulDiv(t.pointSize, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ReleaseDC(nullptr, screen);
+  // Without any DC to ask, the logical inch of the display the stock fonts are described for.
+  MeasuringDc screen;
+  int logPixels = screen ? GetDeviceCaps(screen.get(), LOGPIXELSY) : kDefaultLogPixels;
+  lf.lfHeight = -MulDiv(t.pointSize, logPixels, 72);
   if (t.extended) {
     lf.lfWeight = t.weight;
     lf.lfItalic = t.italic;

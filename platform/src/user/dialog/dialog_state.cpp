@@ -1,8 +1,10 @@
 #include "user/dialog/dialog_state.h"
 
+#include "user/dialog/measuring_dc.h"
 #include "user/window.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace standin::user::dialog {
@@ -44,17 +46,38 @@ void SetDefaultId(HWND dlg, WORD id) {
   SetWindowWord(dlg, kFlagsOffset, static_cast<WORD>(GetWindowWord(dlg, kFlagsOffset) | kHasDefId));
 }
 
-SIZE BaseUnits(HFONT font) {
+namespace {
+
+std::optional<SIZE> MeasureUnits(HFONT font) {
   static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+  MeasuringDc dc;
+  if (!dc) return std::nullopt;
+  HGDIOBJ old =
+      SelectObject(dc.get(), font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
   TEXTMETRICA tm{};
-  GetTextMetricsA(dc, &tm);
+  GetTextMetricsA(dc.get(), &tm);
   SIZE extent{};
-  GetTextExtentPoint32A(dc, kLetters, 52, &extent);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
+  GetTextExtentPoint32A(dc.get(), kLetters, 52, &extent);
+  SelectObject(dc.get(), old);
   return SIZE{std::max<LONG>((extent.cx / 26 + 1) / 2, 1), std::max<LONG>(tm.tmHeight, 1)};
+}
+
+// The system font's average character width and height as the stock font describes them.
+SIZE DescribedSystemUnits() {
+  LOGFONTA lf{};
+  GetObjectA(GetStockObject(SYSTEM_FONT), sizeof lf, &lf);
+  return SIZE{std::max<LONG>(lf.lfWidth, 1), std::max<LONG>(lf.lfHeight, 1)};
+}
+
+}  // namespace
+
+SIZE BaseUnits(HFONT font) {
+  if (std::optional<SIZE> units = MeasureUnits(font)) return *units;
+  // Nothing to measure the font on: the system's units, those documented for a dialog
+  // without a font.
+  if (font)
+    if (std::optional<SIZE> units = MeasureUnits(nullptr)) return *units;
+  return DescribedSystemUnits();
 }
 
 RECT MapUnits(const RECT& r, SIZE units) {

@@ -30,7 +30,7 @@ void SetOwnedFont(HWND dlg, HFONT font);
 HFONT OwnedFont(HWND dlg);
 
 // Base units of a font (null: the system font): the average width of the 52 letters rounded
-// to a whole pixel, and the cell height.
+// to a whole pixel, and the cell height. With no DC to measure the font on, the system font's.
 SIZE BaseUnits(HFONT font);
 // A rectangle in dialog units turned into pixels with those base units.
 RECT MapUnits(const RECT& r, SIZE units);
