@@ -68,6 +68,8 @@ void DeleteTrackedObjects();
 // Virtual time (clock.cpp).
 void ResetClock();
 
+// The test's own registry back to the user's (registry_file.cpp).
+void ResetRegistryFile();
 // Desktop state (desktop.cpp).
 void CaptureDefaults();
 // Classes registered through the wrappers, unregistered by the reset (window_hooks.cpp).
