@@ -28,6 +28,7 @@ test: deps test-windows test-linux test-asan
 test-linux: build/linux-i386/build.ninja
 	cmake --build --preset linux-i386 -j $(JOBS)
 	ctest --test-dir build/linux-i386 $(CTEST_FLAGS)
+	@cat build/linux-i386/tests/wine/summary 2>/dev/null || true
 
 test-asan: build/linux-i386-asan/build.ninja
 	cmake --build --preset linux-i386-asan -j $(JOBS)

@@ -573,6 +573,9 @@ TEST_F(GaugeTest, the_percentage_always_reads_whole) {
         HWND gauge = Gauge(width, height);
         Send(gauge, GGM_SETPOS, percent);
         StandinPump();
+        // The gauge as the screen shows it, read from one copy rather than a call a pixel.
+        hvtest::Canvas shot(width, height);
+        BitBlt(shot.dc(), 0, 0, width, height, screen, kX, kY, SRCCOPY);
 
         // The text: its ink against DrawTextA's in the gauge's font, and all of it.
         Reference reference(width, height);
@@ -587,7 +590,7 @@ TEST_F(GaugeTest, the_percentage_always_reads_whole) {
         TextOutA(alone.dc(), 0, 0, text, lstrlenA(text));
         SelectObject(alone.dc(), oldFont);
         const int inkLeft = box.left - 3 > 0 ? box.left - 3 : 0;
-        hvtest::Picture shown = InkOf(screen, kX, kY, inkLeft, width, height);
+        hvtest::Picture shown = InkOf(shot.dc(), 0, 0, inkLeft, width, height);
         EXPECT_EQ(shown, InkOf(reference.dc(), 0, 0, inkLeft, width, height));
         if (whole) {
           EXPECT_EQ(InkCount(shown), InkCount(InkOf(alone.dc(), 0, 0, 0, textWidth + 1, height)));
@@ -601,13 +604,13 @@ TEST_F(GaugeTest, the_percentage_always_reads_whole) {
         // The outline ends at its place, or before the text; no block lies under the text.
         const int end = box.left < width - 30 ? box.left : width - 30;
         std::string top;
-        for (int x = 0; x < width; ++x) top += GetPixel(screen, kX + x, kY) == hvtest::SchemeColor(COLOR_BTNSHADOW) ? 'S' : '.';
+        for (int x = 0; x < width; ++x) top += GetPixel(shot.dc(), x, 0) == hvtest::SchemeColor(COLOR_BTNSHADOW) ? 'S' : '.';
         EXPECT_EQ(top, std::string(end, 'S') + std::string(width - end, '.'));
         for (int y = 1; y < height; ++y)
-          EXPECT_EQ(GetPixel(screen, kX + end - 1, kY + y), hvtest::SchemeColor(COLOR_BTNHIGHLIGHT)) << "row " << y;
+          EXPECT_EQ(GetPixel(shot.dc(), end - 1, y), hvtest::SchemeColor(COLOR_BTNHIGHLIGHT)) << "row " << y;
         int blocks = 0;
         for (int y = 0; y < height; ++y)
-          for (int x = end - 2; x < width; ++x) blocks += GetPixel(screen, kX + x, kY + y) == hvtest::SchemeColor(COLOR_HIGHLIGHT);
+          for (int x = end - 2; x < width; ++x) blocks += GetPixel(shot.dc(), x, y) == hvtest::SchemeColor(COLOR_HIGHLIGHT);
         EXPECT_EQ(blocks, 0);
         DestroyWindow(gauge);
         if (HasFailure()) break;

@@ -109,6 +109,7 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
     y += h + 1;
     h = -h;
   }
+  if (QuickMemoryFill(*dc, x, y, w, h, r)) return TRUE;
   return BlitBetween(*dc, RECT{x, y, x + w, y + h}, nullptr, POINT{0, 0}, r);
 }
 
@@ -130,6 +131,7 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
     y1 += cy + 1;
     cy = -cy;
   }
+  if (r == RopIndex(SRCCOPY) && QuickMemoryCopy(*dc, x, y, cx, cy, *src, x1, y1)) return TRUE;
   return BlitBetween(*dc, RECT{x, y, x + cx, y + cy}, src, POINT{x1, y1}, r);
 }
 

@@ -4,6 +4,8 @@
 #include <standin.h>
 
 #include <algorithm>
+#include <array>
+#include <emmintrin.h>
 #include <vector>
 
 #include "gdi/color.h"
@@ -110,18 +112,46 @@ void FillSolidRect(HDC hdc, const RECT& rect, COLORREF color, const RECT* clip) 
 
 namespace {
 
-// Sets the pixels of one mask row's bits [from, to) that are 1, a mask byte at a time: the
-// empty bytes of a glyph's row, most of them, cost one test. Mask bit 0 is pixel `left` of
-// the surface row `out`.
+// The four pixels a half of a mask byte lights, most significant bit first: lane k is all ones
+// where bit 3 - k is set.
+alignas(16) constexpr std::array<std::array<std::uint32_t, 4>, 16> kNibbleLanes = [] {
+  std::array<std::array<std::uint32_t, 4>, 16> lanes{};
+  for (int n = 0; n < 16; ++n)
+    for (int k = 0; k < 4; ++k)
+      lanes[static_cast<size_t>(n)][static_cast<size_t>(k)] = (n >> (3 - k)) & 1 ? ~0u : 0u;
+  return lanes;
+}();
+
+// Four pixels from `at` take `value` where the lanes are set and keep their own elsewhere.
+inline void BlendFour(std::uint32_t* at, __m128i value, unsigned nibble) {
+  if (!nibble) return;
+  const __m128i lanes = _mm_load_si128(reinterpret_cast<const __m128i*>(kNibbleLanes[nibble].data()));
+  const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
+                   _mm_or_si128(_mm_and_si128(lanes, value), _mm_andnot_si128(lanes, old)));
+}
+
+// Sets the pixels of one mask row's bits [from, to) that are 1, a mask byte at a time: an empty
+// byte costs one test, and a byte whose eight pixels lie inside the surface row (`width`
+// pixels) is blended in two four-pixel steps; its pixels outside [from, to) are written back
+// as they were. Mask bit 0 is pixel `left` of the surface row `out`.
 void PaintMaskRow(const unsigned char* row, int from, int to, std::uint32_t value,
-                  std::uint32_t* out, int left) {
+                  std::uint32_t* out, int left, int width) {
+  const __m128i values = _mm_set1_epi32(static_cast<int>(value));
   for (int base = from & ~7; base < to; base += 8) {
     unsigned byte = row[base >> 3];
     if (base < from) byte &= 0xFFu >> (from - base);
     if (base + 8 > to) byte &= 0xFFu << (base + 8 - to);
+    if (!byte) continue;
+    const int px = left + base;
+    if (px >= 0 && px + 8 <= width) {
+      BlendFour(out + px, values, byte >> 4);
+      BlendFour(out + px + 4, values, byte & 15);
+      continue;
+    }
     while (byte) {
       const int bit = __builtin_clz(byte) - 24;  // the first set bit, from the left
-      out[left + base + bit] = value;
+      out[px + bit] = value;
       byte &= ~(0x80u >> bit);
     }
   }
@@ -164,7 +194,7 @@ void DrawMonoMasks(HDC hdc, std::span<const MonoMask> masks, COLORREF color, con
           PaintMaskRow(row, r.left - left, r.right - left, value & 1, t.surface->row8(sy), left);
         else
           PaintMaskRow(row, r.left - left, r.right - left, value & 0xFFFFFF, t.surface->row32(sy),
-                       left);
+                       left, t.surface->width);
       }
     }
   }

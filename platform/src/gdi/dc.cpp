@@ -46,7 +46,14 @@ void ComputeEffectiveClip(Dc& dc, const Surface& surface) {
   if (dc.state.hasClip) {
     Region clip(dc.state.clip);
     clip.offset(dc.origin.x, dc.origin.y);
-    dc.effectiveClip.intersect(clip);
+    // A clip region inside a one-rectangle visible area is the effective clip as it is.
+    const std::span<const pixman_box32_t> visible = dc.effectiveClip.boxes();
+    const RECT inner = clip.box();
+    if (visible.size() == 1 && !clip.empty() && inner.left >= visible[0].x1 &&
+        inner.top >= visible[0].y1 && inner.right <= visible[0].x2 && inner.bottom <= visible[0].y2)
+      dc.effectiveClip = std::move(clip);
+    else
+      dc.effectiveClip.intersect(clip);
   }
   dc.clipValid = true;
 }
@@ -114,7 +121,9 @@ Dc& AddDc(DcKind kind) {
   dc->state.palette = static_cast<HPALETTE>(StockObject(DEFAULT_PALETTE));
   if (kind == DcKind::Memory) dc->state.bitmap = DefaultBitmap();
   Dc& ref = *dc;
-  s.dcs.emplace(reinterpret_cast<std::uintptr_t>(dc->handle), std::move(dc));
+  const auto value = reinterpret_cast<std::uintptr_t>(dc->handle);
+  s.dcs.emplace(value, std::move(dc));
+  s.dcCache.put(value, &ref);
   return ref;
 }
 

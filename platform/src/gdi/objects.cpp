@@ -63,7 +63,9 @@ GdiObject MakeStock(const StockRow& row) {
 
 HGDIOBJ Insert(GdiState& s, GdiObject object) {
   s.nextHandle += 4;
-  s.objects.emplace(s.nextHandle, std::move(object));
+  auto it = s.objects.emplace_hint(s.objects.end(), s.nextHandle, std::move(object));
+  // A new object is about to be selected and used: it goes straight into the cache.
+  s.objectCache.put(s.nextHandle, &it->second);
   return reinterpret_cast<HGDIOBJ>(s.nextHandle);
 }
 

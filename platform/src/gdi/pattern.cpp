@@ -73,6 +73,21 @@ std::uint32_t ExpandColor(const Dc& dc, COLORREF color, bool monoTarget) {
   return PixelFromColor(c);
 }
 
+namespace {
+
+COLORREF BrushColor(const Dc& dc, HBRUSH brush, const BrushObject& b) {
+  return brush == StockObject(DC_BRUSH) ? dc.state.dcBrushColor : b.log.lbColor;
+}
+
+}  // namespace
+
+bool SolidBrushPixel(const Dc& dc, HBRUSH brush, bool monoTarget, std::uint32_t* out) {
+  const BrushObject* b = Find<BrushObject>(brush);
+  if (!b || b->log.lbStyle != BS_SOLID) return false;
+  *out = ExpandColor(dc, BrushColor(dc, brush, *b), monoTarget);
+  return true;
+}
+
 Pattern RealizeBrush(Dc& dc, HBRUSH brush, const Surface& target) {
   Pattern p;
   const BrushObject* b = Find<BrushObject>(brush);
@@ -81,7 +96,7 @@ Pattern RealizeBrush(Dc& dc, HBRUSH brush, const Surface& target) {
     return p;
   }
   bool mono = target.mono();
-  COLORREF color = brush == StockObject(DC_BRUSH) ? dc.state.dcBrushColor : b->log.lbColor;
+  COLORREF color = BrushColor(dc, brush, *b);
   if (b->log.lbStyle == BS_SOLID) return SolidPattern(ExpandColor(dc, color, mono));
 
   p.solid = false;

@@ -37,6 +37,9 @@ inline Pattern SolidPattern(std::uint32_t value) {
   return p;
 }
 
+// The pixel of a solid brush as the DC draws it; false for any other brush.
+bool SolidBrushPixel(const Dc& dc, HBRUSH brush, bool monoTarget, std::uint32_t* out);
+
 // The DC's selected brush (or `brush`) for drawing on `target`.
 Pattern RealizeBrush(Dc& dc, HBRUSH brush, const Surface& target);
 

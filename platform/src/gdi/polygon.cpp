@@ -95,8 +95,13 @@ Region PolygonRegion(std::span<const POINT> points, std::span<const int> counts,
       if (y < e.lo || y >= e.hi) continue;  // the edge spans the row's y, its lower end excluded
       crossings.push_back(Crossing{small ? FirstColumnSmall(e, y) : FirstColumn(e, y), e.dir});
     }
-    std::sort(crossings.begin(), crossings.end(),
-              [](const Crossing& a, const Crossing& b) { return a.first < b.first; });
+    // A convex polygon's rows cross it twice, which needs no sort.
+    if (crossings.size() == 2) {
+      if (crossings[1].first < crossings[0].first) std::swap(crossings[0], crossings[1]);
+    } else {
+      std::sort(crossings.begin(), crossings.end(),
+                [](const Crossing& a, const Crossing& b) { return a.first < b.first; });
+    }
     int winding = 0;
     for (size_t i = 0; i < crossings.size(); ++i) {
       winding += mode == WINDING ? crossings[i].dir : 1;

@@ -70,6 +70,35 @@ void StreamRow(std::uint32_t* dst, std::uint32_t value, int n) {
   for (; i < n; ++i) dst[i] = src[i];
 }
 
+// The same from the row's end to its start. Copying forwards, a destination a little past the
+// source in the low 12 bits of the address makes each load look as if it depended on the store
+// just made (the processor compares only those bits at first), which stalls it; backwards the
+// stores stay clear of the loads that follow.
+[[gnu::always_inline]] inline void CopyRowBackwards(std::uint32_t* dst, const std::uint32_t* src,
+                                                    int n) {
+  int i = n;
+  for (; i >= 16; i -= 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i - 4));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i - 8));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i - 12));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i - 16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i - 4), a);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i - 8), b);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i - 12), c);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i - 16), d);
+  }
+  for (; i >= 4; i -= 4)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i - 4),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i - 4)));
+  for (; i > 0; --i) dst[i - 1] = src[i - 1];
+}
+
+// Whether a forward copy from `src` to `dst` would stall as CopyRowBackwards says.
+inline bool AliasesForwards(const std::uint32_t* dst, const std::uint32_t* src) {
+  const auto apart = (reinterpret_cast<std::uintptr_t>(dst) - reinterpret_cast<std::uintptr_t>(src)) & 4095;
+  return apart != 0 && apart < 256;
+}
+
 // Blocks up to this many pixels are copied by CopyRow.
 constexpr int kSmallCopyPixels = 128 * 128;
 
@@ -245,6 +274,30 @@ bool CopyOverlappingSource(const Surface& dst, const RECT& area, const RasterSou
   return true;
 }
 
+// Copies the small block `r` of `dst` (inside it) from (sx, sy) of another colour surface.
+void CopySmallBlock(Surface& dst, const RECT& r, const Surface& src, int sx, int sy) {
+  const int n = r.right - r.left, h = r.bottom - r.top;
+  Surface& from = const_cast<Surface&>(src);
+  const bool flat = WholeRows(dst, r.left, n) && WholeRows(from, sx, n);
+  const Block a = BlockOf(from, sx, sy, n, h, flat);
+  const Block b = BlockOf(dst, r.left, r.top, n, h, flat);
+  // A long run of whole rows goes to the C library, whose copy steps round a source and a
+  // destination a multiple of 4 KB apart, which would stall each other's loads and stores.
+  if (flat && b.width > 256) {
+    std::memcpy(b.bits, a.bits, static_cast<size_t>(b.width) * 4);
+    return;
+  }
+  std::uint32_t* to = b.bits + b.x;
+  const std::uint32_t* row = a.bits + a.x;
+  if (AliasesForwards(to, row)) {
+    for (int y = 0; y < b.height; ++y, to += b.strideWords, row += a.strideWords)
+      CopyRowBackwards(to, row, b.width);
+    return;
+  }
+  for (int y = 0; y < b.height; ++y, to += b.strideWords, row += a.strideWords)
+    CopyRow(to, row, b.width);
+}
+
 // The transfers that most calls make — a solid fill or a constant, a copy between two colour
 // surfaces — into a clip of one rectangle, small enough for the row loops: worked out here in
 // a few steps. False for anything else, which takes the general way.
@@ -272,21 +325,7 @@ bool QuickRect(const Target& t, RECT rect, const RasterSource* src, const Patter
   const int n = r.right - r.left, h = r.bottom - r.top;
   if (static_cast<long long>(n) * h > kSmallCopyPixels) return false;
   if (copy) {
-    Surface& from = const_cast<Surface&>(*src->surface);
-    const int sx = r.left + src->offset.x;
-    const bool flat = WholeRows(dst, r.left, n) && WholeRows(from, sx, n);
-    const Block a = BlockOf(from, sx, r.top + src->offset.y, n, h, flat);
-    const Block b = BlockOf(dst, r.left, r.top, n, h, flat);
-    // A long run of whole rows goes to the C library, whose copy steps round a source and a
-    // destination a multiple of 4 KB apart, which would stall each other's loads and stores.
-    if (flat && b.width > 256) {
-      std::memcpy(b.bits, a.bits, static_cast<size_t>(b.width) * 4);
-      return true;
-    }
-    std::uint32_t* to = b.bits + b.x;
-    const std::uint32_t* row = a.bits + a.x;
-    for (int y = 0; y < b.height; ++y, to += b.strideWords, row += a.strideWords)
-      CopyRow(to, row, b.width);
+    CopySmallBlock(dst, r, *src->surface, r.left + src->offset.x, r.top + src->offset.y);
   } else {
     const std::uint32_t value =
         FixPattern(TermsOf(rop), RopUsesPattern(rop) ? pattern->value : 0).a;
@@ -298,6 +337,62 @@ bool QuickRect(const Target& t, RECT rect, const RasterSource* src, const Patter
 }
 
 }  // namespace
+
+namespace {
+
+// A memory DC on a colour bitmap, resolved as it is now, with logical (0, 0) at the bitmap's
+// corner (its origins not moved): what the quick lanes draw on.
+bool PlainMemoryDc(const Dc& dc) {
+  const DcState& s = dc.state;
+  return dc.kind == DcKind::Memory && dc.clipValid && dc.surface && dc.surfaceOf == s.bitmap &&
+         !dc.surface->mono() && s.viewportOrg.x == 0 && s.viewportOrg.y == 0 &&
+         s.windowOrg.x == 0 && s.windowOrg.y == 0;
+}
+
+// Far from the ends of the 32-bit range, where the general way clamps as it goes.
+constexpr int kFar = 1 << 29;
+bool Near(int v) { return v > -kFar && v < kFar; }
+
+}  // namespace
+
+bool QuickMemoryFill(Dc& dc, int x, int y, int w, int h, std::uint8_t rop) {
+  if (!PlainMemoryDc(dc) || RopUsesSource(rop) || RopUsesDest(rop)) return false;
+  const std::span<const pixman_box32_t> clip = dc.effectiveClip.boxes();
+  if (clip.size() != 1 || !Near(x) || !Near(y) || w > kFar || h > kFar) return false;
+  std::uint32_t pattern = 0;
+  if (RopUsesPattern(rop) && !SolidBrushPixel(dc, dc.state.brush, false, &pattern)) return false;
+  const int l = std::max(x, static_cast<int>(clip[0].x1));
+  const int t = std::max(y, static_cast<int>(clip[0].y1));
+  const int r = std::min(x + w, static_cast<int>(clip[0].x2));
+  const int b = std::min(y + h, static_cast<int>(clip[0].y2));
+  if (l >= r || t >= b) return true;
+  const int n = r - l;
+  if (static_cast<long long>(n) * (b - t) > kSmallCopyPixels) return false;
+  const std::uint32_t value = FixPattern(TermsOf(rop), pattern).a;
+  Surface& surface = *dc.surface;
+  const Block block = BlockOf(surface, l, t, n, b - t, WholeRows(surface, l, n));
+  std::uint32_t* to = block.bits + block.x;
+  for (int row = 0; row < block.height; ++row, to += block.strideWords)
+    FillRow(to, value, block.width);
+  return true;
+}
+
+bool QuickMemoryCopy(Dc& dst, int x, int y, int w, int h, Dc& src, int sx, int sy) {
+  if (!PlainMemoryDc(dst) || !PlainMemoryDc(src) || dst.surface == src.surface) return false;
+  const std::span<const pixman_box32_t> clip = dst.effectiveClip.boxes();
+  if (clip.size() != 1) return false;
+  if (!Near(x) || !Near(y) || !Near(sx) || !Near(sy) || w > kFar || h > kFar) return false;
+  const Surface& from = *src.surface;
+  const int dx = sx - x, dy = sy - y;  // source = destination + (dx, dy)
+  const int l = std::max({x, static_cast<int>(clip[0].x1), -dx});
+  const int t = std::max({y, static_cast<int>(clip[0].y1), -dy});
+  const int r = std::min({x + w, static_cast<int>(clip[0].x2), from.width - dx});
+  const int b = std::min({y + h, static_cast<int>(clip[0].y2), from.height - dy});
+  if (l >= r || t >= b) return true;
+  if (static_cast<long long>(r - l) * (b - t) > kSmallCopyPixels) return false;
+  CopySmallBlock(*dst.surface, RECT{l, t, r, b}, from, l + dx, t + dy);
+  return true;
+}
 
 void RasterRect(const Target& t, RECT rect, const RasterSource* src, const Pattern* pattern,
                 std::uint8_t rop) {

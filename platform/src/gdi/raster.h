@@ -27,6 +27,15 @@ void RasterRect(const Target& t, RECT rect, const RasterSource* src, const Patte
 void RasterRegion(const Target& t, const Region& area, const Pattern* pattern, std::uint8_t rop,
                   POINT shift = POINT{0, 0});
 
+// SRCCOPY of w x h (w, h >= 0) from logical (sx, sy) of `src` to logical (x, y) of `dst`,
+// when both are memory DCs on colour bitmaps as they were last resolved, the destination's clip
+// is one rectangle and the block is small: the common copy without the general set-up. False,
+// with nothing drawn, when it does not apply.
+bool QuickMemoryCopy(Dc& dst, int x, int y, int w, int h, Dc& src, int sx, int sy);
+// The same for an operation that reads neither source nor destination (a solid brush's
+// PATCOPY, BLACKNESS, WHITENESS) over w x h at logical (x, y).
+bool QuickMemoryFill(Dc& dc, int x, int y, int w, int h, std::uint8_t rop);
+
 // The source description for blitting from `srcDc`'s surface to a target of `dstDc`.
 RasterSource MakeRasterSource(Dc& srcDc, const Surface& src, Dc& dstDc, const Surface& dst);
 

@@ -35,8 +35,9 @@ struct HandleCache {
 
 struct GdiState {
   // Held in place: the table's nodes do not move, so a found object stays where it is until
-  // it is removed.
-  std::unordered_map<std::uintptr_t, GdiObject> objects;
+  // it is removed. Ordered by handle: handles only grow, so a new object goes in at the end in
+  // constant time, where a hash table pays a division for each node of the bucket it walks.
+  std::map<std::uintptr_t, GdiObject> objects;
   std::unordered_map<std::uintptr_t, std::unique_ptr<Dc>> dcs;
   HandleCache<GdiObject> objectCache;
   HandleCache<Dc> dcCache;

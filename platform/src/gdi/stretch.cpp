@@ -54,12 +54,61 @@ struct Group {
   bool operator==(const Group&) const = default;
 };
 
-Group GroupOf(int i, int full, int srcLen, bool mirror, bool column, int start, int limit,
-              bool keepOne) {
-  const Span span = SpanOf(i, full, srcLen, mirror, column);
-  auto clamp = [&](int v) { return std::clamp(start + v, 0, limit - 1); };
-  if (keepOne) return Group{clamp(span.kept), clamp(span.kept)};
-  return Group{clamp(span.first), clamp(span.last - 1)};
+// floor((a + k * b) / d) for k = k0, k0 + 1, ...: one division to start, then a step.
+class Landings {
+ public:
+  Landings(long long a, long long b, long long d, long long k0)
+      : q_((a + k0 * b) / d), r_((a + k0 * b) % d), stepQ_(b / d), stepR_(b % d), d_(d) {}
+  long long value() const { return q_; }
+  void next() {
+    q_ += stepQ_;
+    r_ += stepR_;
+    if (r_ >= d_) {
+      r_ -= d_;
+      ++q_;
+    }
+  }
+
+ private:
+  long long q_, r_, stepQ_, stepR_, d_;
+};
+
+// What SpanOf gives, clamped to the source as a Group, for destination indexes i0 .. i0 +
+// count - 1 along one axis, worked out in a walk along the axis rather than by two divisions
+// an index.
+std::vector<Group> GroupsOf(int i0, int count, int full, int srcLen, bool mirror, bool column,
+                            int start, int limit, bool keepOne) {
+  std::vector<Group> groups(static_cast<size_t>(count));
+  if (count <= 0) return groups;
+  const long long s = srcLen, d = full;
+  const long long jlo = mirror ? full - 1 - (i0 + count - 1) : i0;
+  auto clamp = [&](long long v) {
+    return static_cast<int>(std::clamp<long long>(start + v, 0, limit - 1));
+  };
+  // Enlarging, index j takes source (2js + s - 1) / 2d; shrinking, its group runs from the
+  // first source pixel landing on j, (2js + d) / 2d, to the first landing on j + 1.
+  Landings landing = d >= s ? Landings(s - 1, 2 * s, 2 * d, jlo) : Landings(d, 2 * s, 2 * d, jlo);
+  for (int t = 0; t < count; ++t) {
+    Span span;
+    if (d >= s) {
+      span.first = static_cast<int>(landing.value());
+      span.last = span.first + 1;
+      span.kept = span.first;
+      landing.next();
+    } else {
+      const long long here = landing.value();
+      landing.next();
+      span.first = static_cast<int>(std::max(0LL, here));
+      span.last = static_cast<int>(std::min(s, landing.value()));
+      if (span.last <= span.first) span.last = span.first + 1;
+      span.kept = column ? span.first : span.last - 1;
+      if (!column && d == 1) span.kept = std::max(span.first, span.last - 2);
+    }
+    const size_t at = static_cast<size_t>(mirror ? count - 1 - t : t);
+    groups[at] = keepOne ? Group{clamp(span.kept), clamp(span.kept)}
+                         : Group{clamp(span.first), clamp(span.last - 1)};
+  }
+  return groups;
 }
 
 // One destination row from one source row: each pixel the and (or the or) of its group.
@@ -90,9 +139,11 @@ void GatherRows(const StretchRequest& r, const std::vector<Group>& columns, int 
                 bool keepOne, Surface* out) {
   const Surface& s = *r.src;
   std::vector<std::uint32_t> combined(static_cast<size_t>(r.dw));
+  const std::vector<Group> rows =
+      GroupsOf(r.dy0, r.dh, r.fullH, r.sh, r.mirrorY, true, r.sy, s.height, keepOne);
   Group previous{-1, -1};
   for (int y = 0; y < r.dh; ++y) {
-    const Group row = GroupOf(r.dy0 + y, r.fullH, r.sh, r.mirrorY, true, r.sy, s.height, keepOne);
+    const Group row = rows[static_cast<size_t>(y)];
     std::uint32_t* o = out->row32(y);
     if (y > 0 && row == previous) {
       std::memcpy(o, out->row32(y - 1), static_cast<size_t>(r.dw) * 4);
@@ -115,13 +166,10 @@ void GatherRows(const StretchRequest& r, const std::vector<Group>& columns, int 
 void StretchRows(const StretchRequest& r, Surface* out) {
   const Surface& s = *r.src;
   const bool keepOne = r.mode == COLORONCOLOR;
-  std::vector<Group> columns(static_cast<size_t>(r.dw));
+  const std::vector<Group> columns =
+      GroupsOf(r.dx0, r.dw, r.fullW, r.sw, r.mirrorX, false, r.sx, s.width, keepOne);
   int widest = 1;
-  for (int i = 0; i < r.dw; ++i) {
-    Group& g = columns[static_cast<size_t>(i)];
-    g = GroupOf(r.dx0 + i, r.fullW, r.sw, r.mirrorX, false, r.sx, s.width, keepOne);
-    widest = std::max(widest, g.hi - g.lo + 1);
-  }
+  for (const Group& g : columns) widest = std::max(widest, g.hi - g.lo + 1);
   if (r.mode == BLACKONWHITE)
     GatherRows<true>(r, columns, widest, keepOne, out);
   else

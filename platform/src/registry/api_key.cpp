@@ -49,8 +49,8 @@ LONG CopyName(const std::string& name, LPSTR buffer, LPDWORD capacity) {
 
 // The calls that, given no subkey, answer with the very handle they were given.
 LONG SameHandle(const char* caller, HKEY hKey, PHKEY result) {
-  OpenKey base;
-  if (LONG error = LookUpHandle(hKey, caller, base)) return error;
+  const OpenKey* found = nullptr;
+  if (LONG error = LookUpHandle(hKey, caller, found)) return error;
   if (!result) return ERROR_INVALID_PARAMETER;
   *result = hKey;
   return ERROR_SUCCESS;
@@ -58,8 +58,9 @@ LONG SameHandle(const char* caller, HKEY hKey, PHKEY result) {
 
 LONG CreateKey(const char* caller, HKEY hKey, LPCSTR subKey, LPCSTR className, DWORD options,
                REGSAM desired, PHKEY result, LPDWORD disposition) {
-  OpenKey base;
-  if (LONG error = LookUpHandle(hKey, caller, base)) return error;
+  const OpenKey* found = nullptr;
+  if (LONG error = LookUpHandle(hKey, caller, found)) return error;
+  const OpenKey& base = *found;
   if (!result || !subKey) return ERROR_INVALID_PARAMETER;
   // Volatile and backup keys are not offered: every key here is an ordinary stored key.
   if (options != REG_OPTION_NON_VOLATILE) return ERROR_INVALID_PARAMETER;
@@ -100,8 +101,9 @@ LONG CreateKey(const char* caller, HKEY hKey, LPCSTR subKey, LPCSTR className, D
 }
 
 LONG OpenKeyBelow(const char* caller, HKEY hKey, LPCSTR subKey, REGSAM desired, PHKEY result) {
-  OpenKey base;
-  if (LONG error = LookUpHandle(hKey, caller, base)) return error;
+  const OpenKey* found = nullptr;
+  if (LONG error = LookUpHandle(hKey, caller, found)) return error;
+  const OpenKey& base = *found;
   if (!result) return ERROR_INVALID_PARAMETER;
   const SplitPath split = SplitSubKey(subKey);
   if (split.error) return split.error;
@@ -142,8 +144,9 @@ LONG WINAPI RegCreateKeyA(HKEY hKey, LPCSTR lpSubKey, PHKEY phkResult) {
 
 LONG WINAPI RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, REGSAM samDesired, PHKEY phkResult) {
   if (ShouldFail(STANDIN_FAULT_REGISTRY)) return kInjectedFailure;
-  OpenKey base;
-  if (LONG error = LookUpHandle(hKey, "RegOpenKeyExA", base)) return error;
+  const OpenKey* found = nullptr;
+  if (LONG error = LookUpHandle(hKey, "RegOpenKeyExA", found)) return error;
+  const OpenKey& base = *found;
   // A predefined key opened without a subkey is that same predefined handle.
   if ((!lpSubKey || !*lpSubKey) && base.predefined)
     return SameHandle("RegOpenKeyExA", hKey, phkResult);
@@ -161,8 +164,9 @@ LONG WINAPI RegOpenKeyA(HKEY hKey, LPCSTR lpSubKey, PHKEY phkResult) {
 // Closing is not subject to injected faults: a close that failed would leave the caller
 // nothing to do but leak the handle.
 LONG WINAPI RegCloseKey(HKEY hKey) {
-  OpenKey base;
-  if (LONG error = LookUpHandle(hKey, "RegCloseKey", base)) return error;
+  const OpenKey* found = nullptr;
+  if (LONG error = LookUpHandle(hKey, "RegCloseKey", found)) return error;
+  const OpenKey& base = *found;
   // A key opened from the version last read and never used: it is made now if it has gone.
   ConfirmKey(base);
   if (!base.predefined) RemoveHandle(hKey);
@@ -173,15 +177,17 @@ LONG WINAPI RegCloseKey(HKEY hKey) {
 // flush; the call still says whether the key is there.
 LONG WINAPI RegFlushKey(HKEY hKey) {
   if (ShouldFail(STANDIN_FAULT_REGISTRY)) return kInjectedFailure;
-  OpenKey base;
-  if (LONG error = LookUpHandle(hKey, "RegFlushKey", base)) return error;
+  const OpenKey* found = nullptr;
+  if (LONG error = LookUpHandle(hKey, "RegFlushKey", found)) return error;
+  const OpenKey& base = *found;
   return ReadKey(base, [](Key&) -> LONG { return ERROR_SUCCESS; });
 }
 
 LONG WINAPI RegDeleteKeyA(HKEY hKey, LPCSTR lpSubKey) {
   if (ShouldFail(STANDIN_FAULT_REGISTRY)) return kInjectedFailure;
-  OpenKey base;
-  if (LONG error = LookUpHandle(hKey, "RegDeleteKeyA", base)) return error;
+  const OpenKey* found = nullptr;
+  if (LONG error = LookUpHandle(hKey, "RegDeleteKeyA", found)) return error;
+  const OpenKey& base = *found;
   if (!lpSubKey) return ERROR_INVALID_PARAMETER;
   const SplitPath split = SplitSubKey(lpSubKey);
   if (split.error) return split.error;
@@ -212,8 +218,9 @@ LONG WINAPI RegDeleteKeyA(HKEY hKey, LPCSTR lpSubKey) {
 LONG WINAPI RegEnumKeyExA(HKEY hKey, DWORD dwIndex, LPSTR lpName, LPDWORD lpcchName, LPDWORD,
                           LPSTR lpClass, LPDWORD lpcchClass, PFILETIME lpftLastWriteTime) {
   if (ShouldFail(STANDIN_FAULT_REGISTRY)) return kInjectedFailure;
-  OpenKey base;
-  if (LONG error = LookUpHandle(hKey, "RegEnumKeyExA", base)) return error;
+  const OpenKey* found = nullptr;
+  if (LONG error = LookUpHandle(hKey, "RegEnumKeyExA", found)) return error;
+  const OpenKey& base = *found;
   if (LONG error = RequireAccess(base, KEY_ENUMERATE_SUB_KEYS)) return error;
   if (!lpName || !lpcchName || (lpClass && !lpcchClass)) return ERROR_INVALID_PARAMETER;
   return ReadKey(base, [&](Key& key) -> LONG {
@@ -233,8 +240,9 @@ LONG WINAPI RegQueryInfoKeyA(HKEY hKey, LPSTR lpClass, LPDWORD lpcchClass, LPDWO
                              LPDWORD lpcbMaxValueLen, LPDWORD lpcbSecurityDescriptor,
                              PFILETIME lpftLastWriteTime) {
   if (ShouldFail(STANDIN_FAULT_REGISTRY)) return kInjectedFailure;
-  OpenKey base;
-  if (LONG error = LookUpHandle(hKey, "RegQueryInfoKeyA", base)) return error;
+  const OpenKey* found = nullptr;
+  if (LONG error = LookUpHandle(hKey, "RegQueryInfoKeyA", found)) return error;
+  const OpenKey& base = *found;
   if (LONG error = RequireAccess(base, KEY_QUERY_VALUE)) return error;
   if (lpReserved || (lpClass && !lpcchClass)) return ERROR_INVALID_PARAMETER;
   return ReadKey(base, [&](Key& key) -> LONG {

@@ -35,8 +35,9 @@ extern "C" {
 LONG WINAPI RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserved, LPDWORD lpType,
                              LPBYTE lpData, LPDWORD lpcbData) {
   if (ShouldFail(STANDIN_FAULT_REGISTRY)) return kInjectedFailure;
-  OpenKey base;
-  if (LONG error = LookUpHandle(hKey, "RegQueryValueExA", base)) return error;
+  const OpenKey* found = nullptr;
+  if (LONG error = LookUpHandle(hKey, "RegQueryValueExA", found)) return error;
+  const OpenKey& base = *found;
   if (lpReserved || (lpData && !lpcbData)) return ERROR_INVALID_PARAMETER;
   if (LONG error = RequireAccess(base, KEY_QUERY_VALUE)) return error;
   const std::string_view name = lpValueName ? lpValueName : "";
@@ -51,8 +52,9 @@ LONG WINAPI RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserved, 
 LONG WINAPI RegSetValueExA(HKEY hKey, LPCSTR lpValueName, DWORD, DWORD dwType, CONST BYTE* lpData,
                            DWORD cbData) {
   if (ShouldFail(STANDIN_FAULT_REGISTRY)) return kInjectedFailure;
-  OpenKey base;
-  if (LONG error = LookUpHandle(hKey, "RegSetValueExA", base)) return error;
+  const OpenKey* found = nullptr;
+  if (LONG error = LookUpHandle(hKey, "RegSetValueExA", found)) return error;
+  const OpenKey& base = *found;
   if (LONG error = RequireAccess(base, KEY_SET_VALUE)) return error;
   const std::string_view name = lpValueName ? lpValueName : "";
   if (!lpData && cbData) return ERROR_NOACCESS;
@@ -67,8 +69,9 @@ LONG WINAPI RegSetValueExA(HKEY hKey, LPCSTR lpValueName, DWORD, DWORD dwType, C
 
 LONG WINAPI RegDeleteValueA(HKEY hKey, LPCSTR lpValueName) {
   if (ShouldFail(STANDIN_FAULT_REGISTRY)) return kInjectedFailure;
-  OpenKey base;
-  if (LONG error = LookUpHandle(hKey, "RegDeleteValueA", base)) return error;
+  const OpenKey* found = nullptr;
+  if (LONG error = LookUpHandle(hKey, "RegDeleteValueA", found)) return error;
+  const OpenKey& base = *found;
   if (LONG error = RequireAccess(base, KEY_SET_VALUE)) return error;
   const std::string_view name = lpValueName ? lpValueName : "";
   return ChangeKey(base, [&](Key&, Key& key, bool& changed) -> LONG {
@@ -80,8 +83,9 @@ LONG WINAPI RegDeleteValueA(HKEY hKey, LPCSTR lpValueName) {
 LONG WINAPI RegEnumValueA(HKEY hKey, DWORD dwIndex, LPSTR lpValueName, LPDWORD lpcchValueName,
                           LPDWORD lpReserved, LPDWORD lpType, LPBYTE lpData, LPDWORD lpcbData) {
   if (ShouldFail(STANDIN_FAULT_REGISTRY)) return kInjectedFailure;
-  OpenKey base;
-  if (LONG error = LookUpHandle(hKey, "RegEnumValueA", base)) return error;
+  const OpenKey* found = nullptr;
+  if (LONG error = LookUpHandle(hKey, "RegEnumValueA", found)) return error;
+  const OpenKey& base = *found;
   if (LONG error = RequireAccess(base, KEY_QUERY_VALUE)) return error;
   if (!lpValueName || !lpcchValueName || lpReserved || (lpData && !lpcbData))
     return ERROR_INVALID_PARAMETER;

@@ -3,6 +3,8 @@
 #include "core/diagnostics.h"
 #include "registry/names.h"
 
+#include <array>
+
 namespace standin::registry {
 namespace {
 
@@ -38,10 +40,18 @@ RegistryState& Registry() {
   return state;
 }
 
-LONG LookUpHandle(HKEY key, const char* caller, OpenKey& out) {
+LONG LookUpHandle(HKEY key, const char* caller, const OpenKey*& out) {
+  static const std::array<OpenKey, 4> predefined = [] {
+    std::array<OpenKey, 4> keys;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      keys[i].hive = static_cast<Hive>(i);
+      keys[i].predefined = true;
+    }
+    return keys;
+  }();
   Hive hive;
   if (PredefinedHive(key, hive)) {
-    out = OpenKey{hive, {}, KEY_ALL_ACCESS, true};
+    out = &predefined[static_cast<size_t>(hive)];
     return ERROR_SUCCESS;
   }
   auto& handles = Registry().handles;
@@ -50,7 +60,7 @@ LONG LookUpHandle(HKEY key, const char* caller, OpenKey& out) {
     ReportMisuse("%s: %p is not an open registry key", caller, static_cast<void*>(key));
     return ERROR_INVALID_HANDLE;
   }
-  out = it->second;
+  out = &it->second;
   return ERROR_SUCCESS;
 }
 

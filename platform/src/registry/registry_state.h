@@ -46,8 +46,9 @@ struct RegistryState {
 RegistryState& Registry();
 
 // The key a handle names: a predefined key or an open handle. Anything else is reported as
-// misuse by `caller` and gives ERROR_INVALID_HANDLE.
-LONG LookUpHandle(HKEY key, const char* caller, OpenKey& out);
+// misuse by `caller` and gives ERROR_INVALID_HANDLE. `out` stays good until the handle is
+// closed.
+LONG LookUpHandle(HKEY key, const char* caller, const OpenKey*& out);
 HKEY AddHandle(OpenKey key);
 bool RemoveHandle(HKEY key);
 

@@ -1,5 +1,6 @@
 // HKEY_CURRENT_USER, kept in a REGEDIT4 file that other processes may change at any time.
-// The hive in memory is a cache of the file: every call first makes sure it still matches,
+// The hive in memory is a cache of the file: every call through a key first makes sure it
+// still matches (a key opened from the cache alone is made sure of by its handle's first call),
 // and every change is made to the file as it stands under the lock, then written back whole.
 #pragma once
 

@@ -11,6 +11,8 @@ struct Marked {
 // "&x" underlines x, "&&" is a literal '&', a lone '&' at the end is dropped.
 Marked TakePrefixes(const char* text, int length, UINT format) {
   Marked out;
+  out.chars.reserve(static_cast<size_t>(length));
+  out.underlined.reserve(static_cast<size_t>(length));
   const bool process = !(format & DT_NOPREFIX);
   const bool show = !(format & DT_HIDEPREFIX);
   for (int i = 0; i < length; ++i) {
@@ -69,6 +71,9 @@ class LineBuilder {
   // The line made of characters [begin, end), measured from its own left edge.
   LaidLine Build(size_t begin, size_t end) const {
     LaidLine line;
+    line.chars.reserve(end - begin);
+    line.advances.reserve(end - begin);
+    line.underlined.reserve(end - begin);
     for (size_t i = begin; i < end; ++i) {
       unsigned char ch = static_cast<unsigned char>(marked_.chars[i]);
       int advance = 0;

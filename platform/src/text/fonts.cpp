@@ -1,6 +1,7 @@
 #include "text/fonts.h"
 
 #include <cctype>
+#include <cstring>
 
 namespace standin::text {
 
@@ -31,8 +32,11 @@ size_t FontKeyHash::operator()(const FontKey& key) const {
 }
 
 RealizedFont* Fonts::Realize(const LOGFONTA& font) {
+  // Text is drawn and measured in runs with one font, so the last one answers most calls: the
+  // same bytes again without making their key, or the same key.
+  if (last_ && std::memcmp(&font, &lastFont_, sizeof font) == 0) return last_;
   FontKey key = KeyOf(font);
-  // Text is drawn and measured in runs with one font, so the last one answers most calls.
+  lastFont_ = font;
   if (last_ && key == lastKey_) return last_;
   auto found = realized_.find(key);
   if (found == realized_.end()) {

@@ -44,6 +44,7 @@ class STANDIN_TEXT_VISIBLE Fonts {
   FaceMatcher matcher_;
   std::unordered_map<FontKey, std::unique_ptr<RealizedFont>, FontKeyHash> realized_;
   FontKey lastKey_{};
+  LOGFONTA lastFont_{};  // the last request byte for byte, before its key is made
   RealizedFont* last_ = nullptr;
 };
 

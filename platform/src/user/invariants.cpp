@@ -5,13 +5,10 @@
 
 #include <standin.h>
 
-#include <algorithm>
 #include <cstdarg>
-#include <climits>
 #include <cstdio>
 #include <set>
 #include <string>
-#include <vector>
 
 namespace standin::user {
 namespace {
@@ -70,34 +67,15 @@ class Checker {
       Fail("%p moved without its parent's grid being told", h);
   }
 
-  // Every child is found where its grid filed it, and the grid holds nothing else.
+  // Every child is filed where its rectangle lies, and the grid counts as many as there are.
   void CheckGrid(const Window* parent) {
     if (parent->grid->Members() != parent->children.size())
       Fail("%p's grid holds %u children of %u", static_cast<void*>(parent->hwnd),
            static_cast<unsigned>(parent->grid->Members()),
            static_cast<unsigned>(parent->children.size()));
-    std::vector<Window*> found;
-    for (Window* child : parent->children) {
-      found.clear();
-      // An empty window is filed in the cell of its corner; a query needs a pixel, and the
-      // pixel before the end of the range lies in the same cell as the end.
-      RECT at = child->gridRect;
-      if (at.right <= at.left) {
-        if (at.left < LONG_MAX)
-          at.right = at.left + 1;
-        else
-          at.left = LONG_MAX - 1;
-      }
-      if (at.bottom <= at.top) {
-        if (at.top < LONG_MAX)
-          at.bottom = at.top + 1;
-        else
-          at.top = LONG_MAX - 1;
-      }
-      parent->grid->Candidates(at, found);
-      if (std::find(found.begin(), found.end(), child) == found.end())
+    for (const Window* child : parent->children)
+      if (!parent->grid->Holds(child))
         Fail("%p is not where its parent's grid filed it", static_cast<void*>(child->hwnd));
-    }
   }
 
   std::set<const Window*> seen_;

@@ -90,7 +90,7 @@ void SiblingGrid::Rehash(std::size_t liveCells) {
 template <typename Visit>
 void SiblingGrid::ForEachFiled(const Cell& cell, Visit visit) const {
   for (std::int32_t f = cell.first; f != kNone; f = filings_[static_cast<size_t>(f)].next)
-    visit(filings_[static_cast<size_t>(f)].window);
+    visit(filings_[static_cast<size_t>(f)]);
 }
 
 void SiblingGrid::File(Window* child) {
@@ -109,7 +109,7 @@ void SiblingGrid::File(Window* child) {
         filings_.emplace_back();
       }
       Cell& cell = Make(Key(x, y));
-      filings_[static_cast<size_t>(f)] = Filing{child, cell.first};
+      filings_[static_cast<size_t>(f)] = Filing{child, child->gridRect, cell.first};
       cell.first = f;
     }
 }
@@ -134,19 +134,32 @@ void SiblingGrid::Unfile(Window* child) {
         if (filing.window != child) continue;
         const std::int32_t gone = *link;
         *link = filing.next;
-        filing = Filing{nullptr, freeFiling_};
+        filing = Filing{nullptr, RECT{}, freeFiling_};
         freeFiling_ = gone;
         break;
       }
     }
 }
 
+bool SiblingGrid::Holds(const Window* child) const {
+  const CellRange cells = CellsOf(child->gridRect);
+  if (cells.Count() > kMaxCells) return std::find(large_.begin(), large_.end(), child) != large_.end();
+  for (long long y = cells.top; y <= cells.bottom; ++y)
+    for (long long x = cells.left; x <= cells.right; ++x) {
+      const Cell* cell = Find(Key(x, y));
+      bool filed = false;
+      if (cell) ForEachFiled(*cell, [&](const Filing& f) { filed = filed || f.window == child; });
+      if (!filed) return false;
+    }
+  return true;
+}
+
 int SiblingGrid::WantedShift() const {
   if (members_ == 0) return cellShift_;
-  // A cell no wider than a child: tiled children then meet at most nine cells each, and a
-  // cell holds at most four of them.
+  // A cell up to twice as wide as a child: tiled children then meet at most four cells each,
+  // and a cell holds a few of them.
   const auto mean = static_cast<unsigned long long>(sideSum_ / static_cast<long long>(members_));
-  const int shift = static_cast<int>(std::bit_width(std::max(mean, 1ULL))) - 1;
+  const int shift = static_cast<int>(std::bit_width(std::max(mean, 1ULL)));
   return std::clamp(shift, kMinCellShift, kMaxCellShift);
 }
 
@@ -160,7 +173,8 @@ void SiblingGrid::Resize() {
   for (Window* w : members) w->gridStamp = stamp;
   for (const Cell& cell : cells_)
     if (cell.used)
-      ForEachFiled(cell, [&](Window* w) {
+      ForEachFiled(cell, [&](const Filing& f) {
+        Window* w = f.window;
         if (w->gridStamp == stamp) return;
         w->gridStamp = stamp;
         members.push_back(w);
@@ -190,14 +204,19 @@ void SiblingGrid::Remove(Window* child) {
 }
 
 void SiblingGrid::Candidates(const RECT& area, std::vector<Window*>& out) const {
+  if (area.right <= area.left || area.bottom <= area.top) return;
   const std::uint32_t stamp = NextStamp();
-  auto take = [&](Window* w) {
-    if (w->gridStamp == stamp) return;
+  // A cell is coarser than the children in it: only those that meet the area itself are
+  // handed out.
+  auto take = [&](Window* w, const RECT& r) {
+    if (r.left >= area.right || area.left >= r.right || r.top >= area.bottom ||
+        area.top >= r.bottom || w->gridStamp == stamp)
+      return;
     w->gridStamp = stamp;
     out.push_back(w);
   };
-  for (Window* w : large_) take(w);
-  if (area.right <= area.left || area.bottom <= area.top) return;
+  auto takeFiled = [&](const Filing& f) { take(f.window, f.rect); };
+  for (Window* w : large_) take(w, w->gridRect);
   const CellRange cells = CellsOf(area);
   if (cells.Count() > static_cast<long long>(usedCells_)) {
     // A wide area: fewer cells are occupied than it covers, so look at those.
@@ -206,13 +225,13 @@ void SiblingGrid::Candidates(const RECT& area, std::vector<Window*>& out) const 
       const long long x = static_cast<std::int32_t>(cell.key >> 32),
                       y = static_cast<std::int32_t>(cell.key & 0xFFFFFFFFu);
       if (x >= cells.left && x <= cells.right && y >= cells.top && y <= cells.bottom)
-        ForEachFiled(cell, take);
+        ForEachFiled(cell, takeFiled);
     }
     return;
   }
   for (long long y = cells.top; y <= cells.bottom; ++y)
     for (long long x = cells.left; x <= cells.right; ++x)
-      if (const Cell* cell = Find(Key(x, y))) ForEachFiled(*cell, take);
+      if (const Cell* cell = Find(Key(x, y))) ForEachFiled(*cell, takeFiled);
 }
 
 }  // namespace standin::user

@@ -23,13 +23,15 @@ class SiblingGrid {
   void Add(Window* child);
   void Remove(Window* child);
 
-  // The children whose registered rectangles may meet `area` (parent client coordinates), each
+  // The children whose registered rectangles meet `area` (parent client coordinates), each
   // once, in no particular order.
   void Candidates(const RECT& area, std::vector<Window*>& out) const;
 
   // The side of a cell, in pixels, and how many children are filed.
   int CellSide() const { return 1 << cellShift_; }
   std::size_t Members() const { return members_; }
+  // Whether `child` is filed in every cell its registered rectangle covers (for the checks).
+  bool Holds(const Window* child) const;
 
  private:
   static constexpr int kMinCellShift = 2, kMaxCellShift = 6;  // cells of 4 to 64 pixels
@@ -47,9 +49,12 @@ class SiblingGrid {
     std::int32_t first = kNone;
     bool used = false;
   };
-  // One child filed in one cell, linked to the next filing of the same cell.
+  // One child filed in one cell, linked to the next filing of the same cell. It carries the
+  // child's rectangle so that a query passes over the children it does not meet without
+  // reaching into their records.
   struct Filing {
     Window* window = nullptr;
+    RECT rect{};
     std::int32_t next = kNone;
   };
 

@@ -259,12 +259,11 @@ Window* ReportPlaced(Window* w, WINDOWPOS& pos, const RepaintPlan& plan) {
   return w;
 }
 
-// WM_ACTIVATE for a top-level window shown or brought up, WM_CHILDACTIVATE for a child; null
-// when the window went in the meantime.
-Window* ActivatePlaced(Window* w, UINT asked, UINT flags) {
-  const bool raised = (asked & SWP_SHOWWINDOW) || !(asked & SWP_NOZORDER);
-  if (raised && !(flags & SWP_NOACTIVATE) && IsTopLevel(w) && (w->style & WS_VISIBLE) &&
-      !(w->style & WS_DISABLED))
+// WM_ACTIVATE for a top-level window, WM_CHILDACTIVATE for a child; null when the window went
+// in the meantime. SWP_NOACTIVATE: "If this flag is not set, the window is activated" -- a
+// top-level window shown, raised, or only moved or sized, even while hidden, as Wine does too.
+Window* ActivatePlaced(Window* w, UINT flags) {
+  if (!(flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) && IsTopLevel(w) && !(w->style & WS_DISABLED))
     Activate(w, WA_ACTIVE);
   // WM_CHILDACTIVATE: "Sent to a child window when ... the window is activated, moved, or
   // sized" -- by every placing that does not ask SWP_NOACTIVATE or hide it.
@@ -314,7 +313,6 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
     if (!(w = Lookup(hwnd))) return false;
   }
   MarkUnchanged(w, pos, reparented);
-  const UINT asked = pos.flags;  // before the changes that did not happen are marked
 
   RepaintInput repaint;
   repaint.before = StateOf(w);
@@ -332,7 +330,7 @@ bool PlaceWindow(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags
 
   // Activation comes before the frame and background are painted, all before
   // WM_WINDOWPOSCHANGED; only the client's WM_PAINT waits for the queue.
-  if (!(w = ActivatePlaced(w, asked, pos.flags))) return false;
+  if (!(w = ActivatePlaced(w, pos.flags))) return false;
   if (!(pos.flags & SWP_DEFERERASE)) EraseNow(eraseNow);
   if (!(w = Lookup(hwnd))) return false;
 

@@ -105,6 +105,34 @@ TEST_F(GdiBlit, short_and_general_ways_paint_the_same_pixels) {
       }
 }
 
+// Small copies between two bitmaps go row by row, forwards or backwards by where the two lie
+// in memory: bitmaps of many sizes, made one after the other, put their pixels at many
+// distances. Every copy moves exactly its rectangle of pixels, whatever its width.
+TEST_F(GdiBlit, small_copies_move_exactly_their_pixels_between_any_two_bitmaps) {
+  std::string failures;
+  for (int side = 8; side <= 72; side += 4) {
+    Canvas src(side, side), dst(side, side);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) SetPixel(src.dc(), x, y, RGB(x * 3, y * 3, (x + y) & 0xFF));
+    for (int width : {1, 3, 4, 5, 15, 16, 17, 31, 33, side - 2}) {
+      if (width > side - 2) continue;
+      dst.fill(kGreen);
+      BitBlt(dst.dc(), 1, 2, width, side - 3, src.dc(), side - 1 - width, 0, SRCCOPY);
+      for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+          const bool inside = x >= 1 && x < 1 + width && y >= 2 && y < side - 1;
+          const COLORREF want = inside ? GetPixel(src.dc(), x - 1 + side - 1 - width, y - 2) : kGreen;
+          if (GetPixel(dst.dc(), x, y) != want) {
+            failures += " " + std::to_string(side) + "/" + std::to_string(width);
+            y = side;
+            break;
+          }
+        }
+    }
+  }
+  EXPECT_EQ(failures, "") << "bitmap side/copy width that differ";
+}
+
 TEST_F(GdiBlit, every_rop_follows_its_truth_table_from_colour_onto_monochrome) {
   CheckAllRops(1, 32);
 }

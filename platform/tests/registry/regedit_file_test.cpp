@@ -254,7 +254,9 @@ TEST_F(RegeditFile, a_created_key_reads_the_file_as_it_stands_at_its_first_call)
     ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
     WriteText(file, c.file);
     key = Create(HKEY_CURRENT_USER, "Kept");
-    if (c.query) EXPECT_EQ(Query(key, "v"), c.seen) << c.what;
+    if (c.query) {
+      EXPECT_EQ(Query(key, "v"), c.seen) << c.what;
+    }
     ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
     HKEY again = nullptr;
     EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Kept", 0, KEY_READ, &again), ERROR_SUCCESS) << c.what;

@@ -11,7 +11,20 @@ namespace {
 
 using namespace texttest;
 
-class TextOutTest : public TextDcTest {};
+class TextOutTest : public TextDcTest {
+ protected:
+  // "WM" in Arial 20 at (3, 0) without its cells, wide enough to span several mask bytes, read
+  // back row by row; the DC is left transparent with the run on it.
+  std::vector<COLORREF> WideRunPicture() {
+    UseFont("Arial", -20);
+    SetBkMode(dc, TRANSPARENT);
+    ExtTextOutA(dc, 3, 0, 0, nullptr, "WM", 2, nullptr);
+    std::vector<COLORREF> picture;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) picture.push_back(GetPixel(dc, x, y));
+    return picture;
+  }
+};
 
 struct AlignCase {
   UINT align;
@@ -161,12 +174,7 @@ TEST_F(TextOutTest, underline_and_strikeout_cross_the_whole_run) {
 // Glyphs are painted from their masks a byte at a time: a clip edge at any column, inside a
 // mask byte or on its boundary, keeps exactly the glyph's pixels on its side.
 TEST_F(TextOutTest, a_clip_edge_at_any_column_keeps_exactly_the_glyph_pixels_inside) {
-  UseFont("Arial", -20);
-  SetBkMode(dc, TRANSPARENT);
-  ExtTextOutA(dc, 3, 0, 0, nullptr, "WM", 2, nullptr);
-  std::vector<COLORREF> whole;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) whole.push_back(GetPixel(dc, x, y));
+  const std::vector<COLORREF> whole = WideRunPicture();
   ASSERT_GT(BoundsOf(kInk).right - BoundsOf(kInk).left, 16) << "the run spans several mask bytes";
   for (int left = 0; left < 24; ++left) {
     const int right = left + 1 + left % 11;
@@ -182,6 +190,26 @@ TEST_F(TextOutTest, a_clip_edge_at_any_column_keeps_exactly_the_glyph_pixels_ins
         wrong += GetPixel(dc, x, y) != expected;
       }
     EXPECT_EQ(wrong, 0) << "clip from column " << left << " to " << right;
+  }
+}
+
+// Glyphs that run off either side of the bitmap keep exactly the pixels that stay on it: the
+// run moved by any amount is the same picture moved.
+TEST_F(TextOutTest, glyphs_over_the_bitmap_edges_keep_the_pixels_on_it) {
+  const std::vector<COLORREF> whole = WideRunPicture();
+  for (int dx = -30; dx <= 45; ++dx) {
+    Clear();
+    SetBkMode(dc, TRANSPARENT);
+    ExtTextOutA(dc, 3 + dx, 0, 0, nullptr, "WM", 2, nullptr);
+    int wrong = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const int from = x - dx;
+        const COLORREF expected =
+            from >= 0 && from < kWidth ? whole[static_cast<size_t>(y * kWidth + from)] : kPaper;
+        wrong += GetPixel(dc, x, y) != expected;
+      }
+    EXPECT_EQ(wrong, 0) << "moved by " << dx;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <standin.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -51,19 +52,23 @@ class Crowd : public hvtest::DesktopTest {
     ASSERT_TRUE(DestroyWindow(members[i].hwnd));
     members.erase(members.begin() + static_cast<std::ptrdiff_t>(i));
   }
-  // The topmost member at a client point, or the parent.
-  HWND Expected(POINT pt) const {
-    for (const Member& m : members)
-      if (PtInRect(&m.rect, pt)) return m.hwnd;
-    return parent;
+  // The window each client point should give: the members laid down from the bottom up.
+  std::vector<HWND> Expected() const {
+    std::vector<HWND> at(static_cast<size_t>(kSide) * kSide, parent);
+    for (auto m = members.rbegin(); m != members.rend(); ++m)
+      for (int y = std::max(0, static_cast<int>(m->rect.top)); y < std::min<LONG>(kSide, m->rect.bottom); ++y)
+        for (int x = std::max(0, static_cast<int>(m->rect.left)); x < std::min<LONG>(kSide, m->rect.right); ++x)
+          at[static_cast<size_t>(y) * kSide + static_cast<size_t>(x)] = m->hwnd;
+    return at;
   }
   // Every point of the parent's client area, asked of the window manager and of the model.
   void ExpectEveryPoint(const char* when) {
+    const std::vector<HWND> expected = Expected();
     int wrong = 0;
     for (int y = 0; y < kSide; ++y)
       for (int x = 0; x < kSide; ++x) {
-        const POINT pt{x, y};
-        if (ChildWindowFromPointEx(parent, pt, CWP_ALL) != Expected(pt) && wrong++ < 5)
+        const HWND want = expected[static_cast<size_t>(y) * kSide + static_cast<size_t>(x)];
+        if (ChildWindowFromPointEx(parent, POINT{x, y}, CWP_ALL) != want && wrong++ < 5)
           ADD_FAILURE() << when << ": the wrong window at (" << x << ", " << y << ")";
       }
     EXPECT_EQ(wrong, 0) << when;

@@ -199,6 +199,35 @@ TEST_F(StateTest, owned_popups_stay_above_their_owner) {
   DestroyWindow(owned);
 }
 
+// SWP_NOACTIVATE: "If this flag is not set, the window is activated" -- by a move or a size
+// alone as well, and a hidden window too; with the flag, or while hiding, nothing changes.
+TEST_F(StateTest, placing_without_no_activate_activates_the_window) {
+  struct Case {
+    const char* what;
+    DWORD style;
+    UINT flags;
+    bool activates;
+  } cases[] = {
+      {"hidden, sized", WS_POPUP, SWP_NOMOVE | SWP_NOZORDER, true},
+      {"visible, moved", WS_POPUP | WS_VISIBLE, SWP_NOSIZE | SWP_NOZORDER, true},
+      {"hidden, sized, no activation", WS_POPUP, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE, false},
+      {"shown, no activation", WS_POPUP, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW | SWP_NOACTIVATE,
+       false},
+      {"hidden away", WS_POPUP | WS_VISIBLE, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_HIDEWINDOW,
+       false},
+      {"disabled", WS_POPUP | WS_DISABLED, SWP_NOMOVE | SWP_NOZORDER, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HWND popup = Make("popup", c.style, top);
+    SetActiveWindow(top);
+    ASSERT_EQ(GetActiveWindow(), top);
+    SetWindowPos(popup, nullptr, 20, 20, 60, 30, c.flags);
+    EXPECT_EQ(GetActiveWindow(), c.activates ? popup : top);
+    DestroyWindow(popup);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -288,8 +288,10 @@ static BOOL TipSize(HWND hwnd, LPCSTR text)
     ReleaseDC(hwnd, hdc);
     if (font)
         DeleteObject(font);
+    // Without SWP_NOACTIVATE the resize would activate the tip, hidden as it is, and take the
+    // activation from the host's window.
     SIZE size = TipSizeFor(extent);
-    SetWindowPos(hwnd, NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(hwnd, NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
 }
 

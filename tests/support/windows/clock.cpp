@@ -148,7 +148,8 @@ BOOL WINAPI HookGetMessageA(LPMSG msg, HWND hwnd, UINT first, UINT last) {
   if (!State().on) return HV_REAL(kUser, GetMessageA)(msg, hwnd, first, last);
   for (;;) {
     if (HookPeekMessageA(msg, hwnd, first, last, PM_REMOVE)) return msg->message != WM_QUIT;
-    if (!WaitForTimer(hwnd, first, last)) return HV_REAL(kUser, GetMessageA)(msg, hwnd, first, last);
+    if (!WaitForTimer(hwnd, first, last))
+      return HV_REAL(kUser, GetMessageA)(msg, hwnd, first, last);
   }
 }
 

@@ -122,6 +122,7 @@ void StandinReset(void) {
   hvwin::DeleteTrackedObjects();
   hvwin::ForgetAll();
   hvwin::ResetClock();
+  hvwin::ResetRegistryFile();
   hvwin::RestoreColors();
   hvwin::State() = hvwin::Desktop{};
 }

@@ -152,7 +152,8 @@ bool IsOwnOrClassDC(HWND hwnd, HDC dc) {
 int WINAPI HookReleaseDC(HWND hwnd, HDC dc) {
   if (!Untrack(Kind::Dc, dc) && !IsOwnOrClassDC(hwnd, dc)) {
     char line[120];
-    wsprintfA(line, "ReleaseDC(%p, %p): a DC that was not obtained or is released", hwnd, dc);
+    wsprintfA(line, "ReleaseDC(%08lX, %08lX): a DC that was not obtained or is released",
+              (ULONG)(ULONG_PTR)hwnd, (ULONG)(ULONG_PTR)dc);
     NoteMisuse(line);
   }
   return HV_REAL(kUser, ReleaseDC)(hwnd, dc);

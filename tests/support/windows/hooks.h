@@ -43,7 +43,7 @@ void InstallAllHooks();
   }())
 
 // A mouse move the display server sent back of the test's own placing, not a move of the
-// test's: at another place than the test put the cursor, or a repeat (pump.cpp).
+// test's: at another place than the test put the cursor, or a repeat (input.cpp).
 bool IsMoveEcho(const MSG& msg);
 
 // Faults (faults.cpp): true when this call of `kind` is the one to fail.
@@ -68,6 +68,8 @@ void DeleteTrackedObjects();
 // Virtual time (clock.cpp).
 void ResetClock();
 
+// The test's own registry back to the user's (registry_file.cpp).
+void ResetRegistryFile();
 // Desktop state (desktop.cpp).
 void CaptureDefaults();
 // Classes registered through the wrappers, unregistered by the reset (window_hooks.cpp).

@@ -83,6 +83,17 @@ BOOL StandinAddResource(HINSTANCE module, LPCSTR type, LPCSTR name, const void* 
 /* Registry keys opened and not closed since the last reset. */
 LONG StandinRegistryOpenKeys(void);
 
+/* HKEY_CURRENT_USER of the test program and the library becomes a key of its own for `path`
+   (the stand-in keeps it in that file): a new path starts empty, the same path again finds
+   what was written under it. Null or empty, and StandinReset, give the user's own key back.
+   The keys go when the program ends. */
+void StandinSetRegistryFile(LPCSTR path);
+LPCSTR StandinRegistryFile(void);
+
+/* POSIX's mkdtemp, which mingw's C library lacks: the last six characters of `pattern`, all
+   'X', become a unique folder's name, made at once. Null when none can be made. */
+char* mkdtemp(char* pattern);
+
 /* The texts OutputDebugStringA is given, by the library or the test, go to `hook` (null: to
    the debugger). StandinReset restores the default. */
 typedef void (*StandinDebugOutputHook)(LPCSTR text);
