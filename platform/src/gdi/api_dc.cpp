@@ -211,6 +211,7 @@ BOOL StandinSetScreenSize(int cx, int cy) {
   if (!MakeSurface(cx, cy, 32, &screen)) return FALSE;
   GdiState& s = Gdi();
   s.screen = std::move(screen);
+  bridge::ScreenRemade();
   for (auto& [value, dc] : s.dcs) {
     dc->clipValid = false;
     dc->generation = ~std::uint64_t{0};

@@ -8,7 +8,7 @@ namespace standin::gdi {
 namespace {
 
 void RefreshWindowGeometry(Dc& dc, const Surface& screen) {
-  std::uint64_t generation = bridge::WindowLayoutGeneration();
+  const std::uint64_t generation = *Gdi().layoutGeneration;
   if (dc.generation == generation) return;
   dc.generation = generation;
   dc.clipValid = false;

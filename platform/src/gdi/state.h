@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 #include <unordered_map>
 
 namespace standin::gdi {
@@ -37,7 +38,11 @@ struct GdiState {
   // Held in place: the table's nodes do not move, so a found object stays where it is until
   // it is removed. Ordered by handle: handles only grow, so a new object goes in at the end in
   // constant time, where a hash table pays a division for each node of the bucket it walks.
-  std::map<std::uintptr_t, GdiObject> objects;
+  using ObjectTable = std::map<std::uintptr_t, GdiObject>;
+  ObjectTable objects;
+  // Nodes of deleted objects, kept for the next ones: a control that makes and deletes its
+  // pens on every paint then allocates nothing.
+  std::vector<ObjectTable::node_type> spareObjectNodes;
   std::unordered_map<std::uintptr_t, std::unique_ptr<Dc>> dcs;
   HandleCache<GdiObject> objectCache;
   HandleCache<Dc> dcCache;
@@ -51,6 +56,8 @@ struct GdiState {
   HBITMAP defaultBitmap = nullptr;
   std::uintptr_t nextHandle = 0x00A00000;
   Surface screen;
+  // The window manager's layout generation (bridge::WindowLayoutCounter).
+  const std::uint64_t* layoutGeneration = nullptr;
   int logPixels = 96;
 };
 
