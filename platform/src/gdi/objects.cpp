@@ -94,6 +94,7 @@ void CreateStockObjects(GdiState& s) {
 void ResetGraphics() {
   GdiState& s = Gdi();
   s.dcs.clear();
+  s.spareWindowDcs.clear();
   s.dcCache.clear();
   s.objectCache.clear();
   s.ownDcs.clear();

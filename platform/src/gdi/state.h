@@ -43,13 +43,23 @@ struct GdiState {
   // Nodes of deleted objects, kept for the next ones: a control that makes and deletes its
   // pens on every paint then allocates nothing.
   std::vector<ObjectTable::node_type> spareObjectNodes;
-  std::unordered_map<std::uintptr_t, std::unique_ptr<Dc>> dcs;
+  using DcTable = std::unordered_map<std::uintptr_t, std::unique_ptr<Dc>>;
+  DcTable dcs;
   HandleCache<GdiObject> objectCache;
   HandleCache<Dc> dcCache;
   std::unordered_map<HWND, HDC> ownDcs;
   // The window DCs (own and cached) each window has, so that a window's destruction reaches
   // its own without walking every DC there is.
-  std::unordered_multimap<HWND, HDC> windowDcs;
+  using WindowDcTable = std::unordered_multimap<HWND, HDC>;
+  WindowDcTable windowDcs;
+  // Released window DCs, record and table entries together, for the next GetDC: a control
+  // that takes a DC for each part it draws then allocates nothing, and a DC of the same window
+  // keeps the visible region its last one found.
+  struct SpareWindowDc {
+    DcTable::node_type record;
+    WindowDcTable::node_type window;
+  };
+  std::vector<SpareWindowDc> spareWindowDcs;
   std::set<std::uintptr_t> retiredOwnDcs;
   VisibleRegionCache visibleRegions;
   std::array<HGDIOBJ, STOCK_LAST + 1> stock{};
