@@ -26,8 +26,11 @@ bool QueryWindowSurface(HWND hwnd, bool wholeWindow, WindowSurface* out);
 bool ComputeVisibleRegion(HWND hwnd, bool wholeWindow, bool clipChildren, bool clipSiblings,
                           pixman_region32_t* out);
 
-// Changes whenever any window's position, size, z-order, visibility or style changes, so a DC
-// can keep its visible region until the generation moves.
-std::uint64_t WindowLayoutGeneration();
+// Changes whenever any window's position, size, z-order, visibility or style changes, or the
+// screen is made anew, so a DC can keep its visible region until the generation moves. The
+// counter stays where it is for the process: a DC reads it on every drawing call.
+const std::uint64_t* WindowLayoutCounter();
+// The GDI made a new screen: the generation moves (the desktop takes the new size itself).
+void ScreenRemade();
 
 }  // namespace standin::bridge

@@ -11,17 +11,6 @@ using namespace standin::gdi;
 
 namespace {
 
-Dc& NewWindowDc(HWND hwnd, DWORD flags) {
-  Dc& dc = AddDc(DcKind::Window);
-  dc.hwnd = hwnd;
-  dc.wholeWindow = flags & DCX_WINDOW;
-  dc.clipChildren = flags & DCX_CLIPCHILDREN;
-  dc.clipSiblings = flags & DCX_CLIPSIBLINGS;
-  dc.parentClip = flags & DCX_PARENTCLIP;
-  if (hwnd) Gdi().windowDcs.emplace(hwnd, dc.handle);
-  return dc;
-}
-
 void SetExtraRegion(Dc& dc, HRGN rgn, DWORD flags) {
   dc.extraMode = Dc::Extra::None;
   dc.clipValid = false;
@@ -41,7 +30,7 @@ HDC WINAPI GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags) {
   if (hWnd && !bridge::QueryWindowSurface(hWnd, flags & DCX_WINDOW, &ws)) return nullptr;
   if (!hWnd) {
     if (ShouldFail(STANDIN_FAULT_GETDC)) return nullptr;
-    Dc& dc = NewWindowDc(nullptr, 0);
+    Dc& dc = AddWindowDc(nullptr, 0);
     return dc.handle;
   }
   if ((ws.classStyle & CS_PARENTDC) && !(flags & DCX_WINDOW)) flags |= DCX_PARENTCLIP;
@@ -51,7 +40,7 @@ HDC WINAPI GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags) {
     // The own DC, once made, is handed back every time: only making it can be refused.
     if (!dc) {
       if (ShouldFail(STANDIN_FAULT_GETDC)) return nullptr;
-      dc = &NewWindowDc(hWnd, flags);
+      dc = &AddWindowDc(hWnd, flags);
       dc->own = true;
       s.ownDcs[hWnd] = dc->handle;
     }
@@ -64,7 +53,7 @@ HDC WINAPI GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags) {
     return dc->handle;
   }
   if (ShouldFail(STANDIN_FAULT_GETDC)) return nullptr;
-  Dc& dc = NewWindowDc(hWnd, flags);
+  Dc& dc = AddWindowDc(hWnd, flags);
   SetExtraRegion(dc, hrgnClip, flags);
   return dc.handle;
 }
@@ -89,7 +78,7 @@ int WINAPI ReleaseDC(HWND, HDC hDC) {
     dc->clipValid = false;
     return 1;
   }
-  RemoveDc(hDC);
+  RecycleWindowDc(hDC);
   return 1;
 }
 
@@ -211,6 +200,7 @@ BOOL StandinSetScreenSize(int cx, int cy) {
   if (!MakeSurface(cx, cy, 32, &screen)) return FALSE;
   GdiState& s = Gdi();
   s.screen = std::move(screen);
+  bridge::ScreenRemade();
   for (auto& [value, dc] : s.dcs) {
     dc->clipValid = false;
     dc->generation = ~std::uint64_t{0};

@@ -8,7 +8,7 @@ namespace standin::gdi {
 namespace {
 
 void RefreshWindowGeometry(Dc& dc, const Surface& screen) {
-  std::uint64_t generation = bridge::WindowLayoutGeneration();
+  const std::uint64_t generation = *Gdi().layoutGeneration;
   if (dc.generation == generation) return;
   dc.generation = generation;
   dc.clipValid = false;
@@ -110,21 +110,81 @@ bool ResolveTarget(Dc& dc, Target* out) {
   return true;
 }
 
+namespace {
+
+// A DC's default attributes and a new handle.
+void SetDefaults(Dc& dc, DcKind kind) {
+  dc.kind = kind;
+  dc.handle = reinterpret_cast<HDC>(NextHandleValue());
+  dc.state.pen = static_cast<HPEN>(StockObject(BLACK_PEN));
+  dc.state.brush = static_cast<HBRUSH>(StockObject(WHITE_BRUSH));
+  dc.state.font = static_cast<HFONT>(StockObject(SYSTEM_FONT));
+  dc.state.palette = static_cast<HPALETTE>(StockObject(DEFAULT_PALETTE));
+  if (kind == DcKind::Memory) dc.state.bitmap = DefaultBitmap();
+}
+
+constexpr size_t kSpareWindowDcs = 8;
+
+}  // namespace
+
 Dc& AddDc(DcKind kind) {
   GdiState& s = Gdi();
   auto dc = std::make_unique<Dc>();
-  dc->kind = kind;
-  dc->handle = reinterpret_cast<HDC>(NextHandleValue());
-  dc->state.pen = static_cast<HPEN>(StockObject(BLACK_PEN));
-  dc->state.brush = static_cast<HBRUSH>(StockObject(WHITE_BRUSH));
-  dc->state.font = static_cast<HFONT>(StockObject(SYSTEM_FONT));
-  dc->state.palette = static_cast<HPALETTE>(StockObject(DEFAULT_PALETTE));
-  if (kind == DcKind::Memory) dc->state.bitmap = DefaultBitmap();
+  SetDefaults(*dc, kind);
   Dc& ref = *dc;
   const auto value = reinterpret_cast<std::uintptr_t>(dc->handle);
   s.dcs.emplace(value, std::move(dc));
   s.dcCache.put(value, &ref);
   return ref;
+}
+
+Dc& AddWindowDc(HWND hwnd, DWORD flags) {
+  GdiState& s = Gdi();
+  auto setView = [hwnd, flags](Dc& dc) {
+    dc.hwnd = hwnd;
+    dc.wholeWindow = flags & DCX_WINDOW;
+    dc.clipChildren = flags & DCX_CLIPCHILDREN;
+    dc.clipSiblings = flags & DCX_CLIPSIBLINGS;
+    dc.parentClip = flags & DCX_PARENTCLIP;
+  };
+  if (!hwnd || s.spareWindowDcs.empty()) {
+    Dc& dc = AddDc(DcKind::Window);
+    setView(dc);
+    if (hwnd) s.windowDcs.emplace(hwnd, dc.handle);
+    return dc;
+  }
+  GdiState::SpareWindowDc spare = std::move(s.spareWindowDcs.back());
+  s.spareWindowDcs.pop_back();
+  Dc& dc = *spare.record.mapped();
+  Dc view;
+  setView(view);
+  // The geometry found for the same view of the same window stays good until the layout
+  // generation moves, which RefreshWindowGeometry checks.
+  const bool sameView = !dc.windowGone && dc.hwnd == view.hwnd &&
+                        dc.wholeWindow == view.wholeWindow && dc.clipChildren == view.clipChildren &&
+                        dc.clipSiblings == view.clipSiblings && dc.parentClip == view.parentClip;
+  const std::uint64_t generation = dc.generation;
+  const POINT origin = dc.origin;
+  Region visible = std::move(dc.visible);
+  dc = std::move(view);
+  SetDefaults(dc, DcKind::Window);
+  if (sameView) {
+    dc.generation = generation;
+    dc.origin = origin;
+    dc.visible = std::move(visible);
+  }
+  const auto value = reinterpret_cast<std::uintptr_t>(dc.handle);
+  spare.record.key() = value;
+  s.dcs.insert(std::move(spare.record));
+  s.dcCache.put(value, &dc);
+  if (spare.window) {
+    spare.window.key() = hwnd;
+    spare.window.mapped() = dc.handle;
+    s.windowDcs.insert(std::move(spare.window));
+  } else {
+    s.windowDcs.emplace(hwnd, dc.handle);
+  }
+  return dc;
 }
 
 void RetainState(const DcState& s) {
@@ -163,6 +223,30 @@ void RemoveDc(HDC hdc) {
   }
   s.dcCache.drop(reinterpret_cast<std::uintptr_t>(hdc));
   s.dcs.erase(it);
+}
+
+void RecycleWindowDc(HDC hdc) {
+  GdiState& s = Gdi();
+  const auto value = reinterpret_cast<std::uintptr_t>(hdc);
+  auto it = s.dcs.find(value);
+  if (it == s.dcs.end()) return;
+  Dc& dc = *it->second;
+  if (dc.kind != DcKind::Window || !dc.hwnd || dc.own || s.spareWindowDcs.size() >= kSpareWindowDcs) {
+    RemoveDc(hdc);
+    return;
+  }
+  ReleaseState(dc.state, hdc);
+  for (const DcState& saved : dc.saved) ReleaseState(saved, hdc);
+  GdiState::SpareWindowDc spare;
+  auto [first, last] = s.windowDcs.equal_range(dc.hwnd);
+  for (auto entry = first; entry != last; ++entry)
+    if (entry->second == hdc) {
+      spare.window = s.windowDcs.extract(entry);
+      break;
+    }
+  s.dcCache.drop(value);
+  spare.record = s.dcs.extract(it);
+  s.spareWindowDcs.push_back(std::move(spare));
 }
 
 }  // namespace standin::gdi

@@ -103,8 +103,12 @@ inline POINT LogicalToDeviceOffset(const DcState& s) {
 
 // Creates a DC record in the table with default state and returns it (its handle is set).
 Dc& AddDc(DcKind kind);
+// A window DC for GetDCEx with the default attributes, made or taken from the released ones.
+Dc& AddWindowDc(HWND hwnd, DWORD flags);
 // Drops a DC: releases its selections and removes it from the table.
 void RemoveDc(HDC hdc);
+// Drops a released window DC the same way, keeping its record for AddWindowDc.
+void RecycleWindowDc(HDC hdc);
 // A CS_OWNDC DC whose window is gone: releasing it afterwards is harmless.
 bool IsRetiredOwnDc(HDC hdc);
 

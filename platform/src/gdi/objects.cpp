@@ -61,9 +61,20 @@ GdiObject MakeStock(const StockRow& row) {
   return o;
 }
 
+constexpr size_t kSpareObjectNodes = 64;
+
 HGDIOBJ Insert(GdiState& s, GdiObject object) {
   s.nextHandle += 4;
-  auto it = s.objects.emplace_hint(s.objects.end(), s.nextHandle, std::move(object));
+  GdiState::ObjectTable::iterator it;
+  if (s.spareObjectNodes.empty()) {
+    it = s.objects.emplace_hint(s.objects.end(), s.nextHandle, std::move(object));
+  } else {
+    GdiState::ObjectTable::node_type node = std::move(s.spareObjectNodes.back());
+    s.spareObjectNodes.pop_back();
+    node.key() = s.nextHandle;
+    node.mapped() = std::move(object);
+    it = s.objects.insert(s.objects.end(), std::move(node));
+  }
   // A new object is about to be selected and used: it goes straight into the cache.
   s.objectCache.put(s.nextHandle, &it->second);
   return reinterpret_cast<HGDIOBJ>(s.nextHandle);
@@ -83,6 +94,7 @@ void CreateStockObjects(GdiState& s) {
 void ResetGraphics() {
   GdiState& s = Gdi();
   s.dcs.clear();
+  s.spareWindowDcs.clear();
   s.dcCache.clear();
   s.objectCache.clear();
   s.ownDcs.clear();
@@ -95,6 +107,7 @@ void ResetGraphics() {
   if (auto* b = std::get_if<BitmapObject>(&FindObject(s.defaultBitmap)->data))
     b->surface.setPixel(0, 0, 0);
   MakeSurface(kDefaultScreenWidth, kDefaultScreenHeight, 32, &s.screen);
+  bridge::ScreenRemade();
   s.logPixels = 96;
 }
 
@@ -124,7 +137,9 @@ const Registration registration([] {
 
 GdiState* MakeGdiState() {
   auto* s = new GdiState;  // lives for the process: static destructors may still draw
+  s->spareObjectNodes.reserve(kSpareObjectNodes);
   MakeSurface(kDefaultScreenWidth, kDefaultScreenHeight, 32, &s->screen);
+  s->layoutGeneration = bridge::WindowLayoutCounter();
   CreateStockObjects(*s);
   return s;
 }
@@ -167,8 +182,15 @@ HGDIOBJ AddInternalObject(GdiObject object) { return Insert(Gdi(), std::move(obj
 
 void RemoveObject(HGDIOBJ h) {
   GdiState& s = Gdi();
-  s.objectCache.drop(reinterpret_cast<std::uintptr_t>(h));
-  s.objects.erase(reinterpret_cast<std::uintptr_t>(h));
+  const auto value = reinterpret_cast<std::uintptr_t>(h);
+  s.objectCache.drop(value);
+  auto it = s.objects.find(value);
+  if (it == s.objects.end()) return;
+  GdiState::ObjectTable::node_type node = s.objects.extract(it);
+  if (s.spareObjectNodes.size() >= kSpareObjectNodes) return;
+  // What the object held (pixels, a region's boxes) goes now, not when the node is reused.
+  node.mapped() = GdiObject{};
+  s.spareObjectNodes.push_back(std::move(node));
 }
 
 HGDIOBJ StockObject(int index) {

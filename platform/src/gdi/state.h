@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 #include <unordered_map>
 
 namespace standin::gdi {
@@ -37,20 +38,36 @@ struct GdiState {
   // Held in place: the table's nodes do not move, so a found object stays where it is until
   // it is removed. Ordered by handle: handles only grow, so a new object goes in at the end in
   // constant time, where a hash table pays a division for each node of the bucket it walks.
-  std::map<std::uintptr_t, GdiObject> objects;
-  std::unordered_map<std::uintptr_t, std::unique_ptr<Dc>> dcs;
+  using ObjectTable = std::map<std::uintptr_t, GdiObject>;
+  ObjectTable objects;
+  // Nodes of deleted objects, kept for the next ones: a control that makes and deletes its
+  // pens on every paint then allocates nothing.
+  std::vector<ObjectTable::node_type> spareObjectNodes;
+  using DcTable = std::unordered_map<std::uintptr_t, std::unique_ptr<Dc>>;
+  DcTable dcs;
   HandleCache<GdiObject> objectCache;
   HandleCache<Dc> dcCache;
   std::unordered_map<HWND, HDC> ownDcs;
   // The window DCs (own and cached) each window has, so that a window's destruction reaches
   // its own without walking every DC there is.
-  std::unordered_multimap<HWND, HDC> windowDcs;
+  using WindowDcTable = std::unordered_multimap<HWND, HDC>;
+  WindowDcTable windowDcs;
+  // Released window DCs, record and table entries together, for the next GetDC: a control
+  // that takes a DC for each part it draws then allocates nothing, and a DC of the same window
+  // keeps the visible region its last one found.
+  struct SpareWindowDc {
+    DcTable::node_type record;
+    WindowDcTable::node_type window;
+  };
+  std::vector<SpareWindowDc> spareWindowDcs;
   std::set<std::uintptr_t> retiredOwnDcs;
   VisibleRegionCache visibleRegions;
   std::array<HGDIOBJ, STOCK_LAST + 1> stock{};
   HBITMAP defaultBitmap = nullptr;
   std::uintptr_t nextHandle = 0x00A00000;
   Surface screen;
+  // The window manager's layout generation (bridge::WindowLayoutCounter).
+  const std::uint64_t* layoutGeneration = nullptr;
   int logPixels = 96;
 };
 

@@ -153,8 +153,13 @@ void ReleaseWindow(Window* w) {
   FreeGraveyard();
 }
 
+// The desktop as the screen is now: most calls find it made and of the screen's size.
 Window* Desktop() {
   WindowTable& t = Table();
+  const SIZE now = bridge::ScreenSize();
+  if (t.desktop && t.desktop->rect.left == 0 && t.desktop->rect.top == 0 &&
+      t.desktop->rect.right == now.cx && t.desktop->rect.bottom == now.cy)
+    return t.desktop;
   if (!t.desktop) {
     WindowClass* cls = RegisterSystemClass("#32769", 0, DesktopProc,
                                            reinterpret_cast<HBRUSH>(COLOR_BACKGROUND + 1));
@@ -319,8 +324,6 @@ extern "C" void StandinReuseWindowHandles(BOOL reuse) {
 }
 
 namespace standin::bridge {
-std::uint64_t WindowLayoutGeneration() {
-  user::Desktop();  // follows a change of screen size
-  return user::Table().layout;
-}
+const std::uint64_t* WindowLayoutCounter() { return &user::Table().layout; }
+void ScreenRemade() { user::BumpLayout(); }
 }  // namespace standin::bridge
