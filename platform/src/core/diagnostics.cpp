@@ -22,6 +22,10 @@ struct Diagnostics {
   std::vector<std::function<void(StandinCounts&)>> counters;
 };
 
+// Faults armed and not yet fired: every creation asks, and almost always none is. Constant
+// initialised, so it is good before any static initialiser runs.
+int armedFaults = 0;
+
 // Function-local static so registration from other files' static initialisers is safe.
 Diagnostics& State() {
   static Diagnostics state;
@@ -32,6 +36,7 @@ const Registration clearOnReset([] {
   OnReset(ResetPhase::Diagnostics, [] {
     State().misuse.clear();
     State().faults = {};
+    armedFaults = 0;
   });
 });
 
@@ -48,7 +53,7 @@ void ReportMisuse(const char* format, ...) {
 }
 
 bool ShouldFail(UINT kind) {
-  if (kind >= State().faults.size()) return false;
+  if (armedFaults == 0 || kind >= State().faults.size()) return false;
   PendingFault& fault = State().faults[kind];
   if (!fault.armed) return false;
   if (fault.skip > 0) {
@@ -56,6 +61,7 @@ bool ShouldFail(UINT kind) {
     return false;
   }
   fault.armed = false;
+  --armedFaults;
   return true;
 }
 
@@ -82,6 +88,7 @@ void StandinFailNext(UINT kind, int skip) {
     ReportMisuse("StandinFailNext: unknown fault kind %u", kind);
     return;
   }
+  if (!State().faults[kind].armed) ++armedFaults;
   State().faults[kind] = PendingFault{true, skip < 0 ? 0 : skip};
 }
 

@@ -52,10 +52,11 @@ HGDIOBJ SelectBitmap(Dc& dc, HBITMAP hbm, BitmapObject& bitmap, bool stock) {
   return old;
 }
 
+// `o` is the object behind `h`, found already.
 template <typename H>
-HGDIOBJ Swap(H& slot, HGDIOBJ h) {
+HGDIOBJ Swap(H& slot, HGDIOBJ h, GdiObject& o) {
   H old = slot;
-  Retain(h);
+  if (!o.stock) ++o.references;
   Release(old);
   slot = static_cast<H>(h);
   return old;
@@ -172,9 +173,9 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
     return nullptr;
   }
   switch (o->type()) {
-    case OBJ_PEN: return Swap(dc->state.pen, h);
-    case OBJ_BRUSH: return Swap(dc->state.brush, h);
-    case OBJ_FONT: return Swap(dc->state.font, h);
+    case OBJ_PEN: return Swap(dc->state.pen, h, *o);
+    case OBJ_BRUSH: return Swap(dc->state.brush, h, *o);
+    case OBJ_FONT: return Swap(dc->state.font, h, *o);
     case OBJ_BITMAP:
       return SelectBitmap(*dc, static_cast<HBITMAP>(h), std::get<BitmapObject>(o->data), o->stock);
     case OBJ_REGION:

@@ -98,6 +98,14 @@ bool ResolveTarget(Dc& dc, Target* out) {
                   &dc.effectiveClip};
     return true;
   }
+  // A window DC whose window has not moved and whose clip is as it was: every call of a paint.
+  if (dc.kind == DcKind::Window && dc.hwnd && dc.clipValid &&
+      dc.generation == *Gdi().layoutGeneration) {
+    const POINT toDevice = LogicalToDeviceOffset(dc.state);
+    *out = Target{&dc, &Gdi().screen, OffsetClamped(dc.origin, toDevice.x, toDevice.y),
+                  &dc.effectiveClip};
+    return true;
+  }
   Surface* surface = DcSurface(dc);
   if (!surface) return false;
   if (dc.kind == DcKind::Window && dc.hwnd) RefreshWindowGeometry(dc, *surface);

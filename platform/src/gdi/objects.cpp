@@ -63,7 +63,7 @@ GdiObject MakeStock(const StockRow& row) {
 
 constexpr size_t kSpareObjectNodes = 64;
 
-HGDIOBJ Insert(GdiState& s, GdiObject object) {
+HGDIOBJ Insert(GdiState& s, GdiObject&& object) {
   s.nextHandle += 4;
   GdiState::ObjectTable::iterator it;
   if (s.spareObjectNodes.empty()) {
@@ -172,13 +172,13 @@ GdiObject* FindObject(HGDIOBJ h) {
   return &it->second;
 }
 
-HGDIOBJ AddObject(GdiObject object) {
+HGDIOBJ AddObject(GdiObject&& object) {
   Gdi();
   if (ShouldFail(STANDIN_FAULT_GDIOBJECT)) return nullptr;
   return Insert(Gdi(), std::move(object));
 }
 
-HGDIOBJ AddInternalObject(GdiObject object) { return Insert(Gdi(), std::move(object)); }
+HGDIOBJ AddInternalObject(GdiObject&& object) { return Insert(Gdi(), std::move(object)); }
 
 void RemoveObject(HGDIOBJ h) {
   GdiState& s = Gdi();
@@ -188,8 +188,11 @@ void RemoveObject(HGDIOBJ h) {
   if (it == s.objects.end()) return;
   GdiState::ObjectTable::node_type node = s.objects.extract(it);
   if (s.spareObjectNodes.size() >= kSpareObjectNodes) return;
-  // What the object held (pixels, a region's boxes) goes now, not when the node is reused.
-  node.mapped() = GdiObject{};
+  // What the object held (pixels, a region's boxes, a pattern) goes now, not when the node is
+  // reused; a pen or a font holds nothing.
+  auto& data = node.mapped().data;
+  if (!std::holds_alternative<PenObject>(data) && !std::holds_alternative<FontObject>(data))
+    data = PenObject{};
   s.spareObjectNodes.push_back(std::move(node));
 }
 

@@ -58,10 +58,10 @@ T* Find(HGDIOBJ h) {
 
 // Adds an object and returns its new handle; null (and nothing added) when the GDI-object
 // fault fires.
-HGDIOBJ AddObject(GdiObject object);
+HGDIOBJ AddObject(GdiObject&& object);
 // The same for objects the stand-in makes for itself (regions handed between modules): an
 // injected fault is meant for the host's own creations.
-HGDIOBJ AddInternalObject(GdiObject object);
+HGDIOBJ AddInternalObject(GdiObject&& object);
 // Removes the object behind `h` for good (no checks; DeleteObject does those).
 void RemoveObject(HGDIOBJ h);
 

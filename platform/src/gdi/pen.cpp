@@ -87,27 +87,71 @@ void DrawSolidSegment(const Target& t, PenDraw& pen, POINT a, POINT b) {
 
 }  // namespace
 
-PenDraw RealizePen(Dc& dc, const Surface& target) {
+namespace {
+
+// Everything a realized pen is made of: a pen's fields never change after its creation, so a
+// pen realized from the same values is the same.
+struct PenInputs {
+  UINT style = 0;
+  LONG width = 0;
+  COLORREF color = 0, bkColor = 0;
+  int bkMode = 0, rop2 = 0;
+  bool mono = false;
+  bool operator==(const PenInputs&) const = default;
+};
+
+PenDraw Realize(const Dc& dc, const PenInputs& in) {
   PenDraw pen;
-  const PenObject* p = Find<PenObject>(dc.state.pen);
-  if (!p || (p->log.lopnStyle & PS_STYLE_MASK) == PS_NULL) return pen;
   pen.none = false;
-  pen.width = p->log.lopnWidth.x > 1 ? p->log.lopnWidth.x : 1;
-  pen.style = static_cast<int>(p->log.lopnStyle & PS_STYLE_MASK);
+  pen.width = in.width > 1 ? in.width : 1;
+  pen.style = static_cast<int>(in.style & PS_STYLE_MASK);
   // Dashes exist for one-pixel pens only; a wide dashed pen draws solid.
   if (pen.width > 1 && pen.style != PS_INSIDEFRAME) pen.style = PS_SOLID;
-  COLORREF color = dc.state.pen == StockObject(DC_PEN) ? dc.state.dcPenColor : p->log.lopnColor;
-  pen.color = ExpandColor(dc, color, target.mono());
-  pen.gapColor = ExpandColor(dc, dc.state.bkColor, target.mono());
-  pen.opaqueGaps = dc.state.bkMode == OPAQUE;
+  pen.color = ExpandColor(dc, in.color, in.mono);
+  pen.gapColor = ExpandColor(dc, in.bkColor, in.mono);
+  pen.opaqueGaps = in.bkMode == OPAQUE;
   // Every line realizes its pen: the sixteen conversions are worked out once.
   static constexpr auto kRops = [] {
     std::array<std::uint8_t, 16> rops{};
     for (int i = 0; i < 16; ++i) rops[static_cast<size_t>(i)] = RopFromRop2(i + 1);
     return rops;
   }();
-  pen.rop = kRops[static_cast<unsigned>(dc.state.rop2 - 1) & 0xF];
+  pen.rop = kRops[static_cast<unsigned>(in.rop2 - 1) & 0xF];
   pen.terms = TermsOf(pen.rop);
+  return pen;
+}
+
+}  // namespace
+
+PenDraw RealizePen(Dc& dc, const Surface& target) {
+  const PenObject* p = Find<PenObject>(dc.state.pen);
+  if (!p || (p->log.lopnStyle & PS_STYLE_MASK) == PS_NULL) return PenDraw{};
+  const PenInputs in{p->log.lopnStyle,
+                     p->log.lopnWidth.x,
+                     dc.state.pen == StockObject(DC_PEN) ? dc.state.dcPenColor : p->log.lopnColor,
+                     dc.state.bkColor,
+                     dc.state.bkMode,
+                     dc.state.rop2,
+                     target.mono()};
+  // A control draws its bevels with a few pens in turn: the last four realized are kept. A
+  // palette index reads the DC's palette, whose entries may change, so such a pen is realized
+  // every time.
+  struct Kept {
+    PenInputs in;
+    PenDraw pen;
+    bool known = false;
+  };
+  static std::array<Kept, 4> kept;
+  static size_t next = 0;
+  const bool keep = (in.color >> 24) != 0x01 && (in.bkColor >> 24) != 0x01;
+  if (keep)
+    for (const Kept& k : kept)
+      if (k.known && k.in == in) return k.pen;
+  PenDraw pen = Realize(dc, in);
+  if (keep) {
+    kept[next] = Kept{in, pen, true};
+    next = (next + 1) % kept.size();
+  }
   return pen;
 }
 

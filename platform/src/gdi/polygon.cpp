@@ -5,20 +5,25 @@
 #include <cstddef>
 #include <memory_resource>
 #include <climits>
+#include <limits>
 #include <cstdint>
 #include <vector>
 
 namespace standin::gdi {
 namespace {
 
+// Coordinates in T: int for the small polygons controls draw, where every product below stays
+// inside 32 bits and a division is one instruction; long long for the rest.
+template <typename T>
 struct Edge {
-  long long x0, y0, x1, y1;
-  long long lo, hi;  // the rows it spans: lo up to, not including, hi
-  int dir;           // +1 downwards, -1 upwards
+  T x0, y0, x1, y1;
+  T lo, hi;  // the rows it spans: lo up to, not including, hi
+  int dir;   // +1 downwards, -1 upwards
 };
 
+template <typename T>
 struct Crossing {
-  long long first;  // first pixel column at or right of the edge
+  T first;  // first pixel column at or right of the edge
   int dir;
 };
 
@@ -30,7 +35,7 @@ long long FloorDiv(long long a, long long b) {
 // The first column x at or right of the edge on row y. A pixel stands for the point of its
 // integer coordinates, as GDI addresses it, so the edge is met at the row's own y and a pixel
 // exactly on a left edge is inside, one exactly on a right edge outside.
-long long FirstColumn(const Edge& e, long long y) {
+long long FirstColumn(const Edge<long long>& e, long long y) {
   // x_edge = x0 + (y - y0) * (x1 - x0) / (y1 - y0); first = ceil(x_edge)
   long long num = e.x0 * (e.y1 - e.y0) + (y - e.y0) * (e.x1 - e.x0), den = e.y1 - e.y0;
   if (den < 0) {
@@ -40,13 +45,12 @@ long long FirstColumn(const Edge& e, long long y) {
   return -FloorDiv(-num, den);
 }
 
-// Coordinates within this bound keep FirstColumn's products inside 32 bits, where a division
-// is one instruction rather than a library call: the small polygons controls draw.
+// Coordinates within this bound keep FirstColumn's products inside 32 bits.
 constexpr long long kSmallCoordinate = 1 << 14;
 
-long long FirstColumnSmall(const Edge& e, long long y) {
-  int num = static_cast<int>(e.x0 * (e.y1 - e.y0) + (y - e.y0) * (e.x1 - e.x0));
-  int den = static_cast<int>(e.y1 - e.y0);
+int FirstColumn(const Edge<int>& e, int y) {
+  int num = e.x0 * (e.y1 - e.y0) + (y - e.y0) * (e.x1 - e.x0);
+  int den = e.y1 - e.y0;
   if (den < 0) {
     num = -num;
     den = -den;
@@ -56,17 +60,15 @@ long long FirstColumnSmall(const Edge& e, long long y) {
   return q;
 }
 
-}  // namespace
-
-Region PolygonRegion(std::span<const POINT> points, std::span<const int> counts, int mode) {
+template <typename T>
+Region ScanPolygon(std::span<const POINT> points, std::span<const int> counts, int mode) {
   // A small polygon's edges, crossings and boxes fit in this buffer on the stack; a larger one
   // goes on to the heap.
   std::array<std::byte, 4096> arena;
   std::pmr::monotonic_buffer_resource scratch(arena.data(), arena.size());
-  std::pmr::vector<Edge> edges(&scratch);
+  std::pmr::vector<Edge<T>> edges(&scratch);
   edges.reserve(points.size());
-  long long top = LLONG_MAX, bottom = LLONG_MIN;
-  bool small = true;
+  T top = std::numeric_limits<T>::max(), bottom = std::numeric_limits<T>::min();
   size_t start = 0;
   for (int count : counts) {
     if (count <= 0 || start + static_cast<size_t>(count) > points.size()) break;
@@ -74,33 +76,31 @@ Region PolygonRegion(std::span<const POINT> points, std::span<const int> counts,
       const POINT& a = points[start + static_cast<size_t>(i)];
       const POINT& b = points[start + static_cast<size_t>((i + 1) % count)];
       if (a.y == b.y) continue;
-      const long long lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
-      edges.push_back(Edge{a.x, a.y, b.x, b.y, lo, hi, b.y > a.y ? 1 : -1});
+      const T lo = std::min<T>(a.y, b.y), hi = std::max<T>(a.y, b.y);
+      edges.push_back(Edge<T>{a.x, a.y, b.x, b.y, lo, hi, b.y > a.y ? 1 : -1});
       top = std::min(top, lo);
       bottom = std::max(bottom, hi);
-      for (long long v : {a.x, a.y, b.x, b.y})
-        small = small && v >= -kSmallCoordinate && v <= kSmallCoordinate;
     }
     start += static_cast<size_t>(count);
   }
   Region result;
   if (edges.empty()) return result;
   std::pmr::vector<pixman_box32_t> boxes(&scratch);
-  boxes.reserve(static_cast<size_t>(std::min(bottom - top, 4096LL)));
-  std::pmr::vector<Crossing> crossings(&scratch);
+  boxes.reserve(static_cast<size_t>(std::min<long long>(static_cast<long long>(bottom) - top, 4096)));
+  std::pmr::vector<Crossing<T>> crossings(&scratch);
   crossings.reserve(edges.size());
-  for (long long y = top; y < bottom; ++y) {
+  for (T y = top; y < bottom; ++y) {
     crossings.clear();
-    for (const Edge& e : edges) {
+    for (const Edge<T>& e : edges) {
       if (y < e.lo || y >= e.hi) continue;  // the edge spans the row's y, its lower end excluded
-      crossings.push_back(Crossing{small ? FirstColumnSmall(e, y) : FirstColumn(e, y), e.dir});
+      crossings.push_back(Crossing<T>{FirstColumn(e, y), e.dir});
     }
     // A convex polygon's rows cross it twice, which needs no sort.
     if (crossings.size() == 2) {
       if (crossings[1].first < crossings[0].first) std::swap(crossings[0], crossings[1]);
     } else {
       std::sort(crossings.begin(), crossings.end(),
-                [](const Crossing& a, const Crossing& b) { return a.first < b.first; });
+                [](const Crossing<T>& a, const Crossing<T>& b) { return a.first < b.first; });
     }
     int winding = 0;
     for (size_t i = 0; i < crossings.size(); ++i) {
@@ -117,6 +117,21 @@ Region PolygonRegion(std::span<const POINT> points, std::span<const int> counts,
     pixman_region32_init_rects(result.raw(), boxes.data(), static_cast<int>(boxes.size()));
   }
   return result;
+}
+
+}  // namespace
+
+Region PolygonRegion(std::span<const POINT> points, std::span<const int> counts, int mode) {
+  bool small = true;
+  size_t start = 0;
+  for (int count : counts) {
+    if (count <= 0 || start + static_cast<size_t>(count) > points.size()) break;
+    for (size_t i = start; i < start + static_cast<size_t>(count); ++i)
+      for (long long v : {points[i].x, points[i].y})
+        small = small && v >= -kSmallCoordinate && v <= kSmallCoordinate;
+    start += static_cast<size_t>(count);
+  }
+  return small ? ScanPolygon<int>(points, counts, mode) : ScanPolygon<long long>(points, counts, mode);
 }
 
 }  // namespace standin::gdi

@@ -177,6 +177,44 @@ TEST_F(GdiLines, dotted_pen_fills_gaps_only_when_opaque) {
   EXPECT_PICTURE(canvas.dc(), 0, 0, BasicLegend(), "RRRBBBRR", "RRRXXXRR");
 }
 
+// The last few pens realized are kept and a pen given as a palette index never is: lines
+// drawn one after another as the DC's mode, background and operation change, with one pen of
+// each kind in the same colour, light the same pixels in the same colours.
+TEST_F(GdiLines, a_kept_pen_follows_every_change_of_the_dc) {
+  struct Step {
+    int style, rop2, bkMode;
+    COLORREF bk;
+  };
+  const Step steps[] = {
+      {PS_SOLID, R2_COPYPEN, OPAQUE, kBlue},    {PS_SOLID, R2_NOT, OPAQUE, kBlue},
+      {PS_SOLID, R2_XORPEN, OPAQUE, kBlue},     {PS_DOT, R2_XORPEN, OPAQUE, kBlue},
+      {PS_DOT, R2_COPYPEN, OPAQUE, kBlue},      {PS_DOT, R2_COPYPEN, TRANSPARENT, kBlue},
+      {PS_DOT, R2_COPYPEN, OPAQUE, kGreen},     {PS_DASH, R2_MASKPEN, OPAQUE, kGreen},
+      {PS_SOLID, R2_MERGEPEN, OPAQUE, kGreen},  {PS_DASHDOT, R2_COPYPEN, OPAQUE, kBlue},
+  };
+  Canvas kept(24, 12), fresh(24, 12);
+  for (Canvas* c : {&kept, &fresh}) c->fill(kWhite);
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const Step& s = steps[i];
+    const int y = static_cast<int>(i);
+    for (Canvas* c : {&kept, &fresh}) {
+      // The default palette's entry 1 is RGB(128, 0, 0).
+      HPEN pen = CreatePen(s.style, 1, c == &kept ? RGB(128, 0, 0) : PALETTEINDEX(1));
+      HGDIOBJ old = SelectObject(c->dc(), pen);
+      SetROP2(c->dc(), s.rop2);
+      SetBkMode(c->dc(), s.bkMode);
+      SetBkColor(c->dc(), s.bk);
+      MoveToEx(c->dc(), 0, y, nullptr);
+      LineTo(c->dc(), 24, y);
+      SelectObject(c->dc(), old);
+      DeleteObject(pen);
+    }
+    int wrong = 0;
+    for (int x = 0; x < 24; ++x) wrong += GetPixel(kept.dc(), x, y) != GetPixel(fresh.dc(), x, y);
+    EXPECT_EQ(wrong, 0) << "step " << i;
+  }
+}
+
 // A dashed pen's rhythm runs round a figure as its path does: a rectangle's from its top
 // right corner leftwards, counterclockwise; an ellipse's from the middle of its right side,
 // up and counterclockwise. Green shows the opaque gaps.
