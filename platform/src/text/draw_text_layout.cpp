@@ -67,9 +67,10 @@ class LineBuilder {
   // line of `out`.
   void Build(size_t begin, size_t end, TextLayout& out) const {
     LaidLine& line = out.Next();
-    line.chars.reserve(end - begin);
-    line.advances.reserve(end - begin);
-    line.underlined.reserve(end - begin);
+    // Sized once and filled in place: a character at a time costs a growth check each.
+    line.chars.resize(end - begin);
+    line.advances.resize(end - begin);
+    line.underlined.resize(end - begin);
     for (size_t i = begin; i < end; ++i) {
       unsigned char ch = static_cast<unsigned char>(marked_.chars[i]);
       int advance = 0;
@@ -82,9 +83,9 @@ class LineBuilder {
         advance = input_.advance(ch);
         if (IsLineBreak(static_cast<char>(ch))) ch = ' ';
       }
-      line.chars += static_cast<char>(ch);
-      line.advances.push_back(advance);
-      line.underlined.push_back(marked_.underlined[i]);
+      line.chars[i - begin] = static_cast<char>(ch);
+      line.advances[i - begin] = advance;
+      line.underlined[i - begin] = marked_.underlined[i];
       line.width += advance;
     }
   }
