@@ -42,11 +42,12 @@ void PaintMaskBox(const unsigned char* bits, int stride, int from, int to, int r
   if (first == last && inside) {
     // A glyph of a small font: one byte a row, both ends' masks in one.
     const unsigned ends = head & tail;
-    const int px = left + first * 8;
-    for (int k = 0; k < rows; ++k) {
-      const unsigned byte = bits[static_cast<ptrdiff_t>(k) * stride + first] & ends;
+    const unsigned char* in = bits + first;
+    std::uint8_t* at = s.row8(y) + static_cast<ptrdiff_t>(left + first * 8) * 4;
+    for (int k = 0; k < rows; ++k, in += stride, at += s.stride) {
+      const unsigned byte = *in & ends;
       if (!byte) continue;
-      std::uint32_t* out = s.row32(y + k) + px;
+      std::uint32_t* out = reinterpret_cast<std::uint32_t*>(at);
       BlendFour(out, values, byte >> 4);
       BlendFour(out + 4, values, byte & 15);
     }
