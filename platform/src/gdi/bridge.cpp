@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <array>
-#include <emmintrin.h>
 #include <vector>
 
 #include "gdi/color.h"
+#include "gdi/mask_rows.h"
 #include "gdi/pattern.h"
 #include "gdi/raster.h"
 #include "gdi/rop.h"
@@ -110,72 +110,13 @@ void FillSolidRect(HDC hdc, const RECT& rect, COLORREF color, const RECT* clip) 
   RasterRect(t, t.toSurface(r), nullptr, &p, RopIndex(PATCOPY));
 }
 
-namespace {
-
-// The four pixels a half of a mask byte lights, most significant bit first: lane k is all ones
-// where bit 3 - k is set.
-alignas(16) constexpr std::array<std::array<std::uint32_t, 4>, 16> kNibbleLanes = [] {
-  std::array<std::array<std::uint32_t, 4>, 16> lanes{};
-  for (int n = 0; n < 16; ++n)
-    for (int k = 0; k < 4; ++k)
-      lanes[static_cast<size_t>(n)][static_cast<size_t>(k)] = (n >> (3 - k)) & 1 ? ~0u : 0u;
-  return lanes;
-}();
-
-// Four pixels from `at` take `value` where the lanes are set and keep their own elsewhere.
-inline void BlendFour(std::uint32_t* at, __m128i value, unsigned nibble) {
-  if (!nibble) return;
-  const __m128i lanes = _mm_load_si128(reinterpret_cast<const __m128i*>(kNibbleLanes[nibble].data()));
-  const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
-                   _mm_or_si128(_mm_and_si128(lanes, value), _mm_andnot_si128(lanes, old)));
-}
-
-// Sets the pixels of one mask row's bits [from, to) that are 1, a mask byte at a time: an empty
-// byte costs one test, and a byte whose eight pixels lie inside the surface row (`width`
-// pixels) is blended in two four-pixel steps; its pixels outside [from, to) are written back
-// as they were. Mask bit 0 is pixel `left` of the surface row `out`.
-void PaintMaskRow(const unsigned char* row, int from, int to, std::uint32_t value,
-                  std::uint32_t* out, int left, int width) {
-  const __m128i values = _mm_set1_epi32(static_cast<int>(value));
-  for (int base = from & ~7; base < to; base += 8) {
-    unsigned byte = row[base >> 3];
-    if (base < from) byte &= 0xFFu >> (from - base);
-    if (base + 8 > to) byte &= 0xFFu << (base + 8 - to);
-    if (!byte) continue;
-    const int px = left + base;
-    if (px >= 0 && px + 8 <= width) {
-      BlendFour(out + px, values, byte >> 4);
-      BlendFour(out + px + 4, values, byte & 15);
-      continue;
-    }
-    while (byte) {
-      const int bit = __builtin_clz(byte) - 24;  // the first set bit, from the left
-      out[px + bit] = value;
-      byte &= ~(0x80u >> bit);
-    }
-  }
-}
-
-// The same on a 1-bpp surface row, whose mask bit 0 is at pixel `left`.
-void PaintMaskRow(const unsigned char* row, int from, int to, std::uint32_t bit,
-                  std::uint8_t* out, int left) {
-  for (int mx = from; mx < to; ++mx)
-    if ((row[mx >> 3] >> (7 - (mx & 7))) & 1) {
-      const int px = left + mx;
-      const auto mask = static_cast<std::uint8_t>(0x80u >> (px & 7));
-      out[px >> 3] = static_cast<std::uint8_t>(bit ? out[px >> 3] | mask : out[px >> 3] & ~mask);
-    }
-}
-
-}  // namespace
-
 void DrawMonoMasks(HDC hdc, std::span<const MonoMask> masks, COLORREF color, const RECT* clip) {
   Dc* dc = FindDc(hdc, "DrawMonoMasks");
   Target t;
   if (!dc || !ResolveTarget(*dc, &t)) return;
   const std::uint32_t value = ExpandColor(*dc, color, t.surface->mono());
   const std::span<const pixman_box32_t> boxes = t.clip->boxes();
+  const bool mono = t.surface->mono();
   for (const MonoMask& mask : masks) {
     if (!mask.bits) continue;
     RECT area{mask.x, mask.y, mask.x + mask.width, mask.y + mask.height};
@@ -188,14 +129,15 @@ void DrawMonoMasks(HDC hdc, std::span<const MonoMask> masks, COLORREF color, con
       if (b.y1 >= area.bottom) break;  // the boxes come in bands from top to bottom
       RECT r = IntersectRects(area, RECT{b.x1, b.y1, b.x2, b.y2});
       if (RectEmpty(r)) continue;
-      for (int sy = r.top; sy < r.bottom; ++sy) {
-        const unsigned char* row = mask.bits + static_cast<ptrdiff_t>(sy - top) * mask.stride;
-        if (t.surface->mono())
-          PaintMaskRow(row, r.left - left, r.right - left, value & 1, t.surface->row8(sy), left);
-        else
-          PaintMaskRow(row, r.left - left, r.right - left, value & 0xFFFFFF, t.surface->row32(sy),
-                       left, t.surface->width);
+      const unsigned char* bits = mask.bits + static_cast<ptrdiff_t>(r.top - top) * mask.stride;
+      if (!mono) {
+        gdi::PaintMaskBox(bits, mask.stride, r.left - left, r.right - left, r.bottom - r.top,
+                     value & 0xFFFFFF, *t.surface, r.top, left);
+        continue;
       }
+      for (int sy = r.top; sy < r.bottom; ++sy)
+        PaintMaskRow(bits + static_cast<ptrdiff_t>(sy - r.top) * mask.stride, r.left - left,
+                     r.right - left, value & 1, t.surface->row8(sy), left);
     }
   }
 }

@@ -331,7 +331,12 @@ bool QuickRect(const Target& t, RECT rect, const RasterSource* src, const Patter
         FixPattern(TermsOf(rop), RopUsesPattern(rop) ? pattern->value : 0).a;
     const Block b = BlockOf(dst, r.left, r.top, n, h, WholeRows(dst, r.left, n));
     std::uint32_t* to = b.bits + b.x;
-    for (int y = 0; y < b.height; ++y, to += b.strideWords) FillRow(to, value, b.width);
+    if (b.width == 1) {
+      // A one-pixel column, as a vertical line is: one store a row.
+      for (int y = 0; y < b.height; ++y, to += b.strideWords) *to = value;
+    } else {
+      for (int y = 0; y < b.height; ++y, to += b.strideWords) FillRow(to, value, b.width);
+    }
   }
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 using namespace standin;
 using namespace standin::text;
@@ -56,7 +57,20 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
   input.maxWidth = lprc->right - lprc->left;
   input.averageWidth = tm.tmAveCharWidth;
   input.advance = [&font](unsigned char ch) { return font.Advance(ch); };
-  const std::vector<LaidLine> lines = LayOutText(input);
+  // One layout's storage serves every call; a call made while it is in use (from a text hook)
+  // lays out in its own.
+  static TextLayout kept;
+  static bool keptInUse = false;
+  TextLayout own;
+  TextLayout& layout = keptInUse ? own : kept;
+  struct Release {
+    bool* flag;
+    bool was;
+    ~Release() { *flag = was; }
+  } release{&keptInUse, keptInUse};
+  keptInUse = true;
+  LayOutText(input, layout);
+  const std::span<const LaidLine> lines = layout.lines();
 
   const int lineHeight = tm.tmHeight + ((flags & DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
   const int textHeight = lineHeight * static_cast<int>(lines.size());

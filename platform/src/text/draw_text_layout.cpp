@@ -3,14 +3,12 @@
 namespace standin::text {
 namespace {
 
-struct Marked {
-  std::string chars;
-  std::vector<bool> underlined;
-};
+using Marked = TextLayout::Marked;
 
 // "&x" underlines x, "&&" is a literal '&', a lone '&' at the end is dropped.
-Marked TakePrefixes(const char* text, int length, UINT format) {
-  Marked out;
+void TakePrefixes(const char* text, int length, UINT format, Marked& out) {
+  out.chars.clear();
+  out.underlined.clear();
   out.chars.reserve(static_cast<size_t>(length));
   out.underlined.reserve(static_cast<size_t>(length));
   const bool process = !(format & DT_NOPREFIX);
@@ -26,23 +24,21 @@ Marked TakePrefixes(const char* text, int length, UINT format) {
     out.chars += ch;
     out.underlined.push_back(underline);
   }
-  return out;
 }
 
-struct Paragraph {
-  size_t begin;
-  size_t end;
-  bool endsWithLineBreak;
-};
+using Paragraph = TextLayout::Paragraph;
 
 bool IsLineBreak(char ch) { return ch == '\r' || ch == '\n'; }
 
 // Lines end at a CR or an LF, unless the text is a single line. A CR and an LF next to each
 // other, in either order, end one line; two of the same end two. A line end at the very end
 // of the text starts no further line.
-std::vector<Paragraph> SplitParagraphs(const std::string& chars, UINT format) {
-  std::vector<Paragraph> paragraphs;
-  if (format & DT_SINGLELINE) return {{0, chars.size(), false}};
+void SplitParagraphs(const std::string& chars, UINT format, std::vector<Paragraph>& paragraphs) {
+  paragraphs.clear();
+  if (format & DT_SINGLELINE) {
+    paragraphs.push_back({0, chars.size(), false});
+    return;
+  }
   size_t begin = 0;
   for (size_t i = 0; i < chars.size(); ++i) {
     if (!IsLineBreak(chars[i])) continue;
@@ -52,7 +48,6 @@ std::vector<Paragraph> SplitParagraphs(const std::string& chars, UINT format) {
   }
   if (begin < chars.size() || paragraphs.empty())
     paragraphs.push_back({begin, chars.size(), false});
-  return paragraphs;
 }
 
 class LineBuilder {
@@ -68,12 +63,14 @@ class LineBuilder {
     return input_.advance(ch);
   }
 
-  // The line made of characters [begin, end), measured from its own left edge.
-  LaidLine Build(size_t begin, size_t end) const {
-    LaidLine line;
-    line.chars.reserve(end - begin);
-    line.advances.reserve(end - begin);
-    line.underlined.reserve(end - begin);
+  // The line made of characters [begin, end), measured from its own left edge, in the next
+  // line of `out`.
+  void Build(size_t begin, size_t end, TextLayout& out) const {
+    LaidLine& line = out.Next();
+    // Sized once and filled in place: a character at a time costs a growth check each.
+    line.chars.resize(end - begin);
+    line.advances.resize(end - begin);
+    line.underlined.resize(end - begin);
     for (size_t i = begin; i < end; ++i) {
       unsigned char ch = static_cast<unsigned char>(marked_.chars[i]);
       int advance = 0;
@@ -86,12 +83,11 @@ class LineBuilder {
         advance = input_.advance(ch);
         if (IsLineBreak(static_cast<char>(ch))) ch = ' ';
       }
-      line.chars += static_cast<char>(ch);
-      line.advances.push_back(advance);
-      line.underlined.push_back(marked_.underlined[i]);
+      line.chars[i - begin] = static_cast<char>(ch);
+      line.advances[i - begin] = advance;
+      line.underlined[i - begin] = marked_.underlined[i];
       line.width += advance;
     }
-    return line;
   }
 
   // Breaks [begin, end) into lines, character by character. When a character would pass the
@@ -101,10 +97,10 @@ class LineBuilder {
   // else belongs to a word too long for the rectangle, which runs on to the next space (that
   // space dropped). A line holds at least one character. A paragraph ended by a line end whose
   // last line is wider than the rectangle is followed by an empty line.
-  void BreakWords(const Paragraph& p, std::vector<LaidLine>& lines) const {
+  void BreakWords(const Paragraph& p, TextLayout& out) const {
     const std::string& s = marked_.chars;
     if (p.begin == p.end) {
-      lines.push_back(Build(p.begin, p.end));
+      Build(p.begin, p.end, out);
       return;
     }
     const bool aligned = (input_.format & (DT_CENTER | DT_RIGHT)) != 0;
@@ -138,11 +134,11 @@ class LineBuilder {
         }
         break;
       }
-      lines.push_back(Build(lineStart, lineEnd));
+      Build(lineStart, lineEnd, out);
       if (!broken || next >= p.end) break;
       lineStart = next;
     }
-    if (p.endsWithLineBreak && lines.back().width > input_.maxWidth) lines.push_back(LaidLine{});
+    if (p.endsWithLineBreak && out.lines()[out.size() - 1].width > input_.maxWidth) out.Next();
   }
 
  private:
@@ -173,22 +169,39 @@ void EndWithEllipsis(LaidLine& line, const TextLayoutInput& input) {
 
 UINT DrawTextFlags(UINT format) { return (format & DT_TABSTOP) ? format & ~0xFF00u : format; }
 
-std::vector<LaidLine> LayOutText(const TextLayoutInput& input) {
-  std::vector<LaidLine> lines;
-  if (input.length <= 0) return lines;
+LaidLine& TextLayout::Next() {
+  if (count_ == lines_.size()) lines_.emplace_back();
+  LaidLine& line = lines_[count_++];
+  line.chars.clear();
+  line.advances.clear();
+  line.underlined.clear();
+  line.width = 0;
+  return line;
+}
+
+void LayOutText(const TextLayoutInput& input, TextLayout& out) {
+  out.count_ = 0;
+  if (input.length <= 0) return;
   const UINT flags = DrawTextFlags(input.format);
-  Marked marked = TakePrefixes(input.text, input.length, flags);
-  LineBuilder builder(input, marked);
+  TakePrefixes(input.text, input.length, flags, out.marked_);
+  LineBuilder builder(input, out.marked_);
   const bool wrap = (flags & DT_WORDBREAK) && !(flags & DT_SINGLELINE);
-  for (const Paragraph& p : SplitParagraphs(marked.chars, flags)) {
+  SplitParagraphs(out.marked_.chars, flags, out.paragraphs_);
+  for (const Paragraph& p : out.paragraphs_) {
     if (wrap)
-      builder.BreakWords(p, lines);
+      builder.BreakWords(p, out);
     else
-      lines.push_back(builder.Build(p.begin, p.end));
+      builder.Build(p.begin, p.end, out);
   }
   if (flags & DT_END_ELLIPSIS)
-    for (LaidLine& line : lines) EndWithEllipsis(line, input);
-  return lines;
+    for (size_t i = 0; i < out.count_; ++i) EndWithEllipsis(out.lines_[i], input);
+}
+
+std::vector<LaidLine> LayOutText(const TextLayoutInput& input) {
+  TextLayout layout;
+  LayOutText(input, layout);
+  const std::span<const LaidLine> lines = layout.lines();
+  return std::vector<LaidLine>(lines.begin(), lines.end());
 }
 
 }  // namespace standin::text

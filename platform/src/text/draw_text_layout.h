@@ -8,6 +8,7 @@
 #include "text/visibility.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,34 @@ struct TextLayoutInput {
 // those bits say.
 UINT DrawTextFlags(UINT format);
 
+// A layout's lines and the working storage that makes them, kept from one layout to the next
+// so that laying out a text of a size seen before asks for no memory.
+class TextLayout {
+ public:
+  std::span<const LaidLine> lines() const { return {lines_.data(), count_}; }
+  size_t size() const { return count_; }
+
+  struct Marked {
+    std::string chars;
+    std::vector<bool> underlined;
+  };
+  struct Paragraph {
+    size_t begin;
+    size_t end;
+    bool endsWithLineBreak;
+  };
+  // A new empty line at the end, made from a kept one when there is one.
+  LaidLine& Next();
+
+ private:
+  friend void LayOutText(const TextLayoutInput& input, TextLayout& out);
+  std::vector<LaidLine> lines_;  // the first count_ are the layout's
+  size_t count_ = 0;
+  Marked marked_;
+  std::vector<Paragraph> paragraphs_;
+};
+
+STANDIN_TEXT_VISIBLE void LayOutText(const TextLayoutInput& input, TextLayout& out);
 STANDIN_TEXT_VISIBLE std::vector<LaidLine> LayOutText(const TextLayoutInput& input);
 
 }  // namespace standin::text

@@ -134,3 +134,47 @@ TEST_F(DrawTextLayoutTest, end_ellipsis_keeps_what_fits) {
 }
 
 }  // namespace
+
+namespace {
+
+// One layout's storage laid out again and again, each text longer or shorter, with more lines
+// or fewer, prefixes and ellipses, gives the lines a fresh layout does.
+TEST_F(DrawTextLayoutTest, a_kept_layout_laid_out_again_gives_what_a_fresh_one_does) {
+  struct Case {
+    const char* text;
+    UINT format;
+    int maxWidth;
+  };
+  const Case cases[] = {
+      {"one two three four five six", DT_WORDBREAK, 20},
+      {"&a", 0, 1000},
+      {"first\r\nsecond\nthird\r\rfifth", 0, 1000},
+      {"a &&b &c\td", DT_EXPANDTABS | DT_WORDBREAK, 12},
+      {"WWWWWWWWWW", DT_END_ELLIPSIS | DT_SINGLELINE, 30},
+      {"", 0, 1000},
+      {"x\ny", DT_WORDBREAK, 1},
+  };
+  standin::text::TextLayout kept;
+  for (int round = 0; round < 2; ++round)
+    for (const Case& c : cases) {
+      TextLayoutInput input;
+      input.text = c.text;
+      input.length = static_cast<int>(std::strlen(c.text));
+      input.format = c.format;
+      input.maxWidth = c.maxWidth;
+      input.averageWidth = 4;
+      input.advance = Advance;
+      LayOutText(input, kept);
+      const std::vector<LaidLine> fresh = Lay(c.text, c.format, c.maxWidth);
+      ASSERT_EQ(fresh.size(), kept.size()) << c.text;
+      for (size_t i = 0; i < fresh.size(); ++i) {
+        const LaidLine& line = kept.lines()[i];
+        EXPECT_EQ(fresh[i].chars, line.chars) << c.text;
+        EXPECT_EQ(fresh[i].advances, line.advances) << c.text;
+        EXPECT_EQ(fresh[i].underlined, line.underlined) << c.text;
+        EXPECT_EQ(fresh[i].width, line.width) << c.text;
+      }
+    }
+}
+
+}  // namespace
