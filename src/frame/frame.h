@@ -60,6 +60,14 @@ ATOM RegisterControlClass(HINSTANCE hInstance, int index, WNDPROC wndProc);
 #define BEVEL_SUNKEN 1
 #define BEVEL_RAISED 2
 
+// TRUE while the window still exists and offset 0 of its extra bytes still holds `block`, the
+// state block (handle or address) a control had before it sent a message: the host may destroy
+// the control inside any message the control sends it, and the block goes with the window.
+inline BOOL StillHoldsState(HWND hwnd, const void *block)
+{
+    return IsWindow(hwnd) && (const void *)(UINT_PTR)GetWindowLongA(hwnd, 0) == block;
+}
+
 // A one-pixel 3-D edge on the rectangle (right and bottom exclusive) in the system colours of
 // the moment. Another mode draws nothing. The DC's pen is left as it was found; a pen that
 // cannot be made loses only its own lines.

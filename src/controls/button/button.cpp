@@ -175,7 +175,7 @@ static BitmapButtonState *ButtonNotify(HWND hwnd, HGLOBAL hState)
 {
     GlobalUnlock(hState);
     SendMessageA(GetParent(hwnd), WM_COMMAND, (WPARAM)(UINT_PTR)GetMenu(hwnd), 0);
-    if (!IsWindow(hwnd) || (HGLOBAL)(UINT_PTR)GetWindowLongA(hwnd, 0) != hState)
+    if (!StillHoldsState(hwnd, hState))
         return NULL;
     return (BitmapButtonState *)GlobalLock(hState);
 }

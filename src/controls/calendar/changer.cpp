@@ -201,7 +201,7 @@ static void ChangerPaint(HWND hwnd, const ChangerState* state)
 static BOOL ChangerTell(HWND hwnd, const ChangerState* state, UINT msg, int value)
 {
     SendMessageA(GetParent(hwnd), msg, (WPARAM)value, 0);
-    return IsWindow(hwnd) && ChangerGetState(hwnd) == state;
+    return StillHoldsState(hwnd, state);
 }
 
 // The step functions return FALSE when the changer is gone.

@@ -89,7 +89,7 @@ static HeaderState *SliderNotify(HWND hwnd, HeaderState *state, UINT code, WPARA
     HLOCAL handle = SliderStateHandle(hwnd);
     LocalUnlock(handle);
     SendMessageA(notify, code, wParam, lParam);
-    if (!IsWindow(hwnd) || SliderStateHandle(hwnd) != handle)
+    if (!StillHoldsState(hwnd, handle))
         return NULL;
     return (HeaderState *)LocalLock(handle);
 }
